@@ -1,0 +1,67 @@
+#include "base/text.h"
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+
+namespace varnholt {
+
+std::string Grouped(double value) {
+    const double whole = std::isfinite(value) ? std::round(value) : 0;
+    std::string digits = fmt::format("{:.0f}", std::abs(whole));
+    for (int position = Count(digits) - 3; position > 0; position -= 3) digits.insert(digits.begin() + position, ',');
+    return fmt::format("{}{}", whole < 0 ? "-" : "", digits);
+}
+
+std::string Int2Ordinal(int number) {
+    const auto endsIn = [number](int digit) { return number % 10 == digit && number % 100 != 10 + digit; };
+    return fmt::format("{}{}", number, endsIn(1) ? "st" : endsIn(2) ? "nd" : endsIn(3) ? "rd" : "th");
+}
+
+std::string Pluralize(std::string_view noun) {
+    return fmt::format("{}{}", noun, noun.ends_with('s') ? "es" : "s");
+}
+
+std::string CountStr(int count, std::string_view noun) {
+    if (count == 0) return {};
+    return fmt::format("{} {}", count, count == 1 ? std::string(noun) : Pluralize(noun));
+}
+
+std::string PercentStr(float ratio) {
+    return Grouped(ratio * 100) + "%";
+}
+
+std::string PercentChangeStr(float ratio) {
+    const int change = RoundToInt(ratio * 100 - 100);
+    return fmt::format("{}{}%", change >= 0 ? "+" : "", Grouped(change));
+}
+
+std::string StringList(const std::vector<std::string>& texts) {
+    std::vector<std::string> items;
+    for (const std::string& text : texts) {
+        if (!Contains(items, text)) items.push_back(text);
+    }
+    if (items.size() > 1) items.back() = fmt::format("and {}", items.back());
+    return Join(items, items.size() > 2 ? ", " : " ");
+}
+
+std::string Join(std::span<const std::string> texts, std::string_view separator) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (&text != texts.data()) joined += separator;
+        joined += text;
+    }
+    return joined;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        parts.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    parts.push_back(text);
+    return parts;
+}
+
+}  // namespace varnholt
