@@ -61,6 +61,7 @@ struct Order {
     varnholt::Location* Location;
     varnholt::Location* Origin;
     OrderType Type;
+    int Index = -1;  // Its slot in the order table.
     // From origin to target, by way of the places that a road march passes. The map draws an arrow for each leg.
     std::vector<varnholt::Location*> Path;
 };

@@ -1,0 +1,64 @@
+#include "world/units/ship.h"
+
+#include <numeric>
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "world/world.h"
+
+namespace varnholt {
+namespace {
+
+std::string_view UnusedName(World& world, const WarshipType& type) {
+    constexpr int MAX_DRAWS = 100;
+    // A class that serves in several navies has a row for each, under one name.
+    std::vector<std::string_view> taken;
+    for (const Ship* ship : world.uman.Ships) {
+        if (ship->Type->Name == type.Name) taken.push_back(ship->Name);
+    }
+    for (int draw = 0; draw < MAX_DRAWS; ++draw) {
+        const std::string_view name = world.random.Pick(type.ShipNames);
+        if (!Contains(taken, name)) return name;
+    }
+    return world.random.Pick(type.ShipNames);
+}
+
+}  // namespace
+
+bool Ship::ApplyDamage(float damage) {
+    if (IsSunk()) return false;
+    Damage += damage;
+    if (IsSunk() && TaskForce != nullptr) std::erase(TaskForce->Ships, this);
+    return IsSunk();
+}
+
+void Ship::AddExperience(float change) {
+    Experience = std::clamp(Experience + change, 0.0f, MAX_RATING);
+}
+
+int Ship::TotalKills() const {
+    return std::accumulate(ShipKills.begin(), ShipKills.end(), 0);
+}
+
+std::string Ship::FullName() const {
+    return fmt::format("{} ({})", Name, WarshipType::ClassString(Type->Class));
+}
+
+std::string Ship::GetHitLocation(Random& random) const {
+    const auto locations = Type->HitLocations();
+    return std::string(random.Pick(locations));
+}
+
+Ship& MakeShip(World& world, const WarshipType& type, TaskForce* taskForce) {
+    return MakeShip(world, type, taskForce, std::string(UnusedName(world, type)), USUAL_EXPERIENCE);
+}
+
+Ship& MakeShip(World& world, const WarshipType& type, TaskForce* taskForce, std::string name, float experience) {
+    Ship& ship = world.uman.NewShip(type, taskForce);
+    ship.Name = std::move(name);
+    ship.Experience = experience < 0 ? world.random.Real(15, 25) : experience;
+    return ship;
+}
+
+}  // namespace varnholt
