@@ -1,0 +1,6 @@
+import Varnholt.Platform
+
+// For what cannot be undone.
+Button {
+    tone: Theme.danger
+}

@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Varnholt.Platform
+
+// Give it a list of texts as `model`. Only the player's choice emits `activated`; setting `currentIndex` does not.
+T.ComboBox {
+    id: control
+
+    implicitWidth: Theme.px(220)
+    implicitHeight: Theme.touch
+    leftPadding: Theme.px(12)
+    rightPadding: Theme.icon + Theme.px(12)
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    hoverEnabled: true
+
+    background: KeyCap {
+        tone: Theme.raised
+        rim: control.down || control.visualFocus ? Theme.accent : Theme.edge
+        down: control.down
+        hovered: control.hovered
+    }
+
+    contentItem: Label {
+        text: control.displayText
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.px(14)
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    indicator: Icon {
+        x: control.width - width - Theme.px(8)
+        y: Math.round((control.height - height) / 2)
+        name: "down"
+        tint: Theme.accent
+    }
+
+    delegate: T.ItemDelegate {
+        id: entry
+
+        required property int index
+
+        width: entries.contentHeight > entries.height ? entries.rowWidth : entries.width
+        height: Theme.touch
+        horizontalPadding: Theme.px(10)
+        text: control.model, control.textAt(index)
+        hoverEnabled: true
+
+        background: Rectangle {
+            radius: Theme.radius
+            color: entry.down || control.highlightedIndex === entry.index ? Theme.olive : "transparent"
+        }
+        contentItem: Label {
+            text: entry.text
+            color: control.currentIndex === entry.index ? Theme.accentLight : Theme.text
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.px(14)
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    popup: T.Popup {
+        y: control.height + Theme.px(3)
+        width: Math.max(control.width, Theme.px(180))
+        height: Math.min(control.count, 9.5) * Theme.touch + 2 * padding
+        margins: Theme.gapSmall
+        padding: Theme.px(4)
+        modal: true
+        dim: false
+        onAboutToShow: entries.positionViewAtIndex(control.currentIndex, ListView.Center)
+
+        background: Well { lit: true }
+        contentItem: ScrollList {
+            id: entries
+            spacing: 0
+            model: control.popup.visible ? control.delegateModel : null
+            currentIndex: control.highlightedIndex
+            highlightMoveDuration: 0
+        }
+    }
+}

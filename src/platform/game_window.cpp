@@ -1,0 +1,61 @@
+#include "platform/game_window.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include "platform/fonts.h"
+
+namespace varnholt {
+namespace {
+
+constexpr QSize SMALLEST_WINDOW{480, 480};
+
+}  // namespace
+
+void SetUpGraphics() {
+    // The game is flat and mostly still. Drawn by the processor it needs no graphics driver, starts sooner, repaints
+    // only what changed, and looks the same everywhere.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication::setFont(GameFont());
+}
+
+QUrl QmlFile(const QString& module, const QString& name) {
+    return QString{"qrc:/qml/Varnholt/%1/%2.qml"}.arg(module, name);
+}
+
+GameWindow::GameWindow(ScreenRotationManager& layout) : layout_{layout} {
+    setTitle("Varnholt");
+    setColor(Qt::black);
+    setMinimumSize(SMALLEST_WINDOW);
+    setResizeMode(SizeRootObjectToView);
+    resize(ScreenRotationManager::DEFAULT_SIZE);
+    layout.ServeAsSingletonOf(*engine());
+    engine()->addImportPath("qrc:/qml");
+    setSource(QmlFile("Platform", "Stage"));
+}
+
+GameWindow::~GameWindow() {
+    CloseScreen();
+}
+
+void GameWindow::CloseScreen() {
+    // The items go first, so that no binding ever sees a dead controller.
+    QMetaObject::invokeMethod(rootObject(), "close");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    controller_.reset();
+}
+
+QObject& GameWindow::Load(const QUrl& qmlFile, std::unique_ptr<QObject> controller) {
+    controller_ = std::move(controller);
+    QQmlEngine::setObjectOwnership(controller_.get(), QQmlEngine::CppOwnership);
+    QMetaObject::invokeMethod(rootObject(), "open", Q_ARG(QUrl, qmlFile), Q_ARG(QObject*, controller_.get()));
+    return *controller_;
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event) {
+    layout_.SetScreen(event->size());
+    QQuickView::resizeEvent(event);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "base/files.h"
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+class QObject;
+
+namespace varnholt {
+
+struct HttpsAnswer {
+    QByteArray Body;
+    QString Error;  // for the player; empty on success
+
+    bool Succeeded() const { return Error.isEmpty(); }
+};
+
+// Sends JSON to a server whose certificate and name have been verified, and never over plain HTTP.
+class HttpsClient {
+public:
+    HttpsClient();
+    ~HttpsClient();
+
+    // Returns at once. The handler is called later, exactly once, unless the owner is destroyed first.
+    void Post(const QUrl& url, const QByteArray& json, QObject* owner, std::function<void(HttpsAnswer)> handler);
+
+    // For the whole exchange, so that a server cannot hold it open by trickling.
+    void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+    void SetSizeLimit(qint64 bytes) { sizeLimit_ = bytes; }
+    // Lets a test's own server be trusted in addition to the system's authorities.
+    void TrustCertificate(const QByteArray& pem) { trustedPem_ = pem; }
+
+private:
+    QNetworkRequest MakeRequest(const QUrl& url) const;
+
+    std::unique_ptr<QNetworkAccessManager> network_;  // made on first use, because loading TLS slows the start
+    std::chrono::milliseconds timeLimit_ = std::chrono::seconds{30};
+    qint64 sizeLimit_ = MAX_FILE_BYTES;
+    QByteArray trustedPem_;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/scene/picture_cache.h"
+
+namespace varnholt {
+
+// What a node paints with. The painter counts in the view's pixels, and a node leaves it that way.
+class Canvas {
+public:
+    Canvas(QPainter& painter, PictureCache& pictures, bool zooming);
+
+    QPainter& Painter() { return painter_; }
+    PictureCache& Pictures() { return pictures_; }
+    bool IsZooming() const { return zooming_; }
+    // Pixels of the screen to one pixel of the view.
+    double Density() const { return density_; }
+
+    // Draws a file's picture over the unit square around the origin of the frame, its top toward +y. An upright picture
+    // is made for its exact size and set on whole pixels, which is sharpest and fastest, unless it is to glide.
+    void DrawPicture(const QString& source, QRgb tint, const QTransform& frame, bool glides);
+    // Stretches an image over the same square.
+    void DrawImage(const QImage& image, const QTransform& frame);
+    // Copies an image pixel for pixel, its corner on the nearest whole pixel.
+    void Stamp(const QImage& image, QPointF topLeft);
+
+private:
+    void DrawTile(const QString& source, QRgb tint, const QRectF& area);
+
+    QPainter& painter_;
+    PictureCache& pictures_;
+    bool zooming_;
+    double density_;
+};
+
+constexpr QRectF UNIT_SQUARE{-0.5, -0.5, 1, 1};
+
+// The next of a few fixed sizes, so that something growing or shrinking reuses its pictures.
+int StepSize(double pixels);
+
+}  // namespace varnholt

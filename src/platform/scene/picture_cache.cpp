@@ -1,0 +1,97 @@
+#include "platform/scene/picture_cache.h"
+
+#include <QPainter>
+
+#include "platform/folders.h"
+
+namespace varnholt {
+namespace {
+
+constexpr qsizetype IMAGE_BUDGET_BYTES = 96 << 20;
+constexpr qsizetype MAX_PARSED_DRAWINGS = 300;
+
+QImage Tinted(QImage image, QRgb tint) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (QRgb* pixel = row; pixel != row + image.width(); ++pixel) {
+            *pixel = qRgba(qRed(*pixel) * qRed(tint) / 255, qGreen(*pixel) * qGreen(tint) / 255,
+                           qBlue(*pixel) * qBlue(tint) / 255, qAlpha(*pixel));
+        }
+    }
+    return image;
+}
+
+QImage LoadRaster(const QString& source) {
+    QImage image{AssetPath(source)};
+    if (image.isNull()) {
+        qWarning("Unable to read the picture %s", qUtf8Printable(source));
+        return BlankImage({1, 1});
+    }
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+void DrawSoftDot(QPainter& painter, QSize pixels) {
+    QRadialGradient glow{0.5, 0.5, 0.5};
+    glow.setCoordinateMode(QGradient::ObjectMode);
+    glow.setStops({{0, Qt::white}, {0.45, QColor{255, 255, 255, 190}}, {1, QColor{255, 255, 255, 0}}});
+    painter.fillRect(QRect{{}, pixels}, glow);
+}
+
+}  // namespace
+
+size_t qHash(const PictureCache::Key& key, size_t seed) {
+    return qHashMulti(seed, key.Source, key.Pixels.width(), key.Pixels.height(), key.Tint);
+}
+
+QImage BlankImage(QSize pixels) {
+    QImage image{pixels, QImage::Format_ARGB32_Premultiplied};
+    image.fill(Qt::transparent);
+    return image;
+}
+
+PictureCache::PictureCache() : images_{IMAGE_BUDGET_BYTES}, drawings_{MAX_PARSED_DRAWINGS} {}
+
+QImage PictureCache::Find(const Key& key) const {
+    const QImage* image = images_.object(key);
+    return image ? *image : QImage{};
+}
+
+QImage PictureCache::Get(const Key& key) {
+    return Get(key, [&] { return Make(key); });
+}
+
+QImage PictureCache::Get(const Key& key, const std::function<QImage()>& make) {
+    if (const QImage* known = images_.object(key)) return *known;
+    QImage image = make();
+    images_.insert(key, new QImage{image}, image.sizeInBytes());
+    return image;
+}
+
+QSizeF PictureCache::NaturalSize(const QString& source) {
+    if (source == SOFT_DOT) return {1, 1};
+    return IsVector(source) ? Drawing(source).viewBoxF().size() : QSizeF{Get({source, {}}).size()};
+}
+
+QImage PictureCache::Make(const Key& key) {
+    if (key.Tint != WHITE) return Tinted(Get({key.Source, key.Pixels}), key.Tint);
+    if (!IsVector(key.Source)) {
+        if (!key.Pixels.isValid()) return LoadRaster(key.Source);
+        return Get({key.Source, {}}).scaled(key.Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QImage image = BlankImage(key.Pixels);
+    QPainter painter{&image};
+    if (key.Source == SOFT_DOT) {
+        DrawSoftDot(painter, key.Pixels);
+    } else {
+        Drawing(key.Source).render(&painter, image.rect());
+    }
+    return image;
+}
+
+QSvgRenderer& PictureCache::Drawing(const QString& source) {
+    if (!drawings_.contains(source)) drawings_.insert(source, new QSvgRenderer{AssetPath(source)});
+    return *drawings_.object(source);
+}
+
+}  // namespace varnholt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QImage>
+#include <QSvgRenderer>
+#include <functional>
+
+namespace varnholt {
+
+// Pictures ready to be copied to the screen, kept by size and tint within a fixed amount of memory.
+// A source is an SVG or raster file, given relative to the assets folder or by an absolute path.
+class PictureCache {
+public:
+    struct Key {
+        QString Source;
+        QSize Pixels;
+        QRgb Tint = WHITE;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    static constexpr QRgb WHITE = 0xffffffff;
+    // A built-in source: a white dot that fades toward its rim.
+    static constexpr char SOFT_DOT[] = "<soft dot>";
+
+    PictureCache();
+
+    // An invalid size asks for a raster file as it is stored. The tint multiplies the colours.
+    QImage Get(const Key& key);
+    QImage Get(const Key& key, const std::function<QImage()>& make);
+    // Null unless the picture is ready.
+    QImage Find(const Key& key) const;
+
+    // The size that the file itself states.
+    QSizeF NaturalSize(const QString& source);
+    static bool IsVector(const QString& source) { return source.endsWith(u".svg") || source == SOFT_DOT; }
+
+private:
+    QImage Make(const Key& key);
+    QSvgRenderer& Drawing(const QString& source);
+
+    QCache<Key, QImage> images_;
+    QCache<QString, QSvgRenderer> drawings_;
+};
+
+size_t qHash(const PictureCache::Key& key, size_t seed = 0);
+
+QImage BlankImage(QSize pixels);
+
+}  // namespace varnholt

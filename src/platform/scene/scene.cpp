@@ -1,0 +1,129 @@
+#include "platform/scene/scene.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/scene/canvas.h"
+
+namespace varnholt {
+namespace {
+
+// Rounding to whole pixels and smoothed edges reach a little past a node's bounds.
+constexpr QMarginsF EDGE_ALLOWANCE{2, 2, 2, 2};
+
+}  // namespace
+
+Scene::Scene() {
+    root_.scene_ = this;
+}
+
+void Scene::SetBackground(QColor colour) {
+    background_ = colour;
+    repaintAll_ = true;
+    Invalidate();
+}
+
+void Scene::SetCamera(QPointF position, double size) {
+    if (position == cameraPosition_ && size == cameraSize_) return;
+    if (size != cameraSize_ && !drawList_.empty()) zooming_ = zoomChanged_ = true;
+    cameraPosition_ = position;
+    cameraSize_ = size;
+    Invalidate();
+}
+
+void Scene::SetViewSize(QSizeF pixels) {
+    if (pixels.isEmpty()) return;
+    repaintAll_ = true;
+    Invalidate();
+    if (std::exchange(viewSize_, pixels) != pixels) emit ViewResized();
+}
+
+void Scene::Sharpen() {
+    zooming_ = false;
+    repaintAll_ = true;
+    Invalidate();
+}
+
+QRectF Scene::VisibleArea() const {
+    return SceneToPixels().inverted().mapRect(QRectF{{}, viewSize_});
+}
+
+QTransform Scene::SceneToPixels() const {
+    // The camera moves in whole pixels, so that the parts of a marker never shiver against each other during a pan.
+    const double scale = PixelsPerUnit();
+    const double x = std::round(viewSize_.width() / 2 - cameraPosition_.x() * scale);
+    const double y = std::round(viewSize_.height() / 2 + cameraPosition_.y() * scale);
+    return {scale, 0, 0, -scale, x, y};
+}
+
+void Scene::Advance(float seconds) {
+    root_.AdvanceTree(seconds, ++step_);
+    root_.FreeDestroyed();
+}
+
+void Scene::Invalidate() {
+    if (!std::exchange(stale_, true)) emit Changed();
+}
+
+QRect Scene::PrepareFrame() {
+    stale_ = false;
+    root_.FreeDestroyed();
+    const std::vector<DrawItem> previous = std::exchange(drawList_, {});
+    drawList_.reserve(previous.size());
+    const QTransform camera = SceneToPixels();
+    Collect(root_, {camera, camera}, 1, 0);
+    std::ranges::stable_sort(drawList_, {}, &DrawItem::Order);
+    return std::exchange(repaintAll_, false) ? ViewRect() : DifferenceFrom(previous);
+}
+
+void Scene::Collect(Node& node, const Placement& parent, double opacity, int order) {
+    if (!node.active_ || !(node.opacity_ > 0)) return;
+    const Placement place{node.LocalTransform() * parent.ToPixels, parent.SceneToPixels};
+    opacity *= std::min(node.opacity_, 1.0);
+    order += node.order_;
+
+    const QRectF bounds = node.Bounds(place);
+    if (bounds.width() > 0 && std::isfinite(bounds.right() + bounds.bottom())) {
+        const QRectF visible = bounds.marginsAdded(EDGE_ALLOWANCE) & ViewRect();
+        const bool changed = std::exchange(node.changed_, false);
+        if (!visible.isEmpty()) drawList_.push_back({&node, place, visible.toAlignedRect(), opacity, order, changed});
+    }
+    for (const auto& child : node.children_) Collect(*child, place, opacity, order);
+}
+
+QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
+    if (previous.size() != drawList_.size()) return ViewRect();
+    QRect difference;
+    for (size_t i = 0; i < previous.size(); ++i) {
+        const DrawItem& before = previous[i];
+        const DrawItem& now = drawList_[i];
+        const bool same = before.Source == now.Source && before.Place == now.Place && before.Opacity == now.Opacity;
+        if (now.Changed || !same) difference |= before.Bounds | now.Bounds;
+    }
+    return difference;
+}
+
+void Scene::PaintFrame(QPainter& painter) {
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
+    painter.fillRect(area, background_);
+    Canvas canvas{painter, pictures_, zooming_};
+    for (const DrawItem& item : drawList_) {
+        if (!item.Bounds.intersects(area)) continue;
+        painter.setOpacity(item.Opacity);
+        item.Source->Paint(canvas, item.Place);
+    }
+}
+
+QImage Scene::Render() {
+    zooming_ = false;
+    PrepareFrame();
+    QImage image{ViewRect().size(), QImage::Format_RGB32};
+    QPainter painter{&image};
+    PaintFrame(painter);
+    Sharpen();  // a view has missed the changes that this frame took up
+    return image;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <QtQml/qqmlregistration.h>
+
+#include "platform/scene/node.h"
+#include "platform/scene/picture_cache.h"
+
+class QPainter;
+
+namespace varnholt {
+
+// A tree of nodes seen through an orthographic camera. A controller owns it; a SceneView shows it and reports the
+// player's gestures through its signals. Pixels count from the view's upper left corner.
+class Scene : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A scene belongs to a controller")
+
+public:
+    Scene();
+
+    Node& Root() { return root_; }
+    void SetBackground(QColor colour);
+
+    QPointF CameraPosition() const { return cameraPosition_; }
+    // Half the visible height, in scene units.
+    double CameraSize() const { return cameraSize_; }
+    void SetCamera(QPointF position, double size);
+
+    QSizeF ViewSize() const { return viewSize_; }
+    void SetViewSize(QSizeF pixels);
+    double PixelsPerUnit() const { return viewSize_.height() / (2 * cameraSize_); }
+    QPointF ToPixel(QPointF position) const { return SceneToPixels().map(position); }
+    QPointF ToScene(QPointF pixel) const { return SceneToPixels().inverted().map(pixel); }
+    QRectF VisibleArea() const;
+
+    // Moves particles, trails, lifetimes and every other node that overrides Advance.
+    void Advance(float seconds);
+
+    // Chance for effects that are only seen, kept apart so that drawing never changes the course of a game.
+    std::minstd_rand& EffectChance() { return effectChance_; }
+
+    // The picture that a view would show now.
+    QImage Render();
+
+    // For the view: works out what is visible and returns the pixels that differ from the previous frame.
+    QRect PrepareFrame();
+    void PaintFrame(QPainter& painter);
+    // While the zoom changes, pictures are stretched rather than drawn anew; a later frame makes them sharp again.
+    bool TakeZoomChange() { return std::exchange(zoomChanged_, false); }
+    void Sharpen();
+
+signals:
+    void Changed();
+    void ViewResized();
+
+    // A press and release with no drag between them.
+    void Tapped(QPointF pixel);
+    // One step of a drag by the left button or one finger.
+    void Dragged(QPointF fromPixel, QPointF toPixel);
+    // One step of a pinch: the distance between the two fingers before and after, and the point between them.
+    void Pinched(double fromDistance, double toDistance, QPointF centrePixel);
+    // Positive when the wheel turns away from the player.
+    void Wheeled(double notches, QPointF pixel);
+
+private:
+    friend class Node;
+
+    struct DrawItem {
+        Node* Source;
+        Placement Place;
+        QRect Bounds;
+        double Opacity;
+        int Order;
+        bool Changed;
+    };
+
+    void Invalidate();
+    QTransform SceneToPixels() const;
+    void Collect(Node& node, const Placement& parent, double opacity, int order);
+    QRect DifferenceFrom(const std::vector<DrawItem>& previous) const;
+    QRect ViewRect() const { return QRectF{{}, viewSize_}.toAlignedRect(); }
+
+    Node root_;
+    PictureCache pictures_;
+    std::minstd_rand effectChance_;
+    std::vector<DrawItem> drawList_;
+    QColor background_{Qt::black};
+    QPointF cameraPosition_;
+    double cameraSize_ = 1;
+    QSizeF viewSize_{640, 720};
+    unsigned step_ = 0;
+    bool stale_ = false;
+    bool repaintAll_ = true;
+    bool zooming_ = false;
+    bool zoomChanged_ = false;
+};
+
+}  // namespace varnholt

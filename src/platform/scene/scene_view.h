@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QTimer>
+
+#include "platform/scene/scene.h"
+
+namespace varnholt {
+
+// Shows a scene, repainting only what changed, and turns the pointer events that land on it into the scene's gestures.
+class SceneView : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(varnholt::Scene* scene READ ShownScene WRITE SetScene NOTIFY sceneChanged)
+
+public:
+    explicit SceneView(QQuickItem* parent = nullptr);
+
+    Scene* ShownScene() const { return scene_; }
+    void SetScene(Scene* scene);
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void sceneChanged();
+
+protected:
+    void updatePolish() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void Press(QPointF pixel);
+    void Move(QPointF pixel);
+    void Release(QPointF pixel);
+    void FollowFingers(const QList<QPointF>& fingers);
+
+    QPointer<Scene> scene_;
+    QTimer sharpenTimer_;
+    QList<QPointF> fingers_;
+    QPointF anchor_;  // where the pointer went down, and then where the last drag step ended
+    bool mayTap_ = false;
+};
+
+}  // namespace varnholt

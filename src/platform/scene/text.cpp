@@ -1,0 +1,120 @@
+#include "platform/scene/text.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+#include "platform/scene/canvas.h"
+
+namespace varnholt {
+namespace {
+
+constexpr int MEASURING_PIXELS = 100;
+constexpr double LINE_HEIGHT_EMS = 1.2;
+constexpr double BASELINE_EMS = 0.96;
+constexpr double OUTLINE_EMS = 0.09;
+// Room for the outline, stacked accents and the overhang of italics.
+constexpr double MARGIN_EMS = 0.25;
+
+QFont FontOf(const TextStyle& style, int pixels) {
+    QFont font = GameFont();
+    font.setPixelSize(pixels);
+    font.setWeight(style.Weight);
+    font.setItalic(style.Italic);
+    return font;
+}
+
+QImage Recoloured(QImage image, QColor colour) {
+    QPainter painter{&image};
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), colour);
+    return image;
+}
+
+// Copying the letters around a circle is many times faster than stroking their contours.
+QImage Halo(const QImage& letters, double radius) {
+    QImage halo = BlankImage(letters.size());
+    QPainter painter{&halo};
+    const int reach = qRound(radius);
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            if (std::abs(std::hypot(x, y) - reach) < 0.6) painter.drawImage(x, y, letters);
+        }
+    }
+    return halo;
+}
+
+double AnchorShare(Qt::Alignment anchor, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
+    return anchor & start ? 0 : anchor & end ? 1 : 0.5;
+}
+
+}  // namespace
+
+void Text::SetContent(const QString& text) {
+    if (text == text_) return;
+    widthInEms_ = -1;
+    cacheName_.clear();
+    Change(text_, text);
+}
+
+void Text::SetStyle(const TextStyle& style) {
+    if (style.Weight != style_.Weight || style.Italic != style_.Italic) widthInEms_ = -1;
+    cacheName_.clear();
+    Change(style_, style);
+}
+
+double Text::WidthInEms() const {
+    if (widthInEms_ < 0) {
+        widthInEms_ = QFontMetricsF{FontOf(style_, MEASURING_PIXELS)}.horizontalAdvance(text_) / MEASURING_PIXELS;
+    }
+    return widthInEms_;
+}
+
+double Text::FontPixels(const Placement& place) const {
+    return std::clamp(style_.Height * ScaleY(place.ToPixels), style_.MinPixels, style_.MaxPixels);
+}
+
+QRectF Text::Box(const Placement& place, double fontPixels) const {
+    const QSizeF size = QSizeF{WidthInEms(), LINE_HEIGHT_EMS} * fontPixels;
+    const QPointF anchor{size.width() * AnchorShare(style_.Anchor, Qt::AlignLeft, Qt::AlignRight),
+                         size.height() * AnchorShare(style_.Anchor, Qt::AlignTop, Qt::AlignBottom)};
+    return QRectF{place.ToPixels.map(QPointF{}) - anchor, size} + QMarginsF{1, 1, 1, 1} * MARGIN_EMS * fontPixels;
+}
+
+QRectF Text::Bounds(const Placement& place) const {
+    // The font size is rounded when the text is painted, possibly upward.
+    return text_.isEmpty() ? QRectF{} : Box(place, FontPixels(place) + 0.5);
+}
+
+void Text::Paint(Canvas& canvas, const Placement& place) {
+    if (cacheName_.isEmpty()) {
+        cacheName_ =
+            QString{"<text %1 %2 %3>"}.arg(style_.Outline.rgba()).arg(style_.Weight).arg(style_.Italic) + text_;
+    }
+    const auto key = [this](int size) { return PictureCache::Key{cacheName_, {size, size}, style_.Colour.rgba()}; };
+    const auto lettering = [&](int size) { return canvas.Pictures().Get(key(size), [&] { return Lettering(size); }); };
+
+    const double wanted = FontPixels(place) * canvas.Density();
+    const int exact = std::max(qRound(wanted), 1);
+    if (canvas.IsZooming() && canvas.Pictures().Find(key(exact)).isNull()) {
+        return canvas.Painter().drawImage(Box(place, FontPixels(place)), lettering(StepSize(wanted)));
+    }
+    canvas.Stamp(lettering(exact), Box(place, exact / canvas.Density()).topLeft());
+}
+
+QImage Text::Lettering(int fontPixels) const {
+    QImage letters = BlankImage(Box({}, fontPixels).size().toSize().expandedTo({1, 1}));
+    QPainter pen{&letters};
+    pen.setFont(FontOf(style_, fontPixels));
+    pen.setPen(style_.Colour);
+    pen.drawText(QPointF{MARGIN_EMS * fontPixels, std::round((MARGIN_EMS + BASELINE_EMS) * fontPixels)}, text_);
+    pen.end();
+    if (style_.Outline.alpha() == 0) return letters;
+
+    QImage outlined = Recoloured(Halo(letters, std::max(OUTLINE_EMS * fontPixels, 1.0)), style_.Outline);
+    QPainter{&outlined}.drawImage(0, 0, letters);
+    return outlined;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,35 @@
+#include <QGuiApplication>
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "platform/game_window.h"
+
+namespace {
+
+// Whatever Qt or QML warns of fails the test that is running.
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
+    } else if (!message.startsWith("This plugin does not support") && !message.contains("XDG_RUNTIME_DIR")) {
+        ADD_FAILURE() << "Qt warns: " << message.toStdString();
+    }
+}
+
+}  // namespace
+
+// These libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libcrypto\n";
+}
+
+int main(int argc, char* argv[]) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    qputenv("LC_ALL", "C.UTF-8");
+    const QGuiApplication qt{argc, argv};
+    varnholt::SetUpGraphics();
+    qInstallMessageHandler(FailOnWarning);
+    return RUN_ALL_TESTS();
+}
