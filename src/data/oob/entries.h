@@ -54,15 +54,12 @@ constexpr DivisionEntry StaticDivision(const char* name, const char* location, N
     return {{1, location, nation}, type, name, men, armour, guns, experience, true};
 }
 
-// Asks for the experience that the nation's pilots start with.
-constexpr float NATIONAL_EXPERIENCE = -1;
-
 struct SquadronEntry : Placement {
     DrawMonth Month;
     std::optional<AircraftRow> Type;
     const char* Name = nullptr;
     int Strength = 0;
-    float Experience = NATIONAL_EXPERIENCE;
+    std::optional<float> Experience;
 };
 
 constexpr SquadronEntry RandomSquadrons(int count, const char* location, Nation nation, DrawMonth month) {
@@ -70,7 +67,7 @@ constexpr SquadronEntry RandomSquadrons(int count, const char* location, Nation 
 }
 
 constexpr SquadronEntry NamedSquadron(const char* name, const char* location, Nation nation, AircraftRow type,
-                                      int strength, float experience = NATIONAL_EXPERIENCE) {
+                                      int strength, std::optional<float> experience = {}) {
     return {{1, location, nation}, CURRENT_MONTH, type, name, strength, experience};
 }
 
