@@ -33,14 +33,6 @@ constexpr std::pair<std::string_view, int> BACKDROPS[] = {
 };
 // clang-format on
 
-int BackdropIndex(const Location& location) {
-    for (const auto& [name, index] : BACKDROPS) {
-        if (name == location.TerrainImage) return index;
-    }
-    LOG_ERROR("{} has unrecognisable terrain image", location.Name);
-    return 0;
-}
-
 void ResolveBackdrop(Location& location) {
     const std::string& image = location.TerrainImage;
     if (image.empty()) {
@@ -51,10 +43,20 @@ void ResolveBackdrop(Location& location) {
     if (showsShore ? location.LandLocked : !location.Ocean && !location.LandLocked) {
         LOG_ERROR("{} probably has bad terrain image", location.Name);
     }
-    if (location.TerrainImageIndex == -1) location.TerrainImageIndex = BackdropIndex(location);
+    if (location.TerrainImageIndex != -1) return;
+    const std::optional<int> index = BackdropIndex(image);
+    if (!index) LOG_ERROR("{} has unrecognisable terrain image", location.Name);
+    location.TerrainImageIndex = index.value_or(0);
 }
 
 }  // namespace
+
+std::optional<int> BackdropIndex(std::string_view image) {
+    for (const auto& [name, index] : BACKDROPS) {
+        if (name == image) return index;
+    }
+    return std::nullopt;
+}
 
 std::string GetName(SeaRegion region) {
     switch (region) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/map/terrain.h"
@@ -41,6 +43,9 @@ struct MapPoint {
     float x = 0;
     float y = 0;
 };
+
+// The number of a replay backdrop; nothing for an unknown name.
+std::optional<int> BackdropIndex(std::string_view image);
 
 // One place on the map: a base, a city or an ocean zone.
 struct Location {
