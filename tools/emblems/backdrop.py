@@ -61,7 +61,8 @@ def skyline(dice, tallest, count):
 
 
 def mountains_and_water(dice):
-    art = _upright("water", HORIZON, SIZE, [(0, "#d8923c", 1), (0.22, "#98622c", 1), (0.5, "#3a3824", 1), (1, NIGHT, 1)])
+    art = _upright("water", HORIZON, SIZE, [(0, "#d8923c", 1), (0.22, "#98622c", 1), (0.5, "#3a3824", 1),
+                                            (1, NIGHT, 1)])
     art += rect(0, HORIZON, SIZE, SIZE - HORIZON, "url(#water)")
     for i, (tallest, count, summit, mist) in enumerate(RANGES):
         points = skyline(dice, tallest, count)
@@ -82,7 +83,8 @@ def helicopter(colour):
             "H208L194,-12L186,-4L50,20Q30,34 0,35H-80Q-112,33 -118,16Z"
             "M-92,-2L-77,-21H-68V0ZM-62,-21H-48V0H-62ZM-38,-21H4V22H-38Z")
     gunner = circle(-14, -6, 5.5, colour) + path("M-22,23L-21,3Q-14,-2 -7,3L-3,23Z", colour)
-    gear = line("M-88,46Q-84,53 -74,53H24M-56,34L-59,53M2,34L5,53M-14,-44V-66M-34,-71H6M126,-8H152M188,-5L206,2", colour, 3.5)
+    gear = line("M-88,46Q-84,53 -74,53H24M-56,34L-59,53M2,34L5,53M-14,-44V-66M-34,-71H6M126,-8H152M188,-5L206,2",
+                colour, 3.5)
     rotor = path("M-205,-70L-14,-65L180,-66V-62L-14,-60L-205,-65Z", colour)
     blur = path("M-208,-67Q-14,-92 184,-64Q-14,-40 -208,-67Z", colour, fill_opacity=0.16)
     tail = circle(202, -56, 32, colour, fill_opacity=0.14) + line("M186,-82L218,-30", colour, 3)
@@ -93,7 +95,8 @@ def rifleman(stride):
     """Walks to the left, with his feet on the origin."""
     helmet = path("M-13,-84Q-12,-96 -3,-96Q6,-95 6,-83Z", NIGHT) + circle(-4, -82, 5.5, NIGHT)
     trunk = line("M-1,-70L2,-46", NIGHT, 15) + rect(4, -76, 14, 25, NIGHT, rx=5)
-    legs = line(f"M0,-46L{-stride * 0.7:.0f},-25L{-stride},-3h-5M3,-46L{stride * 0.3:.0f},-24L{stride + 2},-4", NIGHT, 8)
+    legs = line(f"M0,-46L{-stride * 0.7:.0f},-25L{-stride},-3h-5M3,-46L{stride * 0.3:.0f},-24L{stride + 2},-4", NIGHT,
+                8)
     return helmet + trunk + legs + line("M-2,-70L-7,-56L-19,-54", NIGHT, 5.5) + line("M6,-60L-38,-47", NIGHT, 3)
 
 

@@ -46,7 +46,8 @@ def lion(colour):
     body = ("M-33,-19L-26,-23Q-22,-30 -13,-27Q-4,-24 -1,-11Q10,-8 20,-10Q30,-10 30,2L36,13L36,27H27L31,23L30,15L21,8"
             "L18,15L21,27H11L15,23L11,14L12,5Q4,8 -5,8L-7,18L-7,27H-17L-13,23L-14,8L-19,3L-31,5L-37,-5L-33,-8L-28,-1"
             "L-22,-4L-24,-11L-31,-12L-28,-15L-33,-15Z")
-    return path(body, colour) + line("M28,-6C44,-10 38,-20 28,-19S16,-27 27,-29", colour, 2.6) + circle(29, -29, 3, colour)
+    return path(body, colour) + line("M28,-6C44,-10 38,-20 28,-19S16,-27 27,-29", colour, 2.6) + circle(29, -29, 3,
+                                                                                                        colour)
 
 
 def lion_of_judah():
@@ -79,14 +80,16 @@ def three_towers(colour):
 def three_headed_elephant(field):
     steps = "".join(rect(-22 - 4 * i, 33 + 3.4 * i, 44 + 8 * i, 2.6, WHITE) for i in range(5))
     parasol = "".join(polygon([(-2 - 1.7 * i, -48 + 4.3 * i), (2 + 1.7 * i, -48 + 4.3 * i),
-                               (3.5 + 1.7 * i, -45 + 4.3 * i), (-3.5 - 1.7 * i, -45 + 4.3 * i)], WHITE) for i in range(7))
+                               (3.5 + 1.7 * i, -45 + 4.3 * i), (-3.5 - 1.7 * i, -45 + 4.3 * i)], WHITE)
+                      for i in range(7))
     edge = {"stroke": field, "stroke_width": 0.9}
     side = (path("M3,2H19V32H12L11,20L10,32H3Z", WHITE)
             + path("M8,-10Q20,-18 28,-10Q34,-4 33,8Q32,19 37,19L38,23Q28,25 27,12L25,6Q16,10 8,4Z", WHITE, **edge)
             + line("M19,-9Q12,-2 19,5", field, 0.9) + line("M29,5L40,8", WHITE, 1.6) + circle(26, -4, 0.9, field))
     front = path("M0,-16Q7,-17 8,-11Q15,-13 14,-3Q13,5 7,4L3.5,10L2.5,27H-2.5L-3.5,10L-7,4Q-13,5 -14,-3Q-15,-13 -8,-11"
                  "Q-7,-17 0,-16Z", WHITE, **edge)
-    return steps + parasol + line("M0,-54V-16", WHITE, 1.4) + mirrored(side) + front + mirrored(circle(4, -4, 0.9, field))
+    return steps + parasol + line("M0,-54V-16", WHITE, 1.4) + mirrored(side) + front + mirrored(circle(4, -4, 0.9,
+                                                                                                       field))
 
 
 def soyombo(field):
@@ -101,7 +104,8 @@ def soyombo(field):
 
 def taegeuk_and_trigrams():
     def trigram(bars, turn):
-        art = "".join(rect(45 + 7.5 * i, -15, 5, 30, "#000") + ("" if whole else rect(44.5 + 7.5 * i, -1.3, 6, 2.6, WHITE))
+        art = "".join(rect(45 + 7.5 * i, -15, 5, 30, "#000")
+                      + ("" if whole else rect(44.5 + 7.5 * i, -1.3, 6, 2.6, WHITE))
                       for i, whole in enumerate(bars))
         return place(art, turn=turn)
     disc = circle(0, 0, 30, "#0047a0") + path("M-30,0A30,30 0 0 1 30,0A15,15 0 0 0 0,0A15,15 0 0 1 -30,0Z", "#cd2e3a")
@@ -114,12 +118,15 @@ def shield(fill, **style):
 
 
 def canadian_arms():
-    art = shield(WHITE) + rect(-20, -24, 20, 16, UNION_RED) + rect(0, -24, 20, 16, GOLD) + rect(-20, -8, 40, 15, "#1d4aa8")
+    art = shield(WHITE) + rect(-20, -24, 20, 16, UNION_RED) + rect(0, -24, 20, 16, GOLD) + rect(-20, -8, 40, 15,
+                                                                                                "#1d4aa8")
     art += "".join(place(lion(GOLD), -10, y, 0.19, scale_y=0.075) for y in (-21, -16, -11))
-    art += place(lion(UNION_RED), 10, -16, 0.16, 50) + rect(2, -22.5, 16, 13, "none", stroke=UNION_RED, stroke_width=0.7)
+    art += place(lion(UNION_RED), 10, -16, 0.16, 50) + rect(2, -22.5, 16, 13, "none", stroke=UNION_RED,
+                                                            stroke_width=0.7)
     art += line("M-14,-5Q-10,-3 -6,-6L-10,5ZM-11,-4V2M-9,-4V1", GOLD, 1.1) + line("M0,-8V7", WHITE, 0.5)
     art += "".join(star(x, y, 3.4, GOLD, 4, 0.4) for x, y in ((5, -3.5), (15, -3.5), (10, 2.5)))
-    art += "".join(place(maple_leaf(UNION_RED), x, y, 0.11, turn) for x, y, turn in ((0, 14, 0), (-9, 16, -55), (9, 16, 55)))
+    art += "".join(place(maple_leaf(UNION_RED), x, y, 0.11, turn)
+                   for x, y, turn in ((0, 14, 0), (-9, 16, -55), (9, 16, 55)))
     return art + line("M0,25V18M-6,18L0,22L6,18", UNION_RED, 0.8) + shield("none", stroke=GOLD, stroke_width=0.8)
 
 
@@ -134,8 +141,10 @@ def portuguese_arms():
     sphere = circle(0, 0, 28, "none", stroke=GOLD, stroke_width=4) + line(
         "M-28,0H28M0,-28V28M-24,-15Q0,-9 24,-15M-24,15Q0,9 24,15M-26,-10L26,10", GOLD, 3.4)
     escutcheon = "M-16,-19H16V5A16,16 0 0 1 -16,5Z"
-    art = sphere + path(escutcheon, "#e01018", stroke=WHITE, stroke_width=1.4) + place(path(escutcheon, WHITE), scale=0.6)
-    art += "".join(place(path(escutcheon, "#003399"), x, y, 0.14) for x, y in ((0, 0), (0, -7), (0, 7), (-6, 0), (6, 0)))
+    art = sphere + path(escutcheon, "#e01018", stroke=WHITE, stroke_width=1.4) + place(path(escutcheon, WHITE),
+                                                                                       scale=0.6)
+    art += "".join(place(path(escutcheon, "#003399"), x, y, 0.14)
+                   for x, y in ((0, 0), (0, -7), (0, 7), (-6, 0), (6, 0)))
     castles = ((-12.5, -15), (0, -15), (12.5, -15), (-12.5, 0), (12.5, 0), (-9, 13), (9, 13))
     return art + "".join(rect(x - 1.7, y - 2, 3.4, 4.2, GOLD) for x, y in castles)
 
@@ -146,7 +155,8 @@ def hammer_and_compass():
                    for angle in range(165, 5, -16) for radius, lean in ((24.5, -14), (29.5, 14)))
     tools = rect(-2, -12, 4, 32, GOLD) + rect(-9, -17, 18, 7, GOLD) + line("M-13,15L0,-11L13,15", "#d00", 5)
     ribbon = "".join(rect(-10, 23 + 3 * i, 20, 3, colour) for i, colour in enumerate(("#000", "#d00", GOLD)))
-    return circle(0, 0, 31, "#d00") + mirrored(ears) + tools + line("M-13,15L0,-11L13,15M-9,4Q0,9 11,3", GOLD, 2.6) + ribbon
+    return circle(0, 0, 31, "#d00") + mirrored(ears) + tools + line("M-13,15L0,-11L13,15M-9,4Q0,9 11,3", GOLD,
+                                                                    2.6) + ribbon
 
 
 def brazilian_globe():

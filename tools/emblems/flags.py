@@ -98,7 +98,8 @@ def singapore():
 
 
 def rising_sun():
-    rays = (Polygon([(90, 60), polar(90, 60, 200, i * 22.5 - 5.6), polar(90, 60, 200, i * 22.5 + 5.6)]) for i in range(16))
+    rays = (Polygon([(90, 60), polar(90, 60, 200, i * 22.5 - 5.6), polar(90, 60, 200, i * 22.5 + 5.6)])
+            for i in range(16))
     return (field(WHITE) + "".join(shape(ray & box(0, 0, WIDTH, HEIGHT), "#bc002d") for ray in rays)
             + circle(90, 60, 30, "#bc002d"))
 
@@ -194,7 +195,8 @@ LATER_FLAGS = {
 
 def pictures():
     art = {name: picture for _, name, picture in FLAGS}
-    art |= {f"{name}_{LATER_FLAGS[nation][0]}": LATER_FLAGS[nation][2] for nation, name, _ in FLAGS if nation in LATER_FLAGS}
+    art |= {f"{name}_{LATER_FLAGS[nation][0]}": LATER_FLAGS[nation][2] for nation, name, _ in FLAGS
+            if nation in LATER_FLAGS}
     art[FALLBACK] = field("#565b52") + line("M68,94V28H116L104,44L116,60H68", OFF_WHITE, 6)
     return {name: document(WIDTH, HEIGHT, picture) for name, picture in art.items()}
 
