@@ -9,6 +9,8 @@ Item {
 
     required property QtObject controller
     property string events
+    property int firstYear: 1948
+    property int yearIndex: 2
 
     function note(event) {
         events += event + ";"
@@ -42,8 +44,13 @@ Item {
                     DropDown {
                         objectName: "year"
                         Layout.fillWidth: true
-                        model: Array.from({ length: 28 }, (_, i) => String(1948 + i))
-                        onActivated: index => gallery.note("year " + index)
+                        model: Array.from({ length: 28 }, (_, i) => String(gallery.firstYear + i))
+                        selectedIndex: gallery.yearIndex
+                        onActivated: index => {
+                            gallery.note("year " + index)
+                            if (index > 0)
+                                gallery.yearIndex = index
+                        }
                     }
                 }
                 FormRow {

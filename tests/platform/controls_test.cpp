@@ -33,6 +33,16 @@ TEST_F(Controls, AnswerToMouseAndFingerAlike) {
     Screenshot("gallery-drop-down");
 }
 
+TEST_F(Controls, ADropDownShowsItsOwnersChoiceWhateverHappens) {
+    EXPECT_TRUE(IsShown("1950"));
+    Choose("year", "1948");  // which the gallery refuses
+    EXPECT_TRUE(WaitUntil([&] { return IsShown("1950"); }));
+    Find("gallery").setProperty("firstYear", 1800);
+    EXPECT_TRUE(IsShown("1802"));
+    Choose("year", "1803");
+    EXPECT_TRUE(IsShown("1803"));
+}
+
 TEST_F(Controls, AnEditEndsBeforeAButtonActs) {
     Type("name", "Huế");
     EXPECT_EQ(Events(), "name Huế;");

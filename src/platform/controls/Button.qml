@@ -15,6 +15,7 @@ T.Button {
     implicitWidth: Math.max(Theme.touch, Math.ceil(metrics.advanceWidth) + iconRoom + 2 * (text ? Theme.margin : 0))
     implicitHeight: Theme.touch
     horizontalPadding: Theme.gapSmall
+    verticalPadding: Theme.px(4)
     spacing: Theme.gapSmall
     font: Theme.buttonFont
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -31,7 +32,7 @@ T.Button {
 
     background: KeyCap {
         tone: control.checked ? Theme.raised : control.tone
-        rim: control.checked || control.visualFocus ? Theme.accent : Qt.lighter(control.tone, 1.35)
+        rim: control.checked || control.visualFocus ? Theme.accent : Qt.lighter(control.tone, 1.45)
         down: control.down || control.checked
         hovered: control.hovered
     }

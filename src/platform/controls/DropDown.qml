@@ -3,9 +3,22 @@ import QtQuick
 import QtQuick.Templates as T
 import Varnholt.Platform
 
-// Give it a list of texts as `model`. Only the player's choice emits `activated`; setting `currentIndex` does not.
+// Give it a list of texts as `model`, bind `selectedIndex` and act on `activated`, which only the player's choice emits.
 T.ComboBox {
     id: control
+
+    // The entry shown, even after the model is replaced or a choice is refused. Unbound, the list keeps its own.
+    property var selectedIndex
+
+    function showSelected() {
+        if (selectedIndex !== undefined)
+            currentIndex = selectedIndex
+    }
+
+    onSelectedIndexChanged: showSelected()
+    onModelChanged: showSelected()
+    onActivated: afterChoice.start()
+    Component.onCompleted: showSelected()
 
     implicitWidth: Theme.px(220)
     implicitHeight: Theme.touch
@@ -13,6 +26,13 @@ T.ComboBox {
     rightPadding: Theme.icon + Theme.px(12)
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
+
+    // The owner hears of a choice after this file does, so it is checked a moment later.
+    Timer {
+        id: afterChoice
+        interval: 0
+        onTriggered: control.showSelected()
+    }
 
     background: KeyCap {
         tone: Theme.raised
@@ -45,7 +65,7 @@ T.ComboBox {
         width: entries.contentHeight > entries.height ? entries.rowWidth : entries.width
         height: Theme.touch
         horizontalPadding: Theme.px(10)
-        text: control.model, control.textAt(index)
+        text: control.textAt(index)
         hoverEnabled: true
 
         background: Rectangle {

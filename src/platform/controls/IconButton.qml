@@ -2,5 +2,5 @@ import Varnholt.Platform
 
 // A square button that shows only its `iconName`.
 Button {
-    tone: Theme.raised
+    implicitWidth: Theme.touch
 }

@@ -8,6 +8,8 @@ RowLayout {
 
     property string text
 
+    Layout.fillWidth: true
+    Layout.fillHeight: false
     spacing: Theme.gap
 
     Label {

@@ -10,13 +10,11 @@ QtObject {
     readonly property color panel: "#23271e"
     readonly property color raised: "#2f3427"
     readonly property color olive: "#454d33"
-    readonly property color oliveLight: "#596341"
     readonly property color line: "#3c4231"
     readonly property color edge: "#687249"
     readonly property color veil: "#b80b0c08"
-    readonly property color glass: "#e01b1e16"
+    readonly property color glass: "#f51b1e16"
     readonly property color shadow: "#59000000"
-    readonly property color sheen: "#1fffffff"
 
     // Ink
     readonly property color text: "#ece7d5"

@@ -1,0 +1,173 @@
+#include "base/files.h"
+#include "platform/scene/line.h"
+#include "platform/scene/particles.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/text.h"
+#include "play/screen_test.h"
+
+namespace varnholt {
+namespace {
+
+class SceneTest : public ScreenTest {
+public:
+    SceneTest() { scene.SetCamera({0, 0}, 3.6); }  // 100 pixels a unit
+
+    QString Svg(const std::string& name, const std::string& body) {
+        const auto file = Shared().DataFolder / (name + ".svg");
+        EXPECT_TRUE(ReplaceFile(file, "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 2'>" + body + "</svg>"));
+        return ToQString(file);
+    }
+
+    Sprite& Square(Node& parent, QColor colour) {
+        Sprite& sprite = parent.Add<Sprite>(Svg("square", "<rect width='2' height='2' fill='#fff'/>"));
+        sprite.SetTint(colour);
+        return sprite;
+    }
+
+    QColor At(double x, double y) { return Grab().pixelColor(scene.ToPixel({x, y}).toPoint()); }
+
+    Scene& scene = Open<Scene>(TEST_QML("Viewport.qml"));
+    Node& root = scene.Root();
+};
+
+TEST_F(SceneTest, PicturesStandUprightFlipAndTurnAnticlockwise) {
+    Sprite& corner = root.Add<Sprite>(Svg("corner", "<rect x='1' width='1' height='1' fill='#fff'/>"), QSizeF{2, 2});
+    EXPECT_EQ(At(0.5, 0.5), Qt::white);
+    EXPECT_LT(scene.ToPixel({0, 1}).y(), scene.ToPixel({0, 0}).y());
+    corner.SetFlipped(true);
+    EXPECT_EQ(At(-0.5, 0.5), Qt::white);
+    corner.SetRotation(90);
+    EXPECT_EQ(At(-0.5, -0.5), Qt::white);
+    EXPECT_EQ(At(-0.5, 0.5), Qt::black);
+}
+
+TEST_F(SceneTest, OrderAndActivityAreInheritedAndNothingStaleStaysOnScreen) {
+    Node& group = root.Add();
+    Square(group, Qt::red);
+    Sprite& blue = Square(root, Qt::blue);
+    EXPECT_EQ(At(0, 0), Qt::blue);
+    group.SetOrder(1);
+    EXPECT_EQ(At(0, 0), Qt::red);
+    group.SetPosition({2, 1});
+    EXPECT_EQ(At(0, 0), Qt::blue);
+    group.SetActive(false);
+    blue.Destroy();
+    EXPECT_EQ(At(2, 1), Qt::black);
+    EXPECT_EQ(At(0, 0), Qt::black);
+}
+
+TEST_F(SceneTest, ASmallChangeRepaintsASmallArea) {
+    Square(root, Qt::red).SetPosition({-2, 2});
+    Sprite& pulse = Square(root, Qt::blue);
+    Settle();
+    pulse.SetOpacity(0.5);
+    EXPECT_LT(scene.PrepareFrame().width(), 110);
+}
+
+TEST_F(SceneTest, AReparentedNodeKeepsItsPlaceAndOutlivesItsLauncher) {
+    Node& aircraft = root.Add();
+    aircraft.SetPosition({1, 1});
+    aircraft.SetRotation(90);
+    aircraft.SetScale(0.5);
+    const NodeRef<> bomb = aircraft.Add();
+    const NodeRef<> missile = aircraft.Add();
+    missile->SetPosition({2, 0});
+    missile->Reparent(root);
+    aircraft.Destroy();
+    EXPECT_FALSE(bomb);
+    missile->DestroyAfter(1);
+    scene.Advance(0.9f);
+    ASSERT_TRUE(missile);
+    EXPECT_EQ(missile->Position(), QPointF(1, 2));
+    EXPECT_DOUBLE_EQ(missile->Rotation(), 90);
+    EXPECT_EQ(missile->Scale(), QPointF(0.5, 0.5));
+    scene.Advance(0.2f);
+    EXPECT_FALSE(missile);
+}
+
+TEST_F(SceneTest, AFallingCutoffHidesMoreOfAMaskedSprite) {
+    auto& water = root.Add<SpriteMask>(Svg("water", "<rect y='1' width='2' height='1' opacity='0.8'/>"));
+    Square(root, Qt::red).SetMask(water);
+    EXPECT_EQ(At(0, -0.25), Qt::red);
+    water.SetAlphaCutoff(0.7);
+    EXPECT_EQ(At(0, -0.25), Qt::black);
+    EXPECT_EQ(At(0, 0.25), Qt::red);
+}
+
+TEST_F(SceneTest, TilesMeetWithoutSeamsAtAnyZoom) {
+    QImage tile{64, 64, QImage::Format_RGB32};
+    tile.fill(Qt::white);
+    const QString file = ToQString(Shared().DataFolder / "tile.png");
+    tile.save(file);
+    for (int i = 0; i < 100; ++i) root.Add<Sprite>(file).SetPosition({i % 10 - 4.5, i / 10 - 4.5});
+    for (const double size : {3.6, 2.713, 0.291}) {
+        scene.SetCamera({0.137, -0.0731}, size);
+        for (const QImage& frame : {Grab().copy(0, 0, 640, 720), scene.Render()}) {
+            QImage white = frame;
+            white.fill(Qt::white);
+            EXPECT_TRUE(frame == white) << size;
+        }
+    }
+}
+
+TEST_F(SceneTest, ASalvoReleasesItsCountAndReportsWhereEachFalls) {
+    Node& launcher = root.Add();
+    launcher.SetRotation(90);
+    auto& salvo = launcher.Add<Particles>(ParticleStyle{.Rate = 4, .Duration = 0.8, .Speed{2}, .Direction{0}});
+    std::vector<QPointF> impacts;
+    salvo.OnParticleEnd([&](QPointF where) { impacts.push_back(where); });
+    for (int i = 0; i < 16; ++i) scene.Advance(0.125f);
+    EXPECT_EQ(impacts, std::vector<QPointF>(3, {0, 2}));
+    EXPECT_FALSE(salvo.IsPlaying());
+}
+
+TEST_F(SceneTest, LinesTextsAndEffectsLeaveNoTraceOutsideTheirBounds) {
+    scene.SetBackground(QColor{70, 100, 80});
+    Node& group = root.Add();
+    Line& arrow = group.Add<Line>(QPolygonF{{{-2, 0}, {-0.4, 0}, {-0.399, 0}, {0, 0}}}, Stroke{Qt::red, 0.3});
+    arrow.SetWidthFactors({0.4, 0.4, 1, 0});
+    arrow.SetEdgeColour(Qt::black);
+    QPainterPath ring;
+    ring.addEllipse({}, 1, 1);
+    group.Add<Shape>(ring, Qt::transparent, Stroke{.MinPixels = 3, .Dashes = Qt::DashLine});
+    group.Add<Text>("Điện Biên Phủ", TextStyle{.Height = 0.16}).SetPosition({0, -1.3});
+    group.Add<Text>("Pyongyang", TextStyle{.Height = 0.4, .Italic = true}).SetPosition({0, 1.5});
+    group.Add<Trail>(Stroke{Qt::white, 0.04}, 0.5f).SetPosition({2, -2});
+    group.Add<Particles>(ParticleStyle{.Rate = 90, .Speed{0.2, 1}, .Growth = 3, .StartColour = Qt::yellow});
+    for (int i = 0; i < 20; ++i) {
+        group.SetRotation(3 * i);
+        scene.Advance(FrameLoop::FRAME_SECONDS);
+        Settle();
+    }
+    Screenshot("scene");
+    const QImage repaintedInParts = Grab();
+    scene.Sharpen();
+    EXPECT_TRUE(repaintedInParts == Grab());
+}
+
+TEST_F(SceneTest, GesturesAreToldApartAndOnlyCountOverTheView) {
+    int taps = 0;
+    QPointF dragged;
+    double spread = 0;
+    double notches = 0;
+    QObject::connect(&scene, &Scene::Tapped, [&] { ++taps; });
+    QObject::connect(&scene, &Scene::Dragged, [&](QPointF from, QPointF to) { dragged += to - from; });
+    QObject::connect(&scene, &Scene::Pinched, [&](double from, double to) { spread += to - from; });
+    QObject::connect(&scene, &Scene::Wheeled, [&](double turned) { notches += turned; });
+    Click("view");
+    Tap("view");
+    Drag("view", {60, 0});
+    Swipe("view", {0, -90});
+    Pinch("view", 100, 300);
+    Wheel("view", 2);
+    Wheel(QPointF{900, 300}, 5);
+    Drag(QPointF{900, 300}, {-500, 0});
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(dragged, QPointF(60, -90));
+    EXPECT_EQ(spread, 200);
+    EXPECT_EQ(notches, 2);
+}
+
+}  // namespace
+}  // namespace varnholt
