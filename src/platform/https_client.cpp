@@ -10,13 +10,17 @@ namespace {
 
 using Handler = std::function<void(HttpsAnswer)>;
 
-// One request in flight. It is a child of its reply and goes with it.
+// One request in flight, which goes with its owner. Each has a connection of its own: on a shared one, a request
+// dropped during the handshake leaves the next one hanging.
 class Exchange : public QObject {
 public:
-    Exchange(QNetworkReply& reply, QObject* owner, Handler handler) : QObject{&reply}, reply_{reply} {
-        connect(&reply, &QNetworkReply::finished, owner, [this, handler = std::move(handler)] { handler(Answer()); });
-        connect(&reply, &QNetworkReply::finished, &reply, &QObject::deleteLater);
-        connect(owner, &QObject::destroyed, &reply, &QObject::deleteLater);
+    Exchange(const QNetworkRequest& request, const QByteArray& body, QObject* owner, Handler handler)
+        : QObject{owner}, reply_{*network_.post(request, body)} {
+        const auto deliver = [this, handler = std::move(handler)] {
+            deleteLater();
+            handler(Answer());
+        };
+        connect(&reply_, &QNetworkReply::finished, this, deliver, Qt::QueuedConnection);
     }
 
     void Limit(std::chrono::milliseconds time, qint64 bytes) {
@@ -41,6 +45,7 @@ private:
         return {.Body = body_};
     }
 
+    QNetworkAccessManager network_;
     QNetworkReply& reply_;
     QByteArray body_;
     QString failure_;
@@ -48,16 +53,12 @@ private:
 
 }  // namespace
 
-HttpsClient::HttpsClient() = default;
-HttpsClient::~HttpsClient() = default;
-
-void HttpsClient::Post(const QUrl& url, const QByteArray& json, QObject* owner, Handler handler) {
+void HttpsClient::Post(const QUrl& url, const QByteArray& json, QObject* owner, Handler handler) const {
     if (url.scheme() != "https" || url.host().isEmpty()) {
         QTimer::singleShot(0, owner, [handler] { handler({.Error = "The address is not an HTTPS address."}); });
         return;
     }
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    auto* exchange = new Exchange{*network_->post(MakeRequest(url), json), owner, std::move(handler)};
+    auto* exchange = new Exchange{MakeRequest(url), json, owner, std::move(handler)};
     exchange->Limit(timeLimit_, sizeLimit_);
 }
 
@@ -65,7 +66,6 @@ QNetworkRequest HttpsClient::MakeRequest(const QUrl& url) const {
     QNetworkRequest request{url};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     QSslConfiguration tls = request.sslConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!trustedPem_.isEmpty()) tls.addCaCertificates(QSslCertificate::fromData(trustedPem_));

@@ -5,11 +5,9 @@
 #include <QUrl>
 #include <chrono>
 #include <functional>
-#include <memory>
 
 #include "base/files.h"
 
-class QNetworkAccessManager;
 class QNetworkRequest;
 class QObject;
 
@@ -25,11 +23,8 @@ struct HttpsAnswer {
 // Sends JSON to a server whose certificate and name have been verified, and never over plain HTTP.
 class HttpsClient {
 public:
-    HttpsClient();
-    ~HttpsClient();
-
     // Returns at once. The handler is called later, exactly once, unless the owner is destroyed first.
-    void Post(const QUrl& url, const QByteArray& json, QObject* owner, std::function<void(HttpsAnswer)> handler);
+    void Post(const QUrl& url, const QByteArray& json, QObject* owner, std::function<void(HttpsAnswer)> handler) const;
 
     // For the whole exchange, so that a server cannot hold it open by trickling.
     void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
@@ -40,7 +35,6 @@ public:
 private:
     QNetworkRequest MakeRequest(const QUrl& url) const;
 
-    std::unique_ptr<QNetworkAccessManager> network_;  // made on first use, because loading TLS slows the start
     std::chrono::milliseconds timeLimit_ = std::chrono::seconds{30};
     qint64 sizeLimit_ = MAX_FILE_BYTES;
     QByteArray trustedPem_;

@@ -1,6 +1,5 @@
-#include <optional>
-
 #include <QTest>
+#include <optional>
 
 #include "play/https_server.h"
 #include "play/player.h"

@@ -1,7 +1,8 @@
+#include "platform/scene/scene.h"
+
 #include "base/files.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
 #include "play/screen_test.h"

@@ -1,10 +1,9 @@
 #include "play/https_server.h"
 
-#include <stdexcept>
-
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSslKey>
+#include <stdexcept>
 
 namespace varnholt {
 namespace {
@@ -13,7 +12,8 @@ namespace {
 QByteArray MakeIdentity(const QString& name) {
     QProcess openssl;
     openssl.start("openssl", QProcess::splitCommand("req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes "
-                                                    "-keyout - -subj /CN=test -addext subjectAltName=" + name));
+                                                    "-keyout - -subj /CN=test -addext subjectAltName=" +
+                                                    name));
     if (!openssl.waitForFinished() || openssl.exitCode() != 0) throw std::runtime_error{"openssl made no certificate"};
     return openssl.readAllStandardOutput();
 }

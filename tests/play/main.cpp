@@ -28,8 +28,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
+    qInstallMessageHandler(FailOnWarning);
     const QGuiApplication qt{argc, argv};
     varnholt::SetUpGraphics();
-    qInstallMessageHandler(FailOnWarning);
     return RUN_ALL_TESTS();
 }
