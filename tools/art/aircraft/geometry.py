@@ -80,7 +80,8 @@ class Body:
 
     def section(self, x, angles=range(0, 360, 15), scale=1):
         centre, half_height, half_width = self.at(x)
-        return [self.view(x, self.y - scale * half_width * math.cos(turn), centre + scale * half_height * math.sin(turn))
+        return [self.view(x, self.y - scale * half_width * math.cos(turn),
+                          centre + scale * half_height * math.sin(turn))
                 for turn in map(math.radians, angles)]
 
     def point(self, x, angle):

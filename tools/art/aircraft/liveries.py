@@ -12,6 +12,7 @@ from drafting.drawing import oval, star
 
 RED, BLUE, NAVY, WHITE = "#b9342c", "#2f5596", "#22335c", "#efece0"
 YELLOW, GREEN, ORANGE, BLACK, SKY = "#e2b63c", "#35794a", "#dd7f2c", "#23252a", "#5f9bcb"
+DUCT, BURNT_METAL, RADOME = "#202326", "#62605c", "#3a3c3e"
 
 
 @dataclass(frozen=True)
@@ -100,8 +101,10 @@ def _cross(arm, waist, end):
     return unary_union([bar, affinity.rotate(bar, 90, origin=(0, 0))])
 
 
-_TAEGUK = [(_disc(1), NAVY), (_disc(0.88), WHITE), (_disc(0.74), BLUE),
-           (_disc(0.74).intersection(box(-1, 0, 1, 1)).union(oval(-0.37, 0, 0.37)).difference(oval(0.37, 0, 0.37)), RED)]
+_SWIRL = ((_disc(0.74) & box(-1, 0, 1, 1)) | oval(-0.37, 0, 0.37)) - oval(0.37, 0, 0.37)
+_TAEGUK = [(_disc(1), NAVY), (_disc(0.88), WHITE), (_disc(0.74), BLUE), (_SWIRL, RED)]
+_KANGAROO = Polygon([(-0.55, -0.2), (-0.15, 0), (0.05, 0.25), (0.3, 0.25), (0.35, 0.45), (0.55, 0.2), (0.3, 0),
+                     (0.1, -0.15), (0.25, -0.42), (-0.1, -0.2)])
 _EMBLEM_ROUNDEL = [(_disc(1), BLUE), (_disc(0.68), WHITE)]
 _PENTAGON = star(1.1, inner=0.809)
 
@@ -121,9 +124,7 @@ MARKINGS = {
                        colour) for low, colour in ((0.37, BLACK), (-0.37, RED), (-1.11, YELLOW))], REPEAT),
     "indonesia": ([(_PENTAGON, RED), (affinity.scale(_PENTAGON, 0.62, 0.62, origin=(0, 0)), WHITE)], (RED, WHITE)),
     "britain": (_EMBLEM_ROUNDEL + [(_disc(0.34), RED)], (RED, WHITE, BLUE)),
-    "australia": (_EMBLEM_ROUNDEL + [(Polygon([(-0.55, -0.2), (-0.15, 0), (0.05, 0.25), (0.3, 0.25), (0.35, 0.45),
-                                               (0.55, 0.2), (0.3, 0), (0.1, -0.15), (0.25, -0.42), (-0.1, -0.2)]), RED)],
-                  (RED, WHITE, BLUE)),
+    "australia": (_EMBLEM_ROUNDEL + [(_KANGAROO, RED)], (RED, WHITE, BLUE)),
     "new-zealand": (_EMBLEM_ROUNDEL + [(oval(-0.08, 0, 0.36, 0.27).union(box(0, 0.02, 0.55, 0.16)), RED)],
                     (RED, WHITE, BLUE)),
     "canada": (_EMBLEM_ROUNDEL + [(star(0.58, 7, 0.6), RED)], (RED, WHITE, RED)),

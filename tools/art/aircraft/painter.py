@@ -5,15 +5,16 @@ from dataclasses import dataclass
 
 import numpy as np
 from shapely import affinity
-from shapely.geometry import LineString, box
+from shapely.geometry import box
 from shapely.ops import unary_union
 
-from drafting.drawing import WHITE, Drawing, darker, hull_of, lighter, oval, polygon, ring, rounded
+from drafting.drawing import WHITE, Drawing, darker, hull_of, oval, polygon, rounded
 from geometry import AEROPLANE_VIEW, FAR, HELICOPTER_VIEW, NEAR, Body, Surface, mapped
-from liveries import REPEAT, camouflage
+from liveries import BURNT_METAL, DUCT, RADOME, REPEAT, camouflage
+from running_gear import paint_gear, paint_propeller, paint_rotors, paint_struts
 
 GLASS, GLINT = "#4f7f96", "#c4e2ea"
-DUCT, BURNT_METAL, RADOME, BLADE, ORDNANCE = "#202326", "#62605c", "#3a3c3e", "#33363a", "#59603f"
+ORDNANCE = "#59603f"
 SHADE = "#0c1420"
 PANEL_LINE = {"weight": 0.6, "opacity": 0.42}
 
@@ -49,7 +50,7 @@ class Painter:
         self.camouflage = camouflage(scheme, plan.name)
         self.fuselage = Body(self.view, plan.first("body").groups)
         self.surfaces = [Surface(self.view, clause, self.roundness(clause)) for clause in plan.all("tail", "wing")]
-        self.wing = max(self.surfaces, key=lambda surface: (surface.span, surface.z), default=None)
+        self.wing = max(self.surfaces, key=lambda surface: (surface.span, surface.z)) if plan.first("wing") else None
         self.pods = [self.pod(clause, side) for clause in plan.all("pod", "store") for side in (FAR, NEAR)
                      if clause.numbers[0] or side == NEAR]
 
@@ -73,16 +74,18 @@ class Painter:
         return Pod(kind, Body(self.view, stations, side * y), z, radius, propeller)
 
     def paint(self):
-        self.paint_gear(FAR)
+        paint_gear(self, FAR)
         self.paint_side(FAR)
-        self.paint_gear(NEAR)
+        self.paint_fins(FAR)
+        paint_gear(self, NEAR)
         self.paint_fuselage()
         self.paint_fins(0)
         self.paint_side(NEAR)
         self.paint_high_surfaces()
-        self.paint_rotors()
+        self.paint_fins(NEAR)
+        paint_rotors(self)
         if propeller := self.plan.first("prop"):
-            self.paint_propeller(self.fuselage, propeller.numbers[0])
+            paint_propeller(self, self.fuselage, propeller.numbers[0])
         self.drawing.embolden()
         return self.drawing
 
@@ -119,12 +122,11 @@ class Painter:
                 over.append(self.fuselage.footprint(surface.z))
             inside = unary_union(over) if over else None
             self.paint_surface(surface, surface.between(*sorted((0, side * 200)), without=inside), [side])
-        self.paint_struts(side)
+        paint_struts(self, side)
         if self.wing in low:
             self.paint_raised_pods(side)
         for clause in self.plan.all("canopies"):
             self.paint_boom_canopy(side, *clause.numbers)
-        self.paint_fins(side)
 
     def paint_high_surfaces(self):
         for surface in filter(self.is_high, self.surfaces):
@@ -166,10 +168,19 @@ class Painter:
         for side in sides:
             if surface is self.wing and self.engine != "rotor":
                 self.mark_wing(shape, side)
+            self.shade_bends(surface, shape, side)
             self.rule_surface(surface, shape, side)
         self.drawing.fill(surface.strip(-0.1, 0.17).intersection(shape), WHITE, 0.24)
         self.drawing.fill(surface.strip(0.75, 1.1).intersection(shape), SHADE, 0.15)
         self.drawing.outline(shape)
+
+    def shade_bends(self, surface, shape, side):
+        """Panels that slope steeply, as in a gull wing, catch the light or turn from it."""
+        slopes = np.diff(surface.heights) / np.diff(surface.spans)
+        for inner, outer, slope in zip(surface.spans, surface.spans[1:], slopes):
+            if abs(slope) > 0.19 and np.ptp(slopes) > 0.1:
+                panel = surface.between(*sorted((side * inner, side * outer))).intersection(shape)
+                self.drawing.fill(panel, WHITE if side * slope < 0 else SHADE, min(0.3, 0.45 * abs(slope)))
 
     def rule_surface(self, surface, shape, side):
         self.drawing.line(surface.seam(0.75, *sorted((0, side * surface.span * 0.93))), within=shape, **PANEL_LINE)
@@ -220,8 +231,11 @@ class Painter:
         self.drawing.fill(shape, SHADE, 0.1)
         self.drawing.fill(shape.difference(affinity.translate(shape, -1.3, -0.3)), WHITE, 0.25)
         self.drawing.line([project(*across(height, 0.72)) for height in (0.2, 0.92)], within=shape, **PANEL_LINE)
-        x, z = across(0.52, 0.5)
-        size = min(0.2 * (tip - foot), 0.55 * (x - across(0.52, 0)[0]))
+        # A tailplane set halfway up would cover the marking, which then goes lower and further forward.
+        crossed = any(0.35 < (surface.z - foot) / (tip - foot) < 0.8 for surface in self.surfaces)
+        height = 0.3 if crossed else 0.52
+        x, z = across(height, 0.42 if crossed else 0.5)
+        size = min((0.14 if crossed else 0.2) * (tip - foot), 0.55 * (x - across(height, 0)[0]))
         if self.flash == REPEAT:
             self.paint_marking(lambda u, v: project(x + u, z + v), size * 1.15, shape)
         elif self.flash:
@@ -239,8 +253,7 @@ class Painter:
             drawing.fill(body.below(-2), self.scheme.underside)
         self.paint_nose()
         if self.engine == "jet" and not self.plan.first("tailcone"):
-            drawing.fill(body.shape.difference(body.ahead_of(body.end - 4).buffer(0.1)).intersection(
-                hull_of(body.section(body.end) + body.section(body.end - 4.5)).buffer(0.3)), BURNT_METAL)
+            self.paint_nozzle(body, 4)
         self.mark_fuselage()
         self.shade(body)
         for share in (0.12, 0.3, 0.45, 0.6, 0.82):
@@ -326,23 +339,28 @@ class Painter:
         self.paint_skin(blister.shape, GLASS if glazed else None)
         if glazed:
             self.drawing.fill(blister.below(15), SHADE, 0.3)
-            self.drawing.fill(blister.patch(48, 85, start + 0.1 * (end - start), end - 0.25 * (end - start)), GLINT, 0.9)
+            glint = blister.patch(48, 85, start + 0.1 * (end - start), end - 0.25 * (end - start))
+            self.drawing.fill(glint, GLINT, 0.9)
             for share in np.linspace(0.22, 0.74, int(frames)):
                 self.drawing.line(blister.arc(start + (end - start) * share), 1.1, within=blister.shape)
         else:
             self.shade(blister)
         self.drawing.outline(blister.shape)
 
-    # Engines, stores and undercarriage
+    # Engines and stores
 
     def paint_pod(self, pod):
         body = pod.body
         colour = {"bomb": ORDNANCE, "rockets": ORDNANCE, "missile": "#e4e3da"}.get(pod.kind)
+        if pod.kind == "tank" and self.wing and abs(body.y) < 0.9 * self.wing.span and not self.is_on_flank(pod):
+            colour = self.scheme.underside
         if self.wing and not self.is_on_flank(pod) and pod.z + pod.radius < self.wing.height(body.y):
             self.paint_pylon(pod)
         self.paint_skin(body.shape, colour)
         if pod.kind in ("prop", "engineboom"):
             self.drawing.fill(body.ahead_of(body.start + 1.8), self.scheme.trim or darker(self.scheme.top))
+        if pod.kind == "jet":
+            self.paint_nozzle(body, 0.16 * (body.end - body.start))
         self.shade(body)
         if pod.kind in ("jet", "prop", "engineboom"):
             self.drawing.line(body.arc(body.start + 1.6 * pod.radius), within=body.shape, **PANEL_LINE)
@@ -350,13 +368,17 @@ class Painter:
         if pod.kind in ("jet", "duct", "rockets", "prop", "engineboom"):
             self.paint_mouth(body)
         if pod.propeller:
-            self.paint_propeller(body, pod.propeller)
+            paint_propeller(self, body, pod.propeller)
 
     def paint_pylon(self, pod):
         y, start, length = pod.body.y, pod.body.start, pod.body.end - pod.body.start
         corners = [self.view(start + length * share, y, pod.z) for share in (0.3, 0.8)]
         corners += [self.wing.point(self.wing.along(y, share), y) for share in (0.1, 0.5)]
         self.drawing.solid(hull_of(corners), darker(self.scheme.top))
+
+    def paint_nozzle(self, body, length):
+        tail = hull_of(body.section(body.end) + body.section(body.end - length - 0.5)).buffer(0.3)
+        self.drawing.fill((body.shape & tail).difference(body.ahead_of(body.end - length).buffer(0.1)), BURNT_METAL)
 
     def paint_mouth(self, body, cone=False):
         centre, half_height, _ = body.at(body.start)
@@ -365,60 +387,3 @@ class Painter:
         if cone:
             tip = self.view(body.start - 2.2 * half_height, body.y, centre)
             self.drawing.solid(hull_of(body.section(body.start, scale=0.68) + [tip]), "#4c7355")
-
-    def paint_propeller(self, body, radius):
-        x, z = body.start - 0.6, body.at(body.start)[0]
-
-        def disc(u, v):
-            return self.view(x, body.y + u, z + v)
-
-        self.drawing.fill(polygon([disc(u, v) for u, v in ring(0, 0, radius)]), "#d9dcd6", 0.38)
-        self.drawing.line([disc(u, v) for u, v in ring(0, 0, radius) + [(radius, 0)]], 0.6, opacity=0.4)
-        blade = polygon(ring(radius / 2, 0, radius / 2, radius * 0.08, 12))
-        for turn in (20, 110, 200, 290):
-            self.drawing.fill(mapped(affinity.rotate(blade, turn, origin=(0, 0)), disc).buffer(0.15), BLADE, 0.85)
-        hub = min(body.at(body.start)[1], 0.17 * radius)
-        spinner = [disc(u * share, v * share) for u, v in ring(0, 0, hub) for share in (1, 0.7)]
-        spinner = [(across + (1.1 * hub if i % 2 else -0.6), up) for i, (across, up) in enumerate(spinner)]
-        self.drawing.solid(hull_of(spinner + [self.view(x - 2 * hub, body.y, z)]), self.scheme.trim or RADOME)
-
-    def paint_struts(self, side):
-        for clause in self.plan.all("strut"):
-            self.drawing.line([self.view(x, side * y, z) for x, y, z in clause.groups], 1.8)
-
-    def paint_gear(self, side):
-        for clause in self.plan.all("skids"):
-            start, end, y, z = clause.numbers
-            rail = [(start - 3, z + 1.5), (start, z), (end, z)]
-            self.drawing.line([self.view(x, side * y, height) for x, height in rail], 3)
-            for x in (start + 3, end - 3):
-                leg = [(0, self.fuselage.bottom(x) + 1), (0.85 * y, z + 2.5), (y, z)]
-                self.drawing.line([self.view(x, side * out, height) for out, height in leg], 2.4)
-        for x, y, z in (wheel for clause in self.plan.all("wheels") for wheel in clause.groups):
-            axle = self.view(x, side * y, z)
-            self.drawing.line([self.view(x, side * y / 2, self.fuselage.at(x)[0]), axle], 2.6)
-            self.drawing.solid(oval(*axle, 2), DUCT)
-            self.drawing.fill(oval(*axle, 0.8), "#8a8d88")
-
-    def paint_rotors(self):
-        for clause in self.plan.all("tailrotor"):
-            x, z, radius = clause.numbers
-            across, up = self.view(x, -1.5, z)
-            self.drawing.fill(oval(across, up, radius), "#d9dcd6", 0.3)
-            self.drawing.line([(across - 0.6 * radius, up - 0.8 * radius), (across + 0.6 * radius, up + 0.8 * radius)], 3)
-            self.drawing.solid(oval(across, up, 0.8), BURNT_METAL)
-        for i, clause in enumerate(self.plan.all("rotor")):
-            x, z, radius, blades = clause.numbers
-            hub = self.view(x, 0, z)
-            mast = LineString([self.view(x, 0, max(self.fuselage.top(x), z - 5)), hub])
-            self.drawing.solid(mast.buffer(0.7, 2), BURNT_METAL)
-            self.drawing.fill(oval(*hub, radius, radius * self.view.depth), "#d9dcd6", 0.16)
-            for blade in rotor_blades(radius, int(blades), 17 + 50 * i):
-                seen = affinity.affine_transform(blade, [1, 0, 0, self.view.depth, *hub])
-                self.drawing.fill(seen.buffer(0.2, 1), BLADE, 0.9)
-            self.drawing.solid(oval(*hub, 2.2, 1), lighter(BURNT_METAL))
-
-
-def rotor_blades(radius, count, first):
-    blade = box(0.1 * radius, -0.028 * radius, radius, 0.028 * radius).union(box(0, -0.4, radius / 2, 0.4))
-    return [affinity.rotate(blade, first + 360 * i / count, origin=(0, 0)) for i in range(count)]

@@ -6,18 +6,18 @@ from shapely import affinity
 from shapely.ops import unary_union
 
 from drafting.drawing import WHITE, darker, hull_of, polygon
-from fittings import FITTINGS, OFF_WHITE, ensign
+from fittings import FITTINGS, OFF_WHITE, cargo_well, ensign
 from shipwright import BLACK, Hull, Paint, Shipwright, circle, rectangle, view
 
 TEAK, FLIGHT_DECK, DECK_YELLOW = "#b09a72", "#545b60", "#d8b545"
-SUBMARINE = Paint("#3d444a", "#4b535a", "#59616a")
+SUBMARINE = Paint("#48515a", "#59636b", "#6a737b")
 
 # Half of a parked aircraft, nose first.
 PARKED = {
-    "props": ([(-1.7, 0), (-1.5, 0.3), (-0.9, 0.3), (-0.7, 2), (-0.1, 2), (0.1, 0.3), (1.1, 0.15), (1.3, 0.8), (1.7, 0.8)],
-              "#2f4468"),
-    "jets": ([(-2.3, 0), (-1.3, 0.35), (-0.5, 0.4), (0.8, 1.7), (1.2, 1.7), (0.9, 0.4), (1.5, 0.3), (2, 0.9), (2.2, 0.9)],
-             "#c9ccc6"),
+    "props": ([(-1.7, 0), (-1.5, 0.3), (-0.9, 0.3), (-0.7, 2), (-0.1, 2), (0.1, 0.3), (1.1, 0.15), (1.3, 0.8),
+               (1.7, 0.8)], "#2f4468"),
+    "jets": ([(-2.3, 0), (-1.3, 0.35), (-0.5, 0.4), (0.8, 1.7), (1.2, 1.7), (0.9, 0.4), (1.5, 0.3), (2, 0.9),
+              (2.2, 0.9)], "#c9ccc6"),
 }
 
 
@@ -32,14 +32,19 @@ def build_ship(plan, paint, pen, starboard):
         build_submarine(ship, plan)
     else:
         ship.draw_hull()
+    if plan.first("ramp"):
+        cargo_well(ship)
     if plan.first("flightdeck"):
         build_flight_deck(ship, plan)
     # Deckhouses come first, since the rest stands on them.
-    for clause in sorted(plan.all(*FITTINGS), key=lambda clause: (clause.keyword != "house", clause.keyword != "bridge")):
+    for clause in sorted(plan.all(*FITTINGS), key=lambda each: (each.keyword != "house", each.keyword != "bridge")):
         FITTINGS[clause.keyword](ship, clause)
     if paint.ensign and not plan.first("flightdeck"):
         ensign(ship)
-    ship.finish().embolden(1.7)
+    ship.finish()
+    if ship.hull.seagoing and not plan.first("casing", "flightdeck", "lugsail"):
+        ship.draw_guard_rail()
+    ship.drawing.embolden(1.7)
     return ship
 
 
@@ -110,7 +115,7 @@ def park(ship, half, colour, x, y, z):
     def draw():
         shape = polygon([view(x + along, y + out, z + 0.45) for along, out in outline])
         ship.drawing.fill(affinity.translate(shape, -0.1, -0.5), BLACK, 0.45)
-        ship.drawing.fill(shape.buffer(0.1, 1), colour)
+        ship.drawing.fill(shape.buffer(0.16, 1), colour)
         fin = [(x + tail - 1.1, y, z + 0.5), (x + tail, y, z + 1.4), (x + tail + 0.1, y, z + 0.5)]
         ship.drawing.fill(polygon([view(*corner) for corner in fin]), darker(colour, 0.2))
 
@@ -120,9 +125,9 @@ def park(ship, half, colour, x, y, z):
 def build_submarine(ship, plan):
     hull, drawing = ship.hull, ship.drawing
     if "teardrop" in plan.first("casing").words:
-        height = hull.deck(55)
-        hull.sheer = PchipInterpolator((0, 2, 8, 20, 60, 80, 92, 100), np.array((0, 0.45, 0.85, 1, 1, 0.65, 0.1, 0)) * height)
-        hull.beam = PchipInterpolator((0, 2, 8, 20, 60, 80, 92, 100), (0.05, 0.5, 0.88, 1, 1, 0.7, 0.2, 0.05))
+        height, stations = hull.deck(55), (0, 2, 8, 20, 60, 80, 92, 100)
+        hull.sheer = PchipInterpolator(stations, np.array((0, 0.45, 0.85, 1, 1, 0.65, 0.1, 0)) * height)
+        hull.beam = PchipInterpolator(stations, (0.05, 0.5, 0.88, 1, 1, 0.7, 0.2, 0.05))
         hull.rake = 0
         ship.block(circle(94.5, 0, 2, 0.3), 0, 1.25 * height, taper=0.6, lean=0.8)
 
@@ -148,7 +153,8 @@ def build_submarine(ship, plan):
 
 def missile_deck(ship, front, back, height):
     z, half_width = ship.hull.deck(55), 0.55 * ship.hull.half_beam
-    ship.block(rectangle(front - 2, back + 3, half_width, chamfer=0.8), z - 0.5, z + height, roof=ship.paint.deck, taper=0.85)
+    plan = rectangle(front - 2, back + 3, half_width, chamfer=0.8)
+    ship.block(plan, z - 0.5, z + height, roof=ship.paint.deck, taper=0.85)
     for x in np.arange(front + 2, back - 1, 2.6):
         for y in (0.4 * half_width, -0.4 * half_width):
             lid = circle(x, y, 0.9)
@@ -167,6 +173,5 @@ def sail(ship, clause):
     ship.dots(front + 2, front + 4, -1.2, z + 0.8 * height, 0.9)
     if "planes" in clause.words:
         level = z + 0.6 * height
-        ship.panel([(front + 1.6, -1, level), (front + 4.4, -1, level), (front + 4, -5, level), (front + 2.4, -5, level)],
-                   ship.paint.deck)
+        ship.panel([(front + x, y, level) for x, y in ((1.6, -1), (4.4, -1), (4, -5), (2.4, -5))], ship.paint.deck)
     ship.anchors["funnel"].append(view(middle, 0, z + height))

@@ -4,7 +4,7 @@ import numpy as np
 from shapely import affinity
 from shapely.geometry import box
 
-from drafting.drawing import darker, lighter, oval
+from drafting.drawing import darker, lighter, mix, oval
 from shipwright import BLACK, GLASS, circle, rectangle, view
 
 OFF_WHITE, BOAT_WOOD = "#e2e1d6", "#a88a5c"
@@ -38,7 +38,7 @@ def house(ship, clause, front, back, height, width=0.62):
     near = ship.centreline - half_width
 
     def draw():
-        ship.block(plan, bottom, bottom + height, roof=lighter(ship.paint.deck, 0.08))
+        ship.block(plan, bottom, bottom + height, roof=mix(ship.paint.deck, darker(ship.paint.upperworks), 0.7))
         if clause.keyword == "bridge":
             bridge_windows(ship, plan, bottom + height)
         for z in np.arange(bottom + 1, bottom + height - (1.4 if clause.keyword == "bridge" else 0.4), 1.7):
@@ -63,7 +63,8 @@ def funnel(ship, clause, x, length, height, rake=0.6):
         ship.block(plan, z, z + height * 0.82, taper=0.92, lean=rake * 0.82)
         cap = [(x + (across - x) * 0.92 + rake * 0.82, y + (out - y) * 0.92) for across, out in plan]
         ship.block(cap, z + height * 0.82, z + height, "#3c3f42", roof="#151719", taper=0.95, lean=rake * 0.18)
-        ship.rod([(x + length * 0.3, y - half_width, z), (x + length * 0.3 + rake, y - half_width, z + height * 0.8)], 0.7, 0.5)
+        steam_pipe = [(x + length * 0.3 + rake * up, y - half_width, z + height * 0.8 * up) for up in (0, 1)]
+        ship.rod(steam_pipe, 0.7, 0.5)
         ship.anchors["funnel"].append(view(x + rake, y, z + height))
 
     place(ship, x, draw)
@@ -85,6 +86,14 @@ def lattice(ship, x, y, z, height):
         ship.rod([legs[(first + i) % 2][i] for i in range(len(levels))], 0.7)
 
 
+def tower(ship, x, y, z, height):
+    ship.block(rectangle(x - 0.24 * height, x + 0.24 * height, 0.17 * height, y, 0.4), z, z + height, taper=0.4)
+    for share in (0.45, 0.75):
+        reach, level = 0.24 * height * (1 - 0.6 * share), z + share * height
+        ship.tube((x - reach - 1.2, y - 0.5 * reach, level), (x + reach, y - 0.5 * reach, level), 0.18)
+        ship.drawing.solid(oval(*view(x - reach - 0.9, y, level + 0.5), 0.4, 0.55), darker(ship.paint.upperworks))
+
+
 def mast(ship, clause, x, height):
     kind = clause.words[0] if clause.words else "pole"
 
@@ -93,16 +102,16 @@ def mast(ship, clause, x, height):
         if kind == "lattice":
             lattice(ship, x, y, z, 0.7 * height)
         elif kind == "tower":
-            ship.block(rectangle(x - 0.17 * height, x + 0.17 * height, 0.12 * height, y, 0.4), z, top, taper=0.4)
+            tower(ship, x, y, z, 0.7 * height)
         elif kind == "tripod":
             ship.rod([(x + 0.22 * height, y - 1, z), (x, y, top), (x + 0.22 * height, y + 1, z)], 1.2)
-        ship.rod([(x, y, z if kind in ("pole", "tripod") else top), (x, y, top)], 1.8)
+        ship.rod([(x, y, z if kind not in ("lattice", "tower") else top), (x, y, top)], 1.8)
         ship.rod([(x, y, top), (x, y, z + height)], 1.1)
         ship.rod([(x, y - 0.26 * height, z + 0.85 * height), (x, y + 0.26 * height, z + 0.85 * height)])
-        if kind != "pole":
+        if kind in ("tripod", "lattice", "tower"):
             ship.rod([(x - 1.8, y, top), (x + 1, y, top)], 1.6)
             aerial(ship, x - 1.1, y, top + 0.35, 0.7 + 0.05 * height)
-        elif "bare" not in clause.words:
+        elif kind == "pole":
             aerial(ship, x - 0.3, y, top, 0.75)
         ship.rod([(x, y, z + 0.85 * height), (x + 0.5 * height, y, z + 0.1 * height)], 0.4, 0.5)
 
@@ -117,7 +126,8 @@ def turret(ship, x, y, z, size, barrels, pointing, domed=False):
     ship.block(plan, z + size * 0.1, z + size * 0.1 + height, taper=0.62 if domed else 0.84)
     level = z + size * 0.1 + height * 0.45
     for out in np.linspace(1, -1, barrels) * (barrels > 1) * size * (0.1 + 0.065 * barrels):
-        breech, muzzle = (x + pointing * size * 0.45, y + out, level), (x + pointing * size * 1.55, y + out, level + size * 0.17)
+        breech = (x + pointing * size * 0.45, y + out, level)
+        muzzle = (x + pointing * size * 1.55, y + out, level + size * 0.17)
         ship.rod([breech, muzzle], 1.2 + size * 0.14)
     return view(*muzzle)
 
@@ -129,7 +139,8 @@ def guns(ship, clause):
         def draw(y, z, x=x, rise=rise):
             if rise:
                 ship.block(circle(x, y, size * 0.46), z, z + rise)
-            ship.anchors["guns"].append(turret(ship, x, y, z + rise, size, int(barrels), heading(x), "round" in clause.words))
+            muzzle = turret(ship, x, y, z + rise, size, int(barrels), heading(x), "round" in clause.words)
+            ship.anchors["guns"].append(muzzle)
 
         z, tier = ship.footing(x)
         ship.later(x, ship.centreline, tier + bool(rise), lambda draw=draw, z=z: draw(ship.centreline, z))
@@ -201,7 +212,8 @@ def dome(ship, y, z, x, size=1.4):
 
 
 def radar_face(ship, y, z, x):
-    ship.drawing.solid(oval(*view(x, y - 0.6 * ship.hull.half_beam, z - 2.6), 1.1, 1.2), lighter(ship.paint.upperworks, 0.4))
+    face = oval(*view(x, y - 0.6 * ship.hull.half_beam, z - 2.6), 1.1, 1.2)
+    ship.drawing.solid(face, lighter(ship.paint.upperworks, 0.4))
 
 
 def close_in_mount(ship, y, z, x):
@@ -245,9 +257,16 @@ def lorry(ship, y, z, x):
 
 def troops(ship, y, z, x):
     for out in (0.45, 0, -0.45):
-        across, up = view(x, out * ship.hull.half_beam, z)
+        across, up = view(x - 3 * out, out * ship.hull.half_beam, z - 1.2)
         ship.drawing.solid(box(across - 2, up - 1, across + 2, up + 2.4).buffer(0.6, 2), "#77784f")
         ship.drawing.solid(oval(across, up + 4.2, 1.9, 1.6), "#4f5a3c")
+
+
+def cargo_well(ship):
+    """The open hold of a landing craft."""
+    half_width, z = 0.8 * ship.hull.half_beam, ship.hull.deck(55)
+    ship.panel([(x, y, ship.hull.deck(x)) for x, y in rectangle(6, 75, half_width)], darker(ship.paint.hull, 0.3))
+    ship.panel([(x, y, z) for x, y in rectangle(8, 75, 0.65 * half_width, -0.35 * half_width)], darker(ship.paint.deck))
 
 
 def ramp(ship, y, z, x):
@@ -270,9 +289,8 @@ def ensign(ship):
     x = 98.5
     z = ship.footing(x, 0)[0]
     ship.rod([(x, 0, z), (x + 0.6, 0, z + 3.6)], 0.8)
-    edges = np.linspace(z + 3.5, z + 2, len(ship.paint.ensign) + 1)
-    for top, bottom, colour in zip(edges, edges[1:], ship.paint.ensign):
-        ship.drawing.fill(box(*view(x + 3.2, 0, bottom), *view(x + 0.6, 0, top)), colour)
+    for shape, colour in ship.paint.ensign:
+        ship.drawing.fill(affinity.affine_transform(shape, [-2.8, 0, -0.3, 1.7, *view(x + 0.6, 0, z + 2)]), colour)
 
 
 def each_group(build):

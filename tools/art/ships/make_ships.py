@@ -9,6 +9,8 @@ import sys
 from multiprocessing import Pool
 from pathlib import Path
 
+from shapely.geometry import box
+
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent))
 
@@ -16,39 +18,12 @@ from builder import build_ship
 from drafting.drawing import Drawing, Frame, darker, oval, write_index
 from drafting.plans import read_plans, read_table
 from fittings import OFF_WHITE
-from shapely.geometry import box
-from shipwright import Paint, view
+from navies import NAVIES
+from shipwright import view
 
 OUTPUT = HERE.parents[2] / "assets/art/ships"
 PLANS = read_plans(HERE / "hulls")
 CIWS_FILE = "ciws.svg"
-
-RED, WHITE, BLUE, YELLOW = "#b9342c", "#efece0", "#2b4a86", "#e2b63c"
-HAZE_GREY = ("#8b959c", "#a3acb1", "#566069")
-ADMIRALTY_GREY = ("#a3b0b1", "#b9c3c1", "#5c7064")
-FRENCH_GREY = ("#98a4ae", "#b0b9bf", "#62676b")
-SOVIET_GREY = ("#7a868d", "#98a2a6", "#8b5543")
-CHINESE_GREY = ("#8fa3ab", "#aab9bd", "#725a4c")
-NAVIES = {
-    "generic": Paint(*HAZE_GREY),
-    "us": Paint(*HAZE_GREY, (BLUE, RED, WHITE, RED)),
-    "republic-of-china": Paint(*HAZE_GREY, (BLUE, RED, RED)),
-    "south-korea": Paint(*HAZE_GREY, (WHITE, RED, BLUE, WHITE)),
-    "south-vietnam": Paint(*HAZE_GREY, (YELLOW, RED, YELLOW)),
-    "thailand": Paint(*HAZE_GREY, (RED, WHITE, BLUE, WHITE, RED)),
-    "colombia": Paint(*HAZE_GREY, (YELLOW, YELLOW, BLUE, RED)),
-    "japan": Paint("#7b848b", "#929aa0", "#535a60", (WHITE, RED, WHITE)),
-    "commonwealth": Paint(*ADMIRALTY_GREY, (WHITE, WHITE, RED, WHITE, WHITE)),
-    "dutch": Paint(*ADMIRALTY_GREY, (RED, WHITE, BLUE)),
-    "france": Paint(*FRENCH_GREY, (BLUE, WHITE, RED)),
-    "ussr": Paint(*SOVIET_GREY, (WHITE, WHITE, WHITE, "#5f9bcb")),
-    "north-korea": Paint(*SOVIET_GREY, (BLUE, RED, RED, BLUE)),
-    "communist-china": Paint(*CHINESE_GREY, (RED,)),
-    "merchant": Paint("#383b3f", "#dedbcd", "#8b7355", (RED,)),
-    "tramp": Paint("#5d4a42", "#c9c1a8", "#7b6449", (RED,)),
-    "army": Paint("#66705a", "#7d866d", "#474e40"),
-    "timber": Paint("#6b5038", "#8d7250", "#a58b62"),
-}
 
 PROPS = {
     "allied_landing": (("lst", "us"), ("lcu", "us"), ("lcvp", "us")),
@@ -57,7 +32,7 @@ PROPS = {
     "axis_shipping": (("freighter", "tramp"), ("coaster", "tramp"), ("junk", "timber")),
 }
 
-# How steeply the water lies across the hull in each mask: down by the bow, by the stern, or on an even keel.
+# How steeply the water lies across the hull in each mask: down by one end, by the other, or on an even keel.
 SINKING_TRIMS = (-0.5, 0.5, 0)
 
 
@@ -103,7 +78,7 @@ def draw_sinking_mask(number, trim):
     """Opaque where the water comes first. Thin coats are laid one on another, each reaching lower than the last."""
     coats = []
     for step in range(1, 41):
-        level = 100 - 2.5 * step if step > 1 else 96
+        level = 100 - 2.5 * step if step < 40 else -15
         swell = (f"{x} {level + trim * (x - 100) * 0.2 + math.sin(x / 7 + step):.1f}" for x in range(0, 201, 5))
         # The alpha inside this coat is to be 1 - step / 100, given that all later ones cover it too.
         opacity = 1 / (step + 1) if step < 40 else 0.6

@@ -48,6 +48,7 @@ class Hull:
     def __init__(self, clause):
         self.half_beam, stem, middle, stern, self.step = (*clause.numbers, 0)[:5]
         self.stern_height = stern
+        self.seagoing = "barge" not in clause.words
         self.sheer = PchipInterpolator((0, 22, 55, 100), (stem, middle + 0.3 * (stem - middle), middle,
                                                          middle if self.step else stern))
         transom = 0.72 if "transom" in clause.words else 0.2
@@ -163,9 +164,20 @@ class Shipwright:
         drawing.fill(polygon(hull.edge(-1, 0.45) + water[::-1]), "#0c1420", 0.17)
         drawing.fill(polygon(hull.edge(-1, 0.86) + near[::-1]), WHITE, 0.2)
         drawing.fill(polygon(hull.edge(-1, 0.13) + water[::-1]), BLACK)
+        drawing.outline(side)
+        if hull.seagoing:
+            self.draw_portholes_and_anchor()
+
+    def draw_portholes_and_anchor(self):
+        hull, drawing = self.hull, self.drawing
         for x, y in hull.edge(-1, 0.66)[4:13] + hull.edge(-1, 0.62)[-10:-3]:
             drawing.line([(x, y), (x - 0.1, y)], 1.8, opacity=0.55)
         x, y = hull.edge(-1, 0.8)[2]
         drawing.line([(x, y), (x, y - 1), (x - 0.5, y - 0.7), (x + 0.5, y - 0.7), (x, y - 1)], 1.3)
-        drawing.outline(side)
         self.rod([(4, 0, hull.deck(4)), (9, 0, hull.deck(9))], 1.4, 0.6)
+
+    def draw_guard_rail(self):
+        edge = self.hull.edge(-1)
+        self.drawing.line([(x, y + 0.75) for x, y in edge], 0.5, FOAM, 0.55)
+        for x, y in edge:
+            self.drawing.line([(x, y), (x, y + 0.75)], 0.5, FOAM, 0.55)
