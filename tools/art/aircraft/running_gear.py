@@ -57,7 +57,7 @@ def paint_rotors(painter):
     for i, clause in enumerate(painter.plan.all("rotor")):
         x, z, radius, blades = clause.numbers
         hub = painter.view(x, 0, z)
-        mast = LineString([painter.view(x, 0, max(painter.fuselage.top(x), z - 5)), hub])
+        mast = LineString([painter.view(x, 0, max(painter.fuselage.top(x), z - 8.5)), hub])
         painter.drawing.solid(mast.buffer(0.7, 2), BURNT_METAL)
         painter.drawing.fill(oval(*hub, radius, radius * painter.view.depth), BLUR, 0.16)
         for blade in rotor_blades(radius, int(blades), 17 + 50 * i):
