@@ -39,9 +39,20 @@ function(varnholt_qml_library name module)
         endif()
     endforeach()
 
+    # qmllint knows the types of another folder only if the module says that it depends on it.
+    set(dependencies QtQuick)
+    foreach(library IN LISTS ARGN)
+        if(TARGET ${library}plugin)
+            get_target_property(modules ${library} VARNHOLT_QML_MODULES)
+            list(APPEND dependencies ${modules})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES dependencies)
+    set_property(TARGET ${name} PROPERTY VARNHOLT_QML_MODULES ${dependencies} Varnholt.${module})
+
     # Compiling QML ahead of time would add a C++ file to the build for each QML file; Qt's disk cache serves as well.
     qt_add_qml_module(${name} URI Varnholt.${module} VERSION 1.0 RESOURCE_PREFIX /qml NO_CACHEGEN
-                      DEPENDENCIES QtQuick QML_FILES ${qml_files})
+                      DEPENDENCIES ${dependencies} QML_FILES ${qml_files})
     target_link_libraries(${name} INTERFACE ${name}plugin)
 endfunction()
 
