@@ -1,5 +1,6 @@
 function(varnholt_add_folder folder)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    file(GLOB list_file CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
+    if(list_file)
         add_subdirectory(${folder})
     endif()
 endfunction()

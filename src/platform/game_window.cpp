@@ -1,15 +1,18 @@
 #include "platform/game_window.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 #include "platform/fonts.h"
+#include "platform/scene/picture_cache.h"
 
 namespace varnholt {
 namespace {
 
 constexpr QSize SMALLEST_WINDOW{480, 480};
+constexpr QSize ICON_SIZE{128, 128};
 
 }  // namespace
 
@@ -26,6 +29,7 @@ QUrl QmlFile(const QString& module, const QString& name) {
 
 GameWindow::GameWindow(ScreenRotationManager& layout) : layout_{layout} {
     setTitle("Varnholt");
+    setIcon(QIcon{QPixmap::fromImage(PictureCache{}.Get({"art/menu/icon.svg", ICON_SIZE}))});
     setColor(Qt::black);
     setMinimumSize(SMALLEST_WINDOW);
     setResizeMode(SizeRootObjectToView);
