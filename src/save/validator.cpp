@@ -1,0 +1,144 @@
+#include "save/validator.h"
+
+#include <set>
+
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "base/numbers.h"
+#include "data/tables.h"
+#include "save/save_json.h"
+#include "save/save_limits.h"
+#include "save/save_texts.h"
+#include "save/unit_entries.h"
+
+namespace varnholt {
+namespace {
+
+// One entry of one of the file's lists.
+struct Place {
+    void Require(bool holds, std::string_view complaint) const {
+        if (!holds) throw BadFile(fmt::format("{}[{}].{}", List, Position, complaint));
+    }
+
+    std::string_view List;
+    int Position;
+};
+
+void CheckPlayers(const SaveFile& save) {
+    for (const auto& [key, command] :
+         {std::pair{"PlayerNation", save.PlayerNation}, {"PlayerNation2", save.PlayerNation2}}) {
+        const bool known =
+            IsNation(command) || IsOneOf(command, WHOLE_SIDE, CommandOf(COMMONWEALTH), CommandOf(VIETNAM_ALLIES));
+        if (!known) throw BadFile(fmt::format("{} is no nation or coalition", key));
+    }
+}
+
+void CheckMap(const SaveFile& save, const Theatre& theatre) {
+    if (!theatre.HasScenario(save.CampaignName))
+        throw BadFile(fmt::format("its campaign \"{}\" is unknown", save.CampaignName));
+
+    std::set<std::string_view> names;
+    for (int i = 0; i < Count(save.Locations); ++i) {
+        Place{"Locations", i}.Require(names.insert(save.Locations[i].Name).second, "Name is listed twice");
+    }
+    const Scenario scenario = theatre.LoadScenario(save.CampaignName);
+    if (std::ranges::none_of(scenario.Locations, [&](const Location& place) { return names.contains(place.Name); })) {
+        throw BadFile("it has no location of its campaign's map");
+    }
+}
+
+template <typename Entry>
+void CheckUnits(std::string_view list, const std::vector<Entry>& entries, const SaveFile& save) {
+    std::set<int> ids;
+    for (int i = 0; i < Count(entries); ++i) {
+        const UnitSave& unit = entries[i];
+        const Place place{list, i};
+        place.Require(unit.LocationIndex < Count(save.Locations), "LocationIndex is no location of the file");
+        place.Require(unit.ID >= 0 || unit.ArrivalDate != IN_PLAY, "ID is no slot");
+        place.Require(unit.ID == NO_INDEX || ids.insert(unit.ID).second, "ID is used twice");
+    }
+}
+
+template <typename Entry>
+void CheckTypes(std::string_view list, const std::vector<Entry>& entries, int rows) {
+    for (int i = 0; i < Count(entries); ++i)
+        Place{list, i}.Require(entries[i].TypeIndex < rows, "TypeIndex is no known type");
+}
+
+template <int Length>
+bool IsKillList(std::string_view text) {
+    std::array<int, Length> kills{};
+    return ParseKillList(text, kills);
+}
+
+void CheckShips(const SaveFile& save) {
+    int afloat = 0;
+    for (int i = 0; i < Count(save.Ships); ++i) {
+        const ShipSave& ship = save.Ships[i];
+        Place{"Ships", i}.Require(IsKillList<CLASS_COUNT>(ship.ShipKills), "ShipKills is no list of kills");
+        if (ship.Damage <= WarshipTable()[ship.TypeIndex].Hitpoints) ++afloat;
+    }
+    if (afloat > MAX_SHIPS_AFLOAT) throw BadFile("it has too many ships");
+}
+
+void CheckSquadrons(const SaveFile& save) {
+    const CarrierFinder carriers(save);
+    for (int i = 0; i < Count(save.Squadrons); ++i) {
+        const SquadronSave& squadron = save.Squadrons[i];
+        const Place place{"Squadrons", i};
+        place.Require(IsKillList<AIRCRAFT_TYPE_COUNT>(squadron.TypeKills), "TypeKills is no list of kills");
+        place.Require(IsKillList<CLASS_COUNT>(squadron.ShipKills), "ShipKills is no list of kills");
+        if (squadron.CarrierIndex == NO_INDEX) continue;
+        const int carrier = carriers.PositionOf(squadron.CarrierIndex);
+        place.Require(carrier < Count(save.Ships) && save.Ships[carrier].TypeIndex != 0,
+                      "CarrierIndex is no ship of the file");
+    }
+}
+
+// The casualty counters stand or fall together, by the first of them.
+void CheckCasualties(const SaveFile& save) {
+    if (save.CasualtiesTotal.size() != SIDES.size()) return;
+    for (const auto* counter :
+         {&save.CasualtiesGround, &save.CasualtiesTanks, &save.CasualtiesAircrew, &save.CasualtiesAircraft,
+          &save.CasualtiesSailor, &save.CasualtiesShips, &save.CasualtiesPOWs}) {
+        if (!counter->empty() && counter->size() != SIDES.size())
+            throw BadFile("a list of Casualties has no number for each side");
+    }
+}
+
+void Check(const SaveFile& save, const Theatre& theatre) {
+    CheckMap(save, theatre);
+    CheckPlayers(save);
+    CheckUnits("Divisions", save.Divisions, save);
+    CheckUnits("Squadrons", save.Squadrons, save);
+    CheckUnits("Taskforces", save.Taskforces, save);
+    CheckTypes("Divisions", save.Divisions, Count(DivisionTable()));
+    CheckTypes("Squadrons", save.Squadrons, Count(AircraftTable()));
+    CheckTypes("Ships", save.Ships, Count(WarshipTable()));
+    CheckShips(save);
+    CheckSquadrons(save);
+    CheckCasualties(save);
+}
+
+}  // namespace
+
+CheckedSave ValidateSave(std::string_view text, const Theatre& theatre) {
+    try {
+        SaveFile save = FromJson(text);
+        Check(save, theatre);
+        return {std::move(save), {}};
+    } catch (const BadFile& error) {
+        return {std::nullopt, error.what()};
+    } catch (const TheatreError& error) {
+        return {std::nullopt, BadFile(error.what()).what()};
+    }
+}
+
+CheckedSave ValidateSaveFile(const std::filesystem::path& file, const Theatre& theatre) {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return {std::nullopt, BadFile("it is missing, unreadable or too large").what()};
+    return ValidateSave(*text, theatre);
+}
+
+}  // namespace varnholt
