@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/game_logic.h"
+
+// What a location's marker tells of the forces there.
+namespace varnholt {
+
+// One side's forces at one location.
+struct Presence {
+    int Men = 0;
+    int Squadrons = 0;
+    int HelicopterSquadrons = 0;  // Counted among the squadrons too.
+    int TaskForces = 0;
+    SupplyLevel Supply = SUPPLYLEVEL_OK;  // Of the worst supplied division.
+
+    // Drawn in the paler colour of the player's computer-controlled allies.
+    bool LandFriendlyAI = false;
+    bool AirFriendlyAI = false;
+    bool SeaFriendlyAI = false;
+
+    // A question mark stands in for whatever is there.
+    bool Unknown = false;
+
+    bool operator==(const Presence&) const = default;
+};
+
+struct MarkerState {
+    PerSide<Presence> Forces;
+    bool InWar = true;
+    bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
+};
+
+// What the side `viewer` may see while the human player `activePlayer` (0 or 1) is at the screen.
+PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int activePlayer);
+
+// "X" for a brigade up to "XXXXX" for an army group.
+std::string NatoStrengthMarkings(int men);
+
+}  // namespace varnholt

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include <QtQml/qqmlregistration.h>
+
+#include "mapview/forces.h"
+#include "platform/scene/scene.h"
+#include "platform/services.h"
+
+namespace varnholt {
+
+enum class RangeKind { Land, Sea, Air };
+enum class RangeIcon { Infantry, Tank, Truck, Horse, Sea, Airborne, Helicopter, Aircraft };
+
+// The campaign map of the game screen and the editor. QML shows it with `MapArea { map: ... }`.
+// The world must outlive it. The map style and the label switch are read from the options.
+class MapView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The map belongs to a screen's controller")
+    Q_PROPERTY(varnholt::Scene* scene READ MapScene CONSTANT)
+
+public:
+    // The zoom is half the visible height in map units. This is the closest, at which battles are reviewed.
+    static constexpr double CLOSEST_ZOOM = 2;
+
+    MapView(Services& services, World& world);
+    ~MapView() override;
+
+    // Draws the world's locations anew, with no forces, from the default view. Due whenever they have been replaced.
+    void Rebuild();
+    void UpdateMapStyle();
+
+    // The markers and the front show the moment of the last of these calls, however the world has changed since.
+    // Both also read each location's holder, size, damage and supply role.
+    void UpdateUnitIcons(const GameLogic& game, Side viewer, int activePlayer);
+    void ShowMarkers(const PerLocation<MarkerState>& states);
+    // Tints a location's side icon until the colours are reset.
+    void SetIconColour(const Location& location, QColor colour);
+    void ResetIconColours();
+
+    // Null hides the highlight.
+    void SetHighlight(const Location* location);
+
+    // One circle of each kind at a time. Its icons stand side by side at its top.
+    void ShowRangeCircle(RangeKind kind, const Location& centre, float kilometres, const std::vector<RangeIcon>& icons);
+    void ResetRangeCircles();
+
+    // Each call replaces the arrows on the map: those already there stay, new ones grow, the rest go.
+    // Call again after orders were given or deleted.
+    void ShowOrdersOf(const GameLogic& game, Side side);
+    // For the review: both sides' orders that are aimed at the location.
+    void ShowOrdersInto(const GameLogic& game, const Location& target);
+    void ClearArrows();
+
+    void MoveCameraSmooth(const Location& destination, double zoom = CLOSEST_ZOOM);
+    void MoveCameraToDefault();
+    // At once, with no glide.
+    void CentreOn(const Location& location, double zoom = CLOSEST_ZOOM);
+    // Glides to the location at the present zoom, unless it is in plain view already.
+    void BringIntoView(const Location& location);
+    // Makes these places the default view and shows them at once.
+    void Frame(const std::vector<const Location*>& places);
+    // Off while a window covers the map: gestures do nothing and a glide waits.
+    void SetCameraEnabled(bool enabled);
+
+    // In the pixels of the `MapArea`; outside it when the location is out of view.
+    QPointF ScreenPosition(const Location& location) const;
+    Scene* MapScene() { return &scene_; }
+
+signals:
+    void LocationClicked(varnholt::Location* location);
+    // A tap that hit no marker.
+    void BackgroundClicked();
+    // Screen positions have changed.
+    void CameraMoved();
+
+private:
+    Scene scene_;
+};
+
+}  // namespace varnholt
