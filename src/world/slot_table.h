@@ -18,7 +18,7 @@ public:
         using difference_type = std::ptrdiff_t;
 
         Iterator() = default;
-        explicit Iterator(const std::vector<T*>& slots) : slots_(&slots) { SkipHoles(); }
+        explicit Iterator(const std::vector<T*>& table) : slots_(&table) { SkipHoles(); }
 
         T& operator*() const { return *(*slots_)[slot_]; }
         Iterator& operator++() {
