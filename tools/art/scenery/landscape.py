@@ -5,10 +5,10 @@ from random import Random
 import contourpy
 import numpy
 from scipy.ndimage import gaussian_filter
-from shapely.geometry import LineString, Point
+from shapely.geometry import LineString, Point, Polygon
 
 import props
-from drawing import ellipse, group, line, linear, mix, outline, path, polygon, radial, rounded, stroke, tone, use
+from drawing import element, ellipse, group, line, linear, mix, outline, polygon, radial, rounded, stroke, tone, use
 from layout import BOX, FRONT_U, FRONT_W, REACH, battlefield_distance, plan, screen, visible
 
 CELL = 10
@@ -19,16 +19,28 @@ WHOLE = [(-810, -710), (810, -710), (810, 710), (-810, 710)]
 
 
 def contour(field, level, tolerance=0.9):
-    """Path data for the part of the picture where the field exceeds the level."""
+    """Path data for each island where the field exceeds the level, with whatever lies inside it."""
     closed = numpy.pad(field[1:-1, 1:-1], 1, constant_values=level - 1e3)
     rings = contourpy.contour_generator(GRID_X, GRID_Y, closed).lines(level)
-    corners = [list(LineString(ring).simplify(tolerance).coords)[:-1] for ring in rings if len(ring) > 7]
-    return "".join(rounded(with_midpoints(ring)) for ring in corners if len(ring) > 2)
+    islands = []
+    for shape in sorted((Polygon(ring) for ring in rings if len(ring) > 7), key=lambda shape: -shape.area):
+        corners = list(LineString(shape.exterior).simplify(tolerance).coords)[:-1]
+        if len(corners) > 2:
+            around = next((data for outer, data in islands if outer.contains(Point(corners[0]))), None)
+            if around is None:
+                islands.append((shape, around := []))
+            around.append(rounded(with_midpoints(corners)))
+    return ["".join(data) for _, data in islands]
+
+
+def patchwork(pieces, fill, opacity=None, **attributes):
+    """Many small paths in one style: they rasterise several times faster than one that spans the picture."""
+    return group([element("path", d=data) for data in pieces], fill=fill, fill_opacity=opacity, **attributes)
 
 
 def wash(field, levels, colour, opacity):
     """Faint overlapping patches, whose edges need not be exact."""
-    return [path(contour(field, level, 3), colour, opacity) for level in levels]
+    return [patchwork(contour(field, level, 3), colour, opacity) for level in levels]
 
 
 def with_midpoints(ring):
@@ -103,13 +115,13 @@ class Landscape:
         for step, level in enumerate((0.3, 0.8, 1.3, 1.8)):
             data, top = contour(field, level), self.look.ground(tone(colour, 0.045 * step))
             self.layers += [
-                path(data, props.SHADOW, 0.13, transform="translate(5 6)"),
-                path(data, tone(top, 0.14), transform="translate(-1 -1)"),
-                path(data, top),
+                patchwork(data, props.SHADOW, 0.13, transform="translate(5 6)"),
+                patchwork(data, tone(top, 0.14), transform="translate(-1 -1)"),
+                patchwork(data, top),
             ]
 
     def patches(self, colour, size, level, opacity=0.6):
-        self.layers.append(path(contour(self.noise(size), level), self.look.ground(colour), opacity))
+        self.layers.append(patchwork(contour(self.noise(size), level), self.look.ground(colour), opacity))
 
     def plots(self, size, u=-REACH, w=-REACH, length=2 * REACH, depth=2 * REACH):
         """Splits the country again and again into holdings no longer than `size`."""
@@ -130,7 +142,7 @@ class Landscape:
         def at(u, w):
             return screen(u + bend * math.sin(w / 75 + u / 210), w + bend * math.sin(u / 95 + 1))
 
-        fallow, crop_paths, furrows = self.noise(120), dict.fromkeys(crops, ""), ""
+        fallow, crop_paths, furrows = self.noise(120), {crop: [] for crop in crops}, []
         for u, w, length, depth in self.plots(size):
             if sample(fallow, u + length / 2, w + depth / 2) > wild:
                 continue
@@ -139,29 +151,41 @@ class Landscape:
                 at(u + 1 + a * (length - 2), w + 1 + b * (depth - 2))
                 for a, b in (rim if bend else rim[0:4:3] + rim[5:9:3])
             ]
-            crop_paths[self.random.choice(crops)] += outline([(round(x), round(y)) for x, y in corners])
+            crop_paths[self.random.choice(crops)].append(outline([(round(x), round(y)) for x, y in corners]))
             if self.random.random() < 0.4:
-                furrows += "".join(
-                    "M" + " ".join("%.0f %.0f" % at(u + length * t, w + row) for t in (0.07, 0.5, 0.93))
-                    for row in range(6, int(depth) - 3, 7)
+                furrows.append(
+                    "".join(
+                        "M" + " ".join("%.0f %.0f" % at(u + length * t, w + row) for t in (0.07, 0.5, 0.93))
+                        for row in range(6, int(depth) - 3, 7)
+                    )
                 )
             if hedge and self.random.random() < 0.3:
                 self.hedges += [(hedge, u + step, w) for step in range(0, int(length), 13)]
         self.layers += [
-            path(data, self.look.ground(crop), stroke=self.look.ground(bank, 0.55), stroke_width=1.5)
+            patchwork(
+                data,
+                self.look.ground(crop),
+                stroke=self.look.ground(bank, 0.55),
+                stroke_width=1.5,
+                stroke_linejoin="bevel",
+            )
             for crop, data in crop_paths.items()
-        ] + [stroke(furrows, "#3a3a22", 1, 0.13)]
+        ] + [
+            patchwork(
+                furrows, "none", stroke="#3a3a22", stroke_opacity=0.13, stroke_linecap="butt", stroke_linejoin="bevel"
+            )
+        ]
 
     def water(self, distance, bands, bank, bank_width):
         """Floods wherever `distance` is negative; `bands` pairs depths with colours."""
         self.dryness = numpy.minimum(self.dryness, distance)
         self.layers += [
-            path(contour(-distance, -bank_width * 1.4), self.look.ground(bank), 0.4),
-            path(contour(-distance, -bank_width), self.look.ground(bank)),
-            path(contour(-distance, -3), self.look.ground(tone(bank, -0.2), 0.5)),
+            patchwork(contour(-distance, -bank_width * 1.4), self.look.ground(bank), 0.4),
+            patchwork(contour(-distance, -bank_width), self.look.ground(bank)),
+            patchwork(contour(-distance, -3), self.look.ground(tone(bank, -0.2), 0.5)),
         ]
         for depth, colour in bands:
-            self.layers.append(path(contour(-distance, depth), colour))
+            self.layers.append(patchwork(contour(-distance, depth), colour))
 
     def inland_water(self, distance, colour, bank):
         colour = mix(colour, "#b4cbd6", 0.75) if self.look.snow else self.look.water(colour)
@@ -185,13 +209,15 @@ class Landscape:
         self.water(distance, [(0, tone(shallow, 0.2))], sand, beach)
         bed = distance * (1 + 0.13 * numpy.clip(self.noise(60), -2, 2))
         depths = (9, 22, 38, 58, 82, 112, 150, 200, 270)
-        self.layers += [path(contour(-bed, depth), mix(shallow, deep, i / 8)) for i, depth in enumerate(depths)]
+        self.layers += [patchwork(contour(-bed, depth), mix(shallow, deep, i / 8)) for i, depth in enumerate(depths)]
         for depth, width, opacity, dashes in (
             (1, 2.2, 0.75, None),
             (10, 1.5, 0.5, "46 14 18 9 70 22"),
             (24, 1.1, 0.28, "24 30 50 44"),
         ):
-            self.layers.append(stroke(contour(-distance, depth), "#f0f3ea", width, opacity, stroke_dasharray=dashes))
+            self.layers.append(
+                stroke("".join(contour(-distance, depth)), "#f0f3ea", width, opacity, stroke_dasharray=dashes)
+            )
         self.swell()
 
     def swell(self):
@@ -253,7 +279,7 @@ class Landscape:
             under = numpy.minimum.reduce(
                 [field - level, (self.dryness - 30) / 30, (battlefield_distance(GRID_U, GRID_W) - keep_off) * 4]
             )
-            self.layers.append(path(contour(under, 0), self.look.ground(floor, 0.65), 0.5))
+            self.layers.append(patchwork(contour(under, 0), self.look.ground(floor, 0.65), 0.5))
         for u, w in self.spots(spacing):
             if sample(field, u, w) > level and self.is_free(u, w, room, keep_off):
                 self.put(prop, u, w)
