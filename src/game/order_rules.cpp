@@ -85,7 +85,7 @@ std::string CheckRebase(const Request& request, const Squadron& squadron) {
 bool InMissionRange(const Request& request, const Squadron& squadron) {
     // Most missions need no help, which spares the search for a tanker.
     const float distance = request.Distance();
-    return distance <= squadron.Type->Range * RANGE_FACTOR || distance <= MissionRadius(request.game, squadron);
+    return distance <= UnrefuelledRadius(squadron) || distance <= MissionRadius(request.game, squadron);
 }
 
 std::string CheckAirOrder(const Request& request, const Squadron& squadron) {

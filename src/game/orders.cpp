@@ -93,10 +93,13 @@ void ClearOrders(GameLogic& game) {
 }
 
 float MissionRadius(const GameLogic& game, const Squadron& squadron) {
-    float radius = squadron.Type->Range * RANGE_FACTOR;
-    if (squadron.Carrier != nullptr) radius += CARRIER_TRAVEL_RANGE;
+    float radius = UnrefuelledRadius(squadron);
     if (squadron.Type->AARCapable) radius += game.uman.TankerRangeBoost(*squadron.Location, squadron.Team);
     return radius;
+}
+
+float UnrefuelledRadius(const Squadron& squadron) {
+    return squadron.Type->Range * RANGE_FACTOR + (squadron.Carrier != nullptr ? CARRIER_TRAVEL_RANGE : 0);
 }
 
 }  // namespace varnholt

@@ -16,5 +16,7 @@ void ClearOrders(GameLogic& game);
 
 // How far from its base a squadron can fly a mission, in kilometres.
 float MissionRadius(const GameLogic& game, const Squadron& squadron);
+// The same without the help of tankers.
+float UnrefuelledRadius(const Squadron& squadron);
 
 }  // namespace varnholt
