@@ -45,6 +45,13 @@ std::string StringList(const std::vector<std::string>& texts) {
     return Join(items, items.size() > 2 ? ", " : " ");
 }
 
+std::string ToLower(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return text;
+}
+
 std::string Join(std::span<const std::string> texts, std::string_view separator) {
     std::string joined;
     for (const std::string& text : texts) {

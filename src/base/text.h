@@ -21,6 +21,9 @@ std::string PercentChangeStr(float ratio);
 // "A", "A and B", "A, B, and C", each text only once.
 std::string StringList(const std::vector<std::string>& texts);
 
+// Only the letters A to Z change.
+std::string ToLower(std::string text);
+
 std::string Join(std::span<const std::string> texts, std::string_view separator);
 // Keeps empty parts, so "a,b," has three.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -21,4 +21,9 @@ constexpr bool DateInWindow(int targetDate, int startDate, int endDate) {
     return startDate < targetDate && targetDate <= endDate;
 }
 
+// Whether the turn that is ending has carried the calendar into that month, or across it.
+inline bool MonthHasCome(const GameLogic& game, int month) {
+    return DateInWindow(month, CalculateDateInt(game, -game.DisplayTimeIncrement), game.DateStatic);
+}
+
 }  // namespace varnholt

@@ -188,9 +188,13 @@ void PopulateSandbox(World& world, const SandboxSettings& sandbox) {
 }
 
 void SetTerritoryIntel(LocationManager& map) {
+    for (Location& location : map) location.IntelLevel = {};
+    AddTerritoryIntel(map);
+}
+
+void AddTerritoryIntel(LocationManager& map) {
     const auto isHeld = [](const Location& location) { return !location.Ocean && location.Team != NO_SIDE; };
     for (Location& location : map) {
-        location.IntelLevel = {};
         if (isHeld(location)) location.IntelLevel[location.Team] = FULL_INTEL;
     }
     for (const Location& location : map) {

@@ -11,7 +11,9 @@ void PopulateSandbox(World& world, const SandboxSettings& sandbox);
 
 // What each side knows from holding ground: all about its own bases, and a little about their neighbours.
 void SetTerritoryIntel(LocationManager& map);
-// The same, with what its divisions and fleets see where they stand.
+// Keeps what the sides have learned in other ways.
+void AddTerritoryIntel(LocationManager& map);
+// What each side knows from holding ground, and what its divisions and fleets see where they stand.
 void ResetIntelLevels(World& world);
 
 }  // namespace varnholt

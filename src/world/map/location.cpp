@@ -132,6 +132,10 @@ int Location::EffectiveBaseSize() const {
     return Truncate((1 - Damage * 0.01f) * static_cast<float>(Size));
 }
 
+Nation Location::DisplacedNationality(int date) const {
+    return IsOccupied() ? Nationality : Nations::GetOccupiedNationality(Nationality, date);
+}
+
 Nation Location::EffectiveNationality(int date) const {
     return IsOccupied() ? Nations::GetOccupiedNationality(Nationality, date) : Nationality;
 }

@@ -68,6 +68,8 @@ struct Location {
     bool IsOccupied() const { return Team != Nations::GetTeam(Nationality); }
     // Its own nation, or the occupier's while the other side holds it.
     Nation EffectiveNationality(int date) const;
+    // The other way round: whose it would be if it changed hands.
+    Nation DisplacedNationality(int date) const;
 
     // An ocean zone has neither a holder nor a size to change.
     void SetTeam(Side holder);

@@ -81,6 +81,14 @@ private:
     std::map<int, int> existingShips_;  // By row of the warship table.
 };
 
+// Every unit in play: the divisions, then the squadrons, then the task forces.
+template <typename Visit>
+void ForEachUnit(const UnitManager& registry, Visit visit) {
+    for (Division& division : registry.dvn) visit(division);
+    for (Squadron& squadron : registry.sqn) visit(squadron);
+    for (TaskForce& taskForce : registry.tf) visit(taskForce);
+}
+
 // The units of a table by where they stand at this moment, in slot order.
 template <typename T, int Capacity, typename Map>
 PerLocation<std::vector<T*>> ByLocation(const SlotTable<T, Capacity>& table, const Map& map) {

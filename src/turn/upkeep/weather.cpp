@@ -1,0 +1,37 @@
+#include "turn/upkeep/weather.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace varnholt {
+namespace {
+
+// How far chance moves the temperature of the whole map and of one place, in degrees, and one place's sky.
+constexpr float REGIONAL_SWING = 3;
+constexpr float LOCAL_SWING = 2;
+constexpr float SKY_SWING = 35;
+constexpr float SUMMER_CLEARNESS = 10;
+constexpr float SNOW_TEMPERATURE = 0.5f;
+
+// 1 at the start of August, -1 at the start of February.
+float Season(Date date) {
+    constexpr float MONTHS_TO_HIGH_SUMMER = 7;
+    const float months = 12 * (static_cast<float>(DayOfYear(date)) / 365);
+    return std::cos(std::numbers::pi_v<float> * (months - MONTHS_TO_HIGH_SUMMER) / 6);
+}
+
+}  // namespace
+
+void UpdateWeather(World& world) {
+    const auto swing = [&world](float extent) { return world.random.Real(-extent, extent); };
+    const float season = Season(world.date);
+    const float regional = swing(REGIONAL_SWING);
+    for (Location& location : world.lman) {
+        const float local = location.AverageTemperature + season * location.TemperatureRange + swing(LOCAL_SWING);
+        location.Temperature = regional + local + world.victory.TemperatureOffset;
+        location.WeatherQuality = SUMMER_CLEARNESS * season + location.AverageWeatherQuality + swing(SKY_SWING);
+        location.SnowCovered = location.Temperature < SNOW_TEMPERATURE;
+    }
+}
+
+}  // namespace varnholt
