@@ -1,0 +1,77 @@
+#include "turn/turn.h"
+
+#include <gmock/gmock.h>
+
+#include "data/tables.h"
+#include "support/temporary_folder.h"
+#include "turn/setup.h"
+
+namespace varnholt {
+namespace {
+
+using namespace testing;
+
+struct Campaign {
+    explicit Campaign(StartSettings settings) : Game(BuiltInTables(), Generator, std::move(settings)) {
+        SetUpNewGame(Game, Theatre(VARNHOLT_ASSETS));
+    }
+    bool HasOrders(Side side) const {
+        return std::ranges::any_of(Game.order, [side](const Order& order) { return order.Unit->Team == side; });
+    }
+
+    Random Generator{1};
+    GameLogic Game;
+};
+
+TEST(Turn, SurpriseAttackCostsTheVictimItsFirstOrders) {
+    struct Case {
+        const char* Key;
+        Side Player;
+        int Players;
+        Opening Expected;
+        bool EnemyPlans;
+    };
+    for (const Case& c : {Case{"Korea1950", ALLIED, 1, Opening::EnemyStrikesFirst, true},
+                          Case{"Korea1950", AXIS, 1, Opening::PlayerGivesOrders, false},
+                          Case{"Korea1950", ALLIED, 2, Opening::PlayerGivesOrders, false},
+                          Case{"PusanPerimeter", AXIS, 1, Opening::PlayerGivesOrders, true}}) {
+        Campaign campaign({.Campaign = c.Key, .PlayerTeam = {c.Player, OtherTeam(c.Player)}, .PlayerCount = c.Players});
+        EXPECT_EQ(OpenGame(campaign.Game), c.Expected) << c.Key;
+        EXPECT_EQ(campaign.HasOrders(OtherTeam(c.Player)), c.EnemyPlans) << c.Key;
+        EXPECT_NE(campaign.Game.lman[0].SupplyLineStr[AXIS], "");
+    }
+}
+
+TEST(Turn, AfterAVictoryOnlyTheEnemyPlans) {
+    Campaign campaign({.Campaign = "PusanPerimeter", .PlayerNation = {BRITAIN, WHOLE_SIDE}});
+    StartTurn(campaign.Game);
+    EXPECT_TRUE(campaign.HasOrders(ALLIED));
+    campaign.Game.victor = AXIS;
+    StartTurn(campaign.Game);
+    EXPECT_TRUE(campaign.HasOrders(AXIS));
+    EXPECT_FALSE(campaign.HasOrders(ALLIED));
+}
+
+TEST(Turn, EndingAdvancesTheCalendarAndSaysWhetherTheGameWasSaved) {
+    const TemporaryFolder folder;
+    Campaign campaign({.Campaign = "Korea1950", .DataFolder = folder.Path()});
+    GameLogic& game = campaign.Game;
+    const Date opened = game.date;
+    const auto playTurn = [&game] {
+        StartTurn(game);
+        return EndTurn(game);
+    };
+    game.victor = AXIS;
+    EXPECT_EQ(playTurn(), SaveOutcome::NotWanted);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    EXPECT_EQ((game.date - opened).count(), game.DisplayTimeIncrement);
+
+    game.victor = PLAYING_ON;
+    EXPECT_EQ(playTurn(), SaveOutcome::Saved);
+    // A file where the folder should be.
+    game.start.DataFolder = std::filesystem::directory_iterator(folder.Path())->path();
+    EXPECT_EQ(playTurn(), SaveOutcome::Failed);
+}
+
+}  // namespace
+}  // namespace varnholt
