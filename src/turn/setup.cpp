@@ -65,4 +65,9 @@ void SetCampaign(GameLogic& game, Scenario scenario) {
     game.OldDiplomaticStatus = game.DiplomaticStatus;
 }
 
+int GetLocationIndex(const World& world, const Location& location) {
+    const int index = location.LocationManagerIndex;
+    return index < world.lman.size() && &world.lman[index] == &location ? index : -1;
+}
+
 }  // namespace varnholt

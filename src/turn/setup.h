@@ -20,4 +20,7 @@ void SetCampaign(GameLogic& game, const Theatre& theatre, std::string_view key,
                  std::optional<std::span<const std::string>> locationsInCampaign = std::nullopt);
 void SetCampaign(GameLogic& game, Scenario scenario);
 
+// Its place among the locations that were kept; -1 for a location of another map.
+int GetLocationIndex(const World& world, const Location& location);
+
 }  // namespace varnholt
