@@ -11,7 +11,7 @@ namespace varnholt::combat {
 // Saturates, as the totals of a vast battle may not fit.
 GroundLosses& operator+=(GroundLosses& total, const GroundLosses& more);
 bool AnyLost(const GroundLosses& losses);
-// "1,200 men, 3 tanks, 1 gun".
+// "1,200 men, 3 vehicles, 1 gun".
 std::string LossText(const GroundLosses& losses);
 
 // All that the division has to lose.

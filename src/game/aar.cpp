@@ -30,10 +30,10 @@ void AAR::AddLogLine(std::string_view message, LogCategory category) {
 }
 
 void AAR::AddLoss(Side side, const GroundLosses& losses) {
-    InfantryLosses[side] += losses.Men;
-    ArmourLosses[side] += losses.Armour;
-    GunLosses[side] += losses.Guns;
-    InfantryPOWs[side] += losses.Prisoners;
+    InfantryLosses[side] = SaturatingAdd(InfantryLosses[side], losses.Men);
+    ArmourLosses[side] = SaturatingAdd(ArmourLosses[side], losses.Armour);
+    GunLosses[side] = SaturatingAdd(GunLosses[side], losses.Guns);
+    InfantryPOWs[side] = SaturatingAdd(InfantryPOWs[side], losses.Prisoners);
     if (std::max({losses.Men, losses.Armour, losses.Guns, losses.Prisoners}) > 0) Interesting = true;
 }
 
@@ -57,7 +57,7 @@ void AAR::AddLoss(const Ship& ship) {
 void AAR::AddMerchantLoss(Side side, int ships, int tonnage) {
     Interesting = true;
     MerchantLosses[side] += ships;
-    MerchantTonnageLosses[side] += tonnage;
+    MerchantTonnageLosses[side] = SaturatingAdd(MerchantTonnageLosses[side], tonnage);
 }
 
 void AAR::AddDestroyedUnit(std::string_view name, Side side) {
