@@ -1,4 +1,5 @@
 option(VARNHOLT_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VARNHOLT_FUZZ "Instrument for libFuzzer, which needs clang" OFF)
 
 # The tables leave most of a row to the fields' defaults, hence the exception.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -11,6 +12,13 @@ if(VARNHOLT_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+if(VARNHOLT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# Clang would have every pair of values in double braces.
+add_compile_options(-Wno-missing-braces)
 
 find_program(CCACHE ccache)
 if(CCACHE)

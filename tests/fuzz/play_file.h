@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varnholt {
+
+// Takes a stranger's file as far as the game would: through the validator, loading and one turn. Returns what is wrong
+// with the save that this turn would write, which must be nothing.
+std::string PlayFile(std::string_view text);
+
+}  // namespace varnholt

@@ -1,0 +1,96 @@
+#include "save/validator.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "save/save_json.h"
+#include "small_mission.h"
+
+namespace varnholt {
+namespace {
+
+using nlohmann::ordered_json;
+using testing::HasSubstr;
+
+struct Validator : testing::Test {
+    std::string RefusalOf(std::string_view text) const { return ValidateSave(text, theatre).Refusal; }
+
+    const Theatre theatre{VARNHOLT_ASSETS};
+    const ordered_json mission = ordered_json::parse(ToJson(SmallMission()));
+};
+
+TEST_F(Validator, WhatIsNoRecordIsRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "not valid JSON"},
+        {R"({"Version": 1e999})", "not valid JSON"},
+        {mission.dump().substr(0, 500), "not valid JSON"},
+        {"[]", "it is not a record"},
+        {"{}", "campaign \"\" is unknown"},
+        {std::string(100000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, reason] : cases) EXPECT_THAT(RefusalOf(text), HasSubstr(reason));
+}
+
+TEST_F(Validator, BadValueIsNamed) {
+    ASSERT_EQ(RefusalOf(mission.dump()), "");
+    struct Case {
+        const char* Where;
+        ordered_json Value;
+        const char* Reason;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"/CampaignName",              "../maps/places",       "is unknown"},
+        {"/Locations",                 ordered_json::array(),  "no location"},
+        {"/Locations/1/Name",          "Pusan",                "Locations[1].Name is listed twice"},
+        {"/Locations/0/Team",          2,                      "Locations[0].Team is 2, but must be from 0 to 1"},
+        {"/Locations/0/Damage",        1e300,                  "Locations[0].Damage"},
+        {"/TimeIncrement",             2000000000,             "TimeIncrement"},
+        {"/DisplayTimeIncrement",      0,                      "DisplayTimeIncrement"},
+        {"/AxisBaseIndustry",          2000000000,             "AxisBaseIndustry"},
+        {"/PlayerNation",              70,                     "PlayerNation is no nation or coalition"},
+        {"/Diplomacy/3",               6,                      "Diplomacy[3]"},
+        {"/Diplomacy/60",              0,                      "Diplomacy has more than 60 entries"},
+        {"/Naval",                     "yes",                  "Naval is not true or false"},
+        {"/Divisions",                 5,                      "Divisions is not a list"},
+        {"/Divisions/0/ID",            4000,                   "Divisions[0].ID"},
+        {"/Divisions/0/ID",            -1,                     "Divisions[0].ID is no slot"},
+        {"/Divisions/0/ID",            2,                      "Divisions[1].ID is used twice"},
+        {"/Divisions/0/Strength",      1.5,                    "is not a whole number"},
+        {"/Divisions/0/Strength",      -1,                     "Divisions[0].Strength"},
+        {"/Divisions/0/TypeIndex",     151,                    "TypeIndex is no known type"},
+        {"/Divisions/0/LocationIndex", 2,                      "LocationIndex is no location"},
+        {"/Divisions/0/Nationality",   60,                     "Divisions[0].Nationality"},
+        {"/Divisions/0/Name",          std::string(5000, 'x'), "Name is too long"},
+        {"/Squadrons/0/CarrierIndex",  2,                      "CarrierIndex is no ship"},
+        {"/Squadrons/0/TypeKills",     "0,0,0,0,0,0,0,0,0,0,0,0,0,", "TypeKills is no list of kills"},
+        {"/Ships/0/ShipKills",         "1,x,",                 "ShipKills is no list of kills"},
+        {"/Ships/0/TaskforceIndex",    4000,                   "Ships[0].TaskforceIndex"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        ordered_json file = mission;
+        file[ordered_json::json_pointer(c.Where)] = c.Value;
+        EXPECT_THAT(RefusalOf(file.dump()), HasSubstr(c.Reason)) << c.Where;
+    }
+}
+
+TEST_F(Validator, WhateverIsWrittenCanBeReadAgain) {
+    SaveFile save = SmallMission();
+    save.Divisions[0].Morale = NAN;
+    save.Divisions[0].Name = "\"Sư đoàn\" \\ \n\xff";
+    save.Ships[0].Damage = INFINITY;
+    const CheckedSave checked = ValidateSave(ToJson(save), theatre);
+    ASSERT_TRUE(checked.Save) << checked.Refusal;
+    EXPECT_EQ(checked.Save->Divisions[0].Name, "\"Sư đoàn\" \\ \n");
+}
+
+TEST(SavedDate, IsMonthFirstAndFallsBackOn1950) {
+    EXPECT_EQ(SavedDateText(MakeDate(1950, 10, 1)), "10/01/1950 00:00:00");
+    for (const char* bad : {"", "02/30/1950 00:00:00", "01/01/-5 00:00:00", "1 October 1950", "10/01/1950 25:00:00"}) {
+        EXPECT_EQ(SavedDateOrDefault(bad), MakeDate(1950, 1, 1)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace varnholt
