@@ -53,10 +53,12 @@ SaveOutcome SaveUnlessOver(GameLogic& game) {
 Opening OpenGame(GameLogic& game) {
     const Side attacker = SurpriseAttacker(game);
     const Side player = game.start.PlayerTeam[0];
-    const bool enemyIsSurprised = attacker == player;
+    const bool enemyStrikesFirst = attacker == OtherTeam(player);
+    StartTurn(game);
+    // A new game's first turn starts again, which takes back the plans of an enemy who is to be surprised.
+    if (game.start.NewGame && !enemyStrikesFirst) StartTurn(game, attacker == player);
     UpdateSupplyLines(game, false);
-    StartTurn(game, enemyIsSurprised);
-    return attacker == OtherTeam(player) ? Opening::EnemyStrikesFirst : Opening::PlayerGivesOrders;
+    return enemyStrikesFirst ? Opening::EnemyStrikesFirst : Opening::PlayerGivesOrders;
 }
 
 void StartTurn(GameLogic& game, bool skipAI, bool skipFAI) {

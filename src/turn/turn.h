@@ -11,7 +11,7 @@ enum class Opening {
     EnemyStrikesFirst,
 };
 
-// Traces the supply lines and starts the first turn. An enemy whom the player takes by surprise plans nothing for it.
+// Starts the first turn and traces the supply lines. An enemy whom the player takes by surprise plans nothing for it.
 [[nodiscard]] Opening OpenGame(GameLogic& game);
 
 // Clears the last turn's orders and lets the enemy and the friendly computer player plan.
