@@ -8,9 +8,12 @@ namespace varnholt {
 
 std::string Grouped(double value) {
     const double whole = std::isfinite(value) ? std::round(value) : 0;
-    std::string digits = fmt::format("{:.0f}", std::abs(whole));
+    // A turn's reports hold thousands of these, and an integer is written much faster than a real.
+    const double size = std::abs(whole);
+    std::string digits = size == Truncate(size) ? std::to_string(Truncate(size)) : fmt::format("{:.0f}", size);
     for (int position = Count(digits) - 3; position > 0; position -= 3) digits.insert(digits.begin() + position, ',');
-    return fmt::format("{}{}", whole < 0 ? "-" : "", digits);
+    if (whole < 0) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string Int2Ordinal(int number) {
