@@ -1,21 +1,34 @@
 #include "app/application.h"
 
+#include "data/naval/self_check.h"
+#include "data/tables.h"
+#include "frontend/menu_manager.h"
+
 namespace varnholt {
 
 Application::Application(const Environment& environment) : services_{environment}, window_{services_.Layout} {
+    BuiltInTest(WarshipTable(), TaskForceTable());
     ShowMenu();
     window_.show();
 }
 
 void Application::ShowMenu() {
-    window_.CloseScreen();
+    ShowMenuWith({});
+}
+
+void Application::ShowMenuWith(const QString& notice) {
+    auto& menu =
+        window_.ShowScreen<MenuManager>(QmlFile("Frontend", "MenuScreen"), services_, theatre_, start_, notice);
+    OnLeave(menu, &MenuManager::GameRequested, &Application::ShowGame);
+    OnLeave(menu, &MenuManager::EditorRequested, &Application::ShowEditor);
+    OnLeave(menu, &MenuManager::QuitRequested, [this] { window_.close(); });
 }
 
 void Application::ShowGame() {
     window_.CloseScreen();
 }
 
-void Application::ShowEditor() {
+void Application::ShowEditor(const std::optional<std::filesystem::path>& /*missionFile*/) {
     window_.CloseScreen();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "data/theatre/theatre.h"
+#include "game/start_settings.h"
 #include "platform/game_window.h"
 #include "platform/services.h"
 
@@ -12,11 +16,14 @@ public:
 
     Services& Shared() { return services_; }
     GameWindow& Window() { return window_; }
+    const StartSettings& Start() const { return start_; }
 
 private:
     void ShowMenu();
+    // With a plain text for the player, such as why a file was refused.
+    void ShowMenuWith(const QString& notice);
     void ShowGame();
-    void ShowEditor();
+    void ShowEditor(const std::optional<std::filesystem::path>& missionFile);
 
     // A screen asks to leave from inside its own code, so the change waits until that code has returned.
     template <class Controller, class Signal, class Destination>
@@ -25,6 +32,8 @@ private:
     }
 
     Services services_;
+    const Theatre theatre_{AssetFolder()};
+    StartSettings start_;
     GameWindow window_;
 };
 

@@ -8,6 +8,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationVersion(VARNHOLT_VERSION);
     varnholt::SetUpGraphics();
 
-    const varnholt::Application application{varnholt::Environment{}};
-    return QGuiApplication::exec();
+    try {
+        const varnholt::Application application{varnholt::Environment{}};
+        return QGuiApplication::exec();
+    } catch (const varnholt::TheatreError& error) {
+        qCritical("The game's maps cannot be read: %s", error.what());
+        return EXIT_FAILURE;
+    }
 }

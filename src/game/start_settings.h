@@ -25,6 +25,7 @@ struct StartSettings {
     std::filesystem::path DataFolder;  // Where the save slots are.
     int SaveSlot = 0;
     std::filesystem::path LoadFile;
+    bool CustomMissionSelected = false;  // The players stay as chosen here, even if that file is a saved game.
     SandboxSettings Sandbox;
 };
 

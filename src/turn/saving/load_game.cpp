@@ -131,7 +131,7 @@ LoadResult LoadEncodedFile(GameLogic& game, const Theatre& theatre) {
 
 void LoadGame(GameLogic& game, const Theatre& theatre, const SaveFile& save) {
     game.start.NewGame = false;
-    if (!save.CustomMission) RestorePlayers(save, game.start);
+    if (!save.CustomMission && !game.start.CustomMissionSelected) RestorePlayers(save, game.start);
     game.MissionName = save.CustomMissionName;
     SetCampaign(game, ScenarioOf(save, theatre));
 

@@ -16,6 +16,22 @@ public:
     GameWindow& Window() override { return application_->Window(); }
     Services& Shared() override { return application_->Shared(); }
 
+    const StartSettings& Start() const { return application_->Start(); }
+
+    // From the main menu into a new game.
+    void StartCampaign(const QString& campaign, const QString& side, int slot = 0) {
+        Click("New Campaign");
+        Choose("Campaign list", campaign);
+        if (Find("Side list").isEnabled()) Choose("Side list", side);
+        Click("Start Campaign");
+        ChooseSlot(slot);
+    }
+
+    void ChooseSlot(int slot) {
+        Click(QString{"slot%1"}.arg(slot));
+        Settle();
+    }
+
     // Quits and starts again with the same data folder.
     void Restart(std::uint64_t seed = 1) {
         application_.emplace(TestEnvironment(data_.Path(), seed));

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Frontend
+
+// What one side is fighting for.
+Well {
+    id: card
+
+    property alias side: caption.text
+    property alias tone: caption.tone
+    property alias text: aim.text
+
+    Layout.fillWidth: true
+    implicitHeight: lines.height + 2 * Theme.gap
+
+    Column {
+        id: lines
+        x: Theme.px(14)
+        y: Theme.gap
+        width: card.width - 2 * x
+        spacing: Theme.px(4)
+
+        SideCaption { id: caption }
+        Label {
+            id: aim
+            width: parent.width
+            color: Theme.textMuted
+        }
+    }
+}

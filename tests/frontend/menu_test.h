@@ -1,0 +1,60 @@
+#pragma once
+
+#include "frontend/menu_manager.h"
+#include "play/screen_test.h"
+#include "save/save_json.h"
+#include "save/save_texts.h"
+
+namespace varnholt {
+
+// The smallest record that the validator accepts: two Korean capitals.
+inline SaveFile SmallSave() {
+    SaveFile save;
+    save.CampaignName = "Korea1950";
+    save.Date = "06/25/1950 00:00:00";
+    for (const auto& [name, side, nation] :
+         {std::tuple{"P'yongyang", AXIS, NORTH_KOREA}, {"Seoul", ALLIED, SOUTH_KOREA}}) {
+        LocationSave& place = save.Locations.emplace_back();
+        place.Name = name;
+        place.Team = side;
+        place.Nationality = nation;
+    }
+    return save;
+}
+
+inline SaveFile SmallMission(const std::string& name, const std::string& description = "") {
+    SaveFile mission = SmallSave();
+    mission.CustomMission = true;
+    mission.CustomMissionName = name;
+    mission.CustomMissionDescription = description;
+    mission.DateModified = "03/04/2021 17:45:00";
+    return mission;
+}
+
+// The menu on its own: what it asks for is counted, not done.
+class MenuTest : public ScreenTest {
+public:
+    MenuTest() { OpenMenu(); }
+    ~MenuTest() override { Window().CloseScreen(); }
+
+    void OpenMenu(const QString& notice = {}) {
+        menu = &Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), Shared(), theatre, start, notice);
+        QObject::connect(menu, &MenuManager::GameRequested, [this] { ++gamesRequested; });
+        QObject::connect(menu, &MenuManager::EditorRequested, [this](const auto& file) { edited.push_back(file); });
+    }
+
+    std::filesystem::path PathOf(const std::string& name) { return Shared().DataFolder / name; }
+    void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(ReplaceFile(PathOf(name), text)); }
+    void WriteSlot(int slot, const std::string& text) { Write(SaveSlotFile({}, slot), text); }
+
+    QStringList EntriesOf(const QString& list) { return Find(list).property("model").toStringList(); }
+    QString ShownIn(const QString& list) { return Find(list).property("displayText").toString(); }
+
+    const Theatre theatre{AssetFolder()};
+    StartSettings start;
+    MenuManager* menu = nullptr;
+    int gamesRequested = 0;
+    std::vector<std::optional<std::filesystem::path>> edited;
+};
+
+}  // namespace varnholt
