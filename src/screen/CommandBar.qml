@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Screen
+
+// The date, and the buttons that concern the whole game.
+Rectangle {
+    id: bar
+
+    required property UIManager controller
+    readonly property ScreenState game: controller.state
+
+    implicitHeight: Theme.touch + 2 * Theme.gapSmall
+    color: Theme.table
+
+    PointerShield {}
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: Theme.scrollGutter
+        anchors.rightMargin: Theme.scrollGutter
+        spacing: Theme.gapSmall
+
+        IconButton {
+            objectName: "exitToMenu"
+            iconName: "exit"
+            tone: Theme.raised
+            Accessible.name: "Exit to Menu"
+            onClicked: bar.controller.returnToMenu()
+        }
+
+        Label {
+            objectName: "date"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.gapSmall
+            text: bar.game.dateText
+            font: Theme.strongFont
+            color: Theme.accentLight
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.px(12)
+        }
+
+        Button {
+            objectName: "objectives"
+            visible: bar.game.givingOrders
+            text: "Objectives"
+            tone: Theme.raised
+            onClicked: bar.controller.base.deselectBase()
+        }
+
+        Button {
+            objectName: "showStats"
+            visible: bar.game.givingOrders
+            text: "Staff"
+            iconName: "chart"
+            tone: Theme.raised
+            onClicked: bar.controller.showStats()
+        }
+
+        PrimaryButton {
+            objectName: "endTurn"
+            visible: bar.game.givingOrders && !bar.game.gameOver
+            text: "End Turn"
+            sound: "end"
+            onClicked: bar.controller.turns.confirmEndTurn()
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Screen
+
+// The overview, the selected location or the review, under its title.
+ColumnLayout {
+    id: panel
+
+    required property UIManager controller
+    readonly property ScreenState game: controller.state
+    readonly property bool reviewing: game.mode === ScreenState.MODE_REVIEW
+
+    spacing: 0
+
+    RowLayout {
+        Layout.fillHeight: false
+        Layout.preferredHeight: Theme.touch + 2 * Theme.gapSmall
+        Layout.rightMargin: Theme.scrollGutter
+        spacing: Theme.px(12)
+
+        Picture {
+            Layout.preferredWidth: Theme.px(45)
+            Layout.preferredHeight: Theme.px(30)
+            visible: panel.game.baseSelected && source !== ""
+            source: panel.controller.base.flag
+        }
+
+        Heading {
+            objectName: "panelTitle"
+            Layout.fillWidth: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.px(14)
+            text: panel.game.resolving ? "Resolving combat..."
+                : panel.reviewing ? panel.controller.review.title
+                : panel.game.baseSelected ? panel.controller.base.name : "Overview"
+        }
+
+        Label {
+            visible: !panel.game.baseSelected && !panel.game.resolving
+            text: panel.reviewing ? panel.controller.review.progress : "Choose a base on the map"
+            font: Theme.smallFont
+            color: Theme.textMuted
+        }
+
+        IconButton {
+            objectName: "deselectBase"
+            visible: panel.game.baseSelected
+            iconName: "close"
+            tone: Theme.raised
+            onClicked: panel.controller.base.deselectBase()
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PageView {
+            objectName: "overview"
+            anchors.fill: parent
+            visible: panel.game.givingOrders && !panel.game.baseSelected
+            page: panel.controller.turns.overview
+        }
+
+        BaseTabs {
+            anchors.fill: parent
+            visible: panel.game.baseSelected
+            base: panel.controller.base
+            current: panel.game.tab
+        }
+
+        ReviewPages {
+            anchors.fill: parent
+            visible: panel.reviewing
+            review: panel.controller.review
+        }
+    }
+}

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.MapView
+import Varnholt.Platform
+import Varnholt.Screen
+
+// The map beside the command panel, or above it when upright, and whatever interrupts them.
+Item {
+    id: screen
+
+    required property UIManager controller
+    readonly property ScreenState game: controller.state
+    readonly property rect mapRegion: ScreenLayout.onScreenRegion
+    readonly property rect panelRegion: ScreenLayout.interfaceRegion
+    // The command bar lies over the map when upright.
+    readonly property real mapTop: mapRegion.y + (ScreenLayout.portrait ? commandBar.height : 0)
+
+    Connections {
+        target: Feedback
+
+        function onButtonClicked(sound: string) {
+            screen.controller.sounds.play(sound)
+        }
+    }
+
+    Connections {
+        target: screen.game
+
+        function onAlertPosted(message: string) {
+            alert.post(message)
+        }
+    }
+
+    Region {
+        area: ScreenLayout.mapViewport
+
+        MapArea {
+            anchors.fill: parent
+            map: screen.controller.map
+        }
+    }
+
+    Item {
+        objectName: "interface"
+        anchors.fill: parent
+        visible: !screen.controller.replay.playing
+
+        Region {
+            area: ScreenLayout.imageRegion
+
+            Panel {
+                anchors.fill: parent
+                radius: 0
+                border.width: 0
+            }
+        }
+
+        CommandPanel {
+            x: screen.panelRegion.x + Theme.scrollGutter
+            y: ScreenLayout.portrait ? screen.panelRegion.y : commandBar.y + commandBar.height
+            width: screen.panelRegion.width - Theme.scrollGutter
+            height: (tray.visible && !ScreenLayout.portrait ? tray.y : screen.panelRegion.bottom) - y - Theme.gap
+            controller: screen.controller
+        }
+
+        CommandBar {
+            id: commandBar
+
+            x: ScreenLayout.swapObjectsRegion.x
+            y: ScreenLayout.swapObjectsRegion.y
+            width: ScreenLayout.swapObjectsRegion.width
+            controller: screen.controller
+        }
+
+        Region {
+            area: ScreenLayout.outlineRegion
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.edge
+            }
+        }
+
+        // Upright, the panel has no room to spare, and the orders lie on the foot of the map.
+        OrderTray {
+            id: tray
+
+            x: screen.panelRegion.x + Theme.scrollGutter
+            y: (ScreenLayout.portrait ? screen.panelRegion.y : screen.panelRegion.bottom) - height - Theme.gap
+            width: screen.panelRegion.width - 2 * Theme.scrollGutter
+            visible: screen.game.mode === ScreenState.MODE_SELECT || aiming
+            orders: screen.controller.orders
+            game: screen.game
+        }
+
+        VictoryPanel {
+            id: victory
+
+            x: screen.mapRegion.x + Math.round((screen.mapRegion.width - width) / 2)
+            y: screen.mapTop + Theme.margin
+            width: Math.min(implicitWidth, screen.mapRegion.width - 2 * Theme.margin)
+            visible: screen.game.gameOver
+            turns: screen.controller.turns
+            onLeaveRequested: screen.controller.returnToMenu()
+        }
+    }
+
+    BattleReplay {
+        anchors.fill: parent
+        controller: screen.controller.replay
+    }
+
+    Dialog {
+        objectName: "logWindow"
+        visible: screen.game.window === ScreenState.WINDOW_LOG
+        title: screen.controller.review.title
+        preferredWidth: Theme.px(900)
+        preferredHeight: Theme.px(1000)
+        onCloseRequested: screen.controller.closeWindow()
+
+        ScrollText {
+            objectName: "logText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: visible ? screen.controller.review.log : ""
+            font: Theme.smallFont
+        }
+    }
+
+    ConfirmBox {
+        objectName: "endTurnConfirmation"
+        visible: screen.controller.turns.confirmingEndTurn
+        title: "End turn?"
+        text: "Units without orders will stay where they are."
+        acceptText: "End Turn"
+        onAccepted: screen.controller.turns.passToNextPlayer()
+        onRejected: screen.controller.turns.hideEndTurnConfirmation()
+    }
+
+    Dialog {
+        objectName: "news"
+        visible: screen.controller.news.text !== ""
+        title: "News - " + screen.game.dateText
+        closable: false
+
+        ScrollText {
+            objectName: "newsText"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            text: screen.controller.news.text
+        }
+
+        buttons: PrimaryButton {
+            objectName: "closeNews"
+            Layout.preferredWidth: Theme.px(140)
+            text: "OK"
+            onClicked: screen.controller.news.hide()
+        }
+    }
+
+    HandOverCurtain {
+        anchors.fill: parent
+        z: 150
+        turns: screen.controller.turns
+        game: screen.game
+    }
+
+    AlertLine {
+        id: alert
+
+        objectName: "alert"
+        x: screen.mapRegion.x + Math.round((screen.mapRegion.width - width) / 2)
+        y: (victory.visible ? victory.y + victory.height : screen.mapTop) + Theme.margin
+        maximumWidth: screen.mapRegion.width - 2 * Theme.margin
+    }
+}

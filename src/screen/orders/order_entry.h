@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screen/selection/base_panel.h"
+
+namespace varnholt {
+
+struct OrderButton {
+    Q_GADGET
+    QML_VALUE_TYPE(orderButton)
+    Q_PROPERTY(int code MEMBER Code CONSTANT)
+    Q_PROPERTY(QString text MEMBER Text CONSTANT)
+    Q_PROPERTY(QString icon MEMBER Icon CONSTANT)
+    Q_PROPERTY(bool nuclear MEMBER Nuclear CONSTANT)
+
+public:
+    int Code = 0;
+    QString Text;
+    QString Icon;
+    bool Nuclear = false;
+};
+
+// Giving orders in three steps: tick units, press an order's button, click its target.
+class OrderEntry : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The game screen owns it.")
+    Q_PROPERTY(QString selectedUnitText READ SelectedUnitText NOTIFY changed)
+    Q_PROPERTY(QString orderText READ OrderText NOTIFY changed)
+    Q_PROPERTY(QVariantList buttons MEMBER buttons_ NOTIFY changed)
+    Q_PROPERTY(bool canMerge MEMBER canMerge_ NOTIFY changed)
+
+public:
+    OrderEntry(const ScreenContext& screen, BasePanel& base);
+
+    Q_INVOKABLE void modeOrder(int orderCode);
+    Q_INVOKABLE void modeCancel();
+    // To each of the player's ticked units, from the top of the list.
+    void GiveOrder(Location& target);
+
+    Q_INVOKABLE void splitSelected();
+    Q_INVOKABLE void mergeSelected();
+
+    // The player's ticked units, summed up.
+    const QString& SelectedUnitText() const { return selectedUnitText_; }
+    // The order being aimed.
+    QString OrderText() const;
+
+signals:
+    void changed();
+
+private:
+    void UpdateSelected();
+    void ShowRangeCircles();
+    std::vector<Unit*> TickedBySlot() const;
+    std::vector<Unit*> Commanded(std::vector<Unit*> units) const;
+    std::vector<TaskForce*> TickedTaskForces() const;
+    void ShowOutcome();
+
+    const ScreenContext& screen_;
+    BasePanel& base_;
+    OrderType order_ = ORDER_MOVE_GROUND;
+    QString selectedUnitText_;
+    QVariantList buttons_;
+    bool canMerge_ = false;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Screen
+
+// A card edged with the colour of the side that it tells of, or a heading between cards.
+Item {
+    id: card
+
+    required property passage content
+    readonly property color tone: content.side < 0 ? Theme.edge : content.side === 0 ? Theme.communist : Theme.allied
+
+    implicitHeight: content.section ? Theme.px(28) : texts.height + 2 * Theme.gap
+
+    SectionTitle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: card.content.section
+        text: card.content.heading
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: !card.content.section
+        radius: Theme.radius
+        color: card.content.side < 0 ? Theme.raised : Qt.tint(Theme.raised, Qt.alpha(card.tone, 0.1))
+
+        Rectangle {
+            width: Theme.px(4)
+            height: parent.height
+            radius: Theme.px(2)
+            color: card.tone
+        }
+
+        Column {
+            id: texts
+
+            x: Theme.margin
+            y: Theme.gap
+            width: parent.width - Theme.margin - Theme.gap
+            spacing: Theme.px(3)
+
+            Label {
+                width: parent.width
+                visible: text !== ""
+                text: card.content.heading
+                font: Theme.typeface(15, Font.DemiBold, 0.2)
+                color: card.content.side < 0 ? Theme.accentLight : Qt.tint(card.tone, Qt.alpha(Theme.text, 0.5))
+            }
+
+            Label {
+                width: parent.width
+                text: card.content.body || "None"
+                color: card.content.body ? Theme.text : Theme.textMuted
+                font: card.content.figure ? Theme.titleFont : card.content.half ? Theme.smallFont : Theme.bodyFont
+                lineHeight: card.content.figure ? 1 : 1.12
+            }
+        }
+    }
+}

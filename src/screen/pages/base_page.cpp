@@ -1,0 +1,120 @@
+#include "screen/pages/base_page.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "world/localisation.h"
+#include "world/strength_text.h"
+
+namespace varnholt {
+namespace {
+
+std::string HolderLine(const GameLogic& game, const Location& base) {
+    const std::string damage =
+        base.Damage > 0 ? fmt::format(" ({}% {})", Grouped(base.Damage), GetString(TEXT_DAMAGED)) : "";
+    return fmt::format("{} {}{} - {} {}\n", GetString(TEXT_BASE_SIZE), base.Size, damage, GetString(TEXT_CONTROLLED_BY),
+                       game.teams.GetName(base.Team));
+}
+
+std::optional<float> IndustrialCapacity(const GameLogic& game, const Location& base) {
+    if (!game.DynamicIndustry) return std::nullopt;
+    const auto size = static_cast<float>(base.EffectiveBaseSize());
+    const SandboxSettings& sandbox = game.start.Sandbox;
+    if (!sandbox.SandboxEnabled) return size * 0.5f;
+
+    float totalSize = 0;
+    for (const Location& location : game.lman) totalSize += static_cast<float>(location.Size);
+    if (totalSize <= 0) return std::nullopt;
+    const int industry = base.Team == AXIS ? sandbox.AxisIndustry : sandbox.AlliedIndustry;
+    return (2 * size / totalSize + 0.25f) * static_cast<float>(industry);
+}
+
+std::string IndustryLine(const GameLogic& game, const Location& base) {
+    const auto capacity = IndustrialCapacity(game, base);
+    return capacity ? fmt::format("{}: {}\n", GetString(TEXT_CURRENT_INDUSTRIAL_CAPACITY), Grouped(*capacity)) : "";
+}
+
+std::string TerrainWords(const Location& base) {
+    const std::string name{base.Terrain->Name};
+    const QString lowered = QString::fromStdString(name).toLower();
+    const bool coastal = !base.LandLocked && !base.Ocean && !lowered.contains("island");
+    const std::string snow = base.SnowCovered && !base.Ocean ? " (" + GetString(TEXT_SNOW_COVERED) + ")" : "";
+    return (coastal ? "Coastal " + lowered.toStdString() : name) + snow;
+}
+
+TextId TrafficWord(float traffic) {
+    if (traffic >= 80) return TEXT_VERY_HIGH;
+    if (traffic >= 60) return TEXT_HIGH;
+    if (traffic >= 40) return TEXT_MODERATE;
+    return traffic >= 20 ? TEXT_LOW : TEXT_VERY_LOW;
+}
+
+std::string TrafficLine(const Location& base) {
+    if (base.LandLocked) return {};
+    const float traffic = base.MerchantTraffic[base.Team];
+    return fmt::format("{}: {} ({})\n", GetString(TEXT_MERCHANT_CONVOY_FREQUENCY), GetString(TrafficWord(traffic)),
+                       traffic);
+}
+
+}  // namespace
+
+PerSide<ForcesAtBase> CountForces(const World& world, const Location& base) {
+    PerSide<ForcesAtBase> forces;
+    for (const Division& division : world.uman.dvn) {
+        if (division.Location != &base) continue;
+        ForcesAtBase& own = forces[division.Team];
+        ++own.Divisions;
+        own.Men = SaturatingAdd(own.Men, division.Strength);
+        own.Armour = SaturatingAdd(own.Armour, division.Armour);
+        own.Guns = SaturatingAdd(own.Guns, division.Guns);
+    }
+    for (const Squadron& squadron : world.uman.sqn) {
+        if (squadron.Location != &base) continue;
+        ForcesAtBase& own = forces[squadron.Team];
+        ++own.Squadrons;
+        own.Aircraft = SaturatingAdd(own.Aircraft, squadron.Strength);
+    }
+    for (const TaskForce& taskForce : world.uman.tf) {
+        if (taskForce.Location != &base) continue;
+        ++forces[taskForce.Team].TaskForces;
+        forces[taskForce.Team].Ships += taskForce.TotalShipCount();
+    }
+    return forces;
+}
+
+std::vector<std::string> TabCaptions(const PerSide<ForcesAtBase>& forces) {
+    const auto caption = [&](TextId name, int ForcesAtBase::*units) {
+        return GetString(name) + (forces[AXIS].*units + forces[ALLIED].*units > 0 ? " *" : "");
+    };
+    return {GetString(TEXT_INFO), caption(TEXT_GROUND, &ForcesAtBase::Divisions),
+            caption(TEXT_AIR, &ForcesAtBase::Squadrons), caption(TEXT_SEA, &ForcesAtBase::TaskForces)};
+}
+
+Page BasePage(const GameLogic& game, const Location& base, Side viewer) {
+    const std::string holding = base.Ocean ? "" : HolderLine(game, base) + IndustryLine(game, base);
+    Page page{{.Body = holding + DescribeSurroundings(base)}};
+
+    const PerSide<ForcesAtBase> forces = CountForces(game, base);
+    for (const Side side : SIDES) {
+        if (!forces[side].Any()) continue;
+        page.push_back({.Heading = game.teams.GetName(side) + " " + GetString(TEXT_FORCES_PRESENT) + ":",
+                        .Body = DescribeForces(forces[side], side == viewer ? FULL_INTEL : base.IntelLevel[viewer]),
+                        .Team = side});
+    }
+    return page;
+}
+
+std::string DescribeSurroundings(const Location& base) {
+    return fmt::format("{}: {}; {}: {}, {}°C\n{}", GetString(TEXT_LOCAL_TERRAIN), TerrainWords(base),
+                       GetString(TEXT_WEATHER), base.GetWeatherQualityDescription(), Grouped(base.Temperature),
+                       TrafficLine(base));
+}
+
+std::string DescribeForces(const ForcesAtBase& forces, float intel) {
+    std::vector<std::string> parts{forces.Men > 0 ? GroundStr(forces.Men, forces.Armour, forces.Guns, intel) : "",
+                                   AirStr(forces.Aircraft, intel), SeaStr(forces.Ships, intel)};
+    std::erase(parts, "");
+    return parts.empty() ? GetString(TEXT_NONE) : Join(parts, ", ");
+}
+
+}  // namespace varnholt

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Screen
+
+// Hides the next player's forces until the last one has left the seat.
+Rectangle {
+    id: curtain
+
+    required property TurnCycle turns
+    required property ScreenState game
+
+    objectName: "handOver"
+    visible: turns.handOverText !== ""
+    color: Theme.table
+
+    Picture {
+        anchors.fill: parent
+        source: curtain.visible ? "art/menu/backdrop.svg" : ""
+        crop: true
+        opacity: 0.35
+    }
+
+    PointerShield {}
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.margin
+        spacing: Theme.margin
+
+        SideEmblem {
+            Layout.alignment: Qt.AlignHCenter
+            size: Theme.px(128)
+            side: curtain.game.side
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: curtain.turns.handOverText
+            font: Theme.titleFont
+            horizontalAlignment: Text.AlignHCenter
+        }
+
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            text: curtain.game.dateText
+            color: Theme.textMuted
+        }
+
+        PrimaryButton {
+            objectName: "takeOver"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: Theme.margin
+            Layout.preferredWidth: Theme.px(240)
+            text: "Take Command"
+            onClicked: curtain.turns.hideHandOver()
+        }
+    }
+}

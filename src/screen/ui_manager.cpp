@@ -1,0 +1,53 @@
+#include "screen/ui_manager.h"
+
+#include "world/strength_text.h"
+
+namespace varnholt {
+
+UIManager::UIManager(Services& services, PreparedGame prepared)
+    : game_{std::move(prepared.Game)},
+      map_{services, *game_},
+      sounds_{services.Sound},
+      replay_{services},
+      screen_{services, *game_, state_, map_, sounds_} {
+    connect(&map_, &MapView::LocationClicked, this, &UIManager::SelectBase);
+    connect(base_.Units(), &UnitListModel::Held, this, &UIManager::ShowInfo);
+    turns_.BeginGame();
+
+    // The alert line is not there yet.
+    if (!prepared.Message.empty())
+        services.Frames.NextFrame(this, [this, warning = prepared.Message] { screen_.PostAlert(warning); });
+}
+
+void UIManager::SelectBase(Location* location) {
+    if (!state_.IsGivingOrders()) return;
+    if (location != nullptr) sounds_.PlayClickSound();
+    if (location != nullptr && state_.mode == ScreenState::MODE_ORDER) {
+        orders_.GiveOrder(*location);
+    } else {
+        base_.Select(location);
+    }
+}
+
+void UIManager::ShowInfo(Unit* unit) {
+    if (unit->Team != state_.Team && unit->Location->IntelLevel[state_.Team] <= INTEL_EXACT) {
+        screen_.PostAlert("Not enough intel to show details about this unit");
+        return;
+    }
+    screen_.SetWindow(ScreenState::WINDOW_UNIT_DETAILS);
+}
+
+void UIManager::ShowChangedOrders() {
+    screen_.ShowOrders();
+    base_.RefreshList();
+}
+
+void UIManager::showStats() {
+    screen_.SetWindow(ScreenState::WINDOW_STATISTICS);
+}
+
+void UIManager::closeWindow() {
+    screen_.SetWindow(ScreenState::WINDOW_NONE);
+}
+
+}  // namespace varnholt
