@@ -80,7 +80,8 @@ std::vector<const Ship*> ShipsOf(Selection units) {
 }
 
 std::vector<OrderType> NavalOrders(const GameLogic& game, Selection units) {
-    const bool nuclear = std::ranges::any_of(ShipsOf(units), [](const Ship* ship) { return ship->Type->NuclearCapable; });
+    const bool nuclear =
+        std::ranges::any_of(ShipsOf(units), [](const Ship* ship) { return ship->Type->NuclearCapable; });
     if (nuclear && game.victory.NuclearWeapons) return {ORDER_MOVE_SEA, ORDER_BOMBARD, ORDER_NAVAL_NUCLEAR_STRIKE};
     return {ORDER_MOVE_SEA, ORDER_BOMBARD};
 }

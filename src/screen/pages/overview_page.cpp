@@ -170,8 +170,11 @@ Page GetVictoryConditionText(const GameLogic& game) {
 Page GetStatisticsText(const GameLogic& game) {
     Page page;
     for (const Side side : SIDES) {
-        page.push_back({.Heading = "Total " + game.teams.GetDescriptor(side) + " casualties:", .Body = Grouped(game.TotalCasualties[side]),
- .Team = side, .Half = true, .Figure = true});
+        page.push_back({.Heading = "Total " + game.teams.GetDescriptor(side) + " casualties:",
+                        .Body = Grouped(game.TotalCasualties[side]),
+                        .Team = side,
+                        .Half = true,
+                        .Figure = true});
     }
     for (const Side side : SIDES) {
         page.push_back({.Heading = game.teams.GetDescriptor(side) + " casualties and losses:",

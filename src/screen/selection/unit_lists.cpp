@@ -46,8 +46,9 @@ std::vector<Unit*> UnitsOfTab(const GameLogic& game, const ScreenState& state) {
     if (state.tab == ScreenState::TAB_GROUND) gather(game.uman.dvn);
     if (state.tab == ScreenState::TAB_AIR) gather(game.uman.sqn);
     if (state.tab == ScreenState::TAB_SEA) gather(game.uman.tf);
-    std::ranges::stable_sort(
-        units, {}, [&](const Unit* unit) { return std::pair{unit->Team != state.Team, RankOf(*unit, state.Team)}; });
+    std::ranges::stable_sort(units, {}, [&](const Unit* unit) {
+        return std::pair{unit->Team != state.Team, RankOf(*unit, state.Team)};
+    });
     return units;
 }
 

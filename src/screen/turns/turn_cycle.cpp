@@ -6,10 +6,9 @@
 namespace varnholt {
 
 TurnCycle::TurnCycle(const ScreenContext& screen, BasePanel& base, TurnReview& review)
-    : screen_{screen},
-      base_{base},
-      review_{review},
-      autoEndTurn_{screen.services.Frames, [this](float) { passToNextPlayer(); }} {
+    : screen_{screen}, base_{base}, review_{review}, autoEndTurn_{screen.services.Frames, [this](float) {
+                                                                      passToNextPlayer();
+                                                                  }} {
     connect(&review, &TurnReview::Finished, this, &TurnCycle::NewTurn);
 }
 
