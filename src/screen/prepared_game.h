@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/theatre/theatre.h"
 #include "game/game_logic.h"
 #include "platform/services.h"
 
@@ -15,6 +16,6 @@ struct PreparedGame {
 };
 
 // Writes no file. The game will be saved in the data folder of the services.
-PreparedGame PrepareGame(Services& services, StartSettings start);
+PreparedGame PrepareGame(Services& services, const Theatre& theatre, StartSettings start);
 
 }  // namespace varnholt
