@@ -30,6 +30,9 @@ struct MarkerState {
     bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
 };
 
+// Occupied ground is at war whatever its nation thinks of it.
+bool IsInWar(const World& world, const Location& location);
+
 // What the side `viewer` may see while the human player `activePlayer` (0 or 1) is at the screen.
 PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int activePlayer);
 

@@ -1,29 +1,259 @@
 #include "mapview/map_view.h"
 
-namespace varnholt {
+#include <cmath>
 
-MapView::MapView(Services&, World&) {}
-MapView::~MapView() = default;
-void MapView::Rebuild() {}
-void MapView::UpdateMapStyle() {}
-void MapView::UpdateUnitIcons(const GameLogic&, Side, int) {}
-void MapView::ShowMarkers(const PerLocation<MarkerState>&) {}
-void MapView::SetIconColour(const Location&, QColor) {}
-void MapView::ResetIconColours() {}
-void MapView::SetHighlight(const Location*) {}
-void MapView::ShowRangeCircle(RangeKind, const Location&, float, const std::vector<RangeIcon>&) {}
-void MapView::ResetRangeCircles() {}
-void MapView::ShowOrdersOf(const GameLogic&, Side) {}
-void MapView::ShowOrdersInto(const GameLogic&, const Location&) {}
-void MapView::ClearArrows() {}
-void MapView::MoveCameraSmooth(const Location&, double) {}
-void MapView::MoveCameraToDefault() {}
-void MapView::CentreOn(const Location&, double) {}
-void MapView::BringIntoView(const Location&) {}
-void MapView::Frame(const std::vector<const Location*>&) {}
-void MapView::SetCameraEnabled(bool) {}
+#include "mapview/base_map.h"
+#include "mapview/frontline.h"
+#include "mapview/map_look.h"
+#include "mapview/marker_layout.h"
+
+namespace varnholt {
+namespace {
+
+constexpr QColor TABLE{20, 22, 15};
+constexpr QColor SATELLITE_ROAD{163, 128, 94};
+constexpr QColor PAPER_ROAD{204, 204, 204, 204};
+constexpr QColor ROAD_EDGE{24, 20, 14, 130};
+
+constexpr double WHEEL_MAGNIFICATION = 1.22;
+// Markers are laid out anew only so often while the zoom changes, or they would flicker from spot to spot.
+constexpr double LAYOUTS_PER_DOUBLING = 6;
+constexpr double HIGHLIGHT_SIZE = 72;
+constexpr double LEAST_OVERLAY_DETAIL = 0.75;
+// A place nearer to the edge than this share of the view is not in plain view.
+constexpr double VIEW_MARGIN = 0.12;
+
+QPolygonF PositionsOf(const LocationManager& map) {
+    QPolygonF positions;
+    for (const Location& location : map) positions << PositionOf(location);
+    return positions;
+}
+
+QPolygonF PlacesAtWar(const World& world) {
+    QPolygonF positions;
+    for (const Location& location : world.lman) {
+        if (!location.Ocean && IsInWar(world, location)) positions << PositionOf(location);
+    }
+    return positions;
+}
+
+double SteppedDown(double spread) {
+    return std::exp2(std::floor(std::log2(spread) * LAYOUTS_PER_DOUBLING) / LAYOUTS_PER_DOUBLING);
+}
+
+}  // namespace
+
+MapView::MapView(Services& services, World& world)
+    : services_{services},
+      world_{world},
+      camera_{scene_, services.Frames, [this] { FollowCamera(); }},
+      animation_{services.Frames, [this](float seconds) { Animate(seconds); }} {
+    scene_.SetBackground(TABLE);
+    scene_.SetViewSize(services_.Layout.MapViewport().size());
+    Rebuild();
+    ListenToGestures();
+}
+
+void MapView::ListenToGestures() {
+    connect(&scene_, &Scene::Tapped, this, &MapView::Tap);
+    connect(&scene_, &Scene::Dragged, this, [this](QPointF from, QPointF to) { camera_.Pan(from, to); });
+    connect(&scene_, &Scene::Pinched, this, [this](double from, double to, QPointF centre) {
+        if (from > 0) camera_.ZoomBy(to / from, centre);
+    });
+    connect(&scene_, &Scene::Wheeled, this,
+            [this](double notches, QPointF pixel) { camera_.ZoomBy(std::pow(WHEEL_MAGNIFICATION, notches), pixel); });
+    const auto refit = [this] {
+        FitToZoom();
+        emit CameraMoved();
+    };
+    connect(&scene_, &Scene::ViewResized, this, refit);
+    connect(&services_.Layout, &ScreenRotationManager::changed, this, refit);
+}
+
+void MapView::Rebuild() {
+    scene_.Root().DestroyChildren();
+    circles_.clear();
+    arrows_.clear();
+    selected_ = nullptr;
+    AddRoads();
+    AddMarkers();
+    frontline_ = &scene_.Root().Add<VoronoiRegions>(world_.lman);
+    highlight_ = &scene_.Root().Add<LocationHighlight>();
+
+    const QPolygonF places = PositionsOf(world_.lman);
+    defaultView_ = DefaultView(places, PlacesAtWar(world_));
+    camera_.SetMap(places, scene_.ViewSize());
+    camera_.Show({defaultView_.Position, std::min(defaultView_.Zoom, MapCameraController::WIDE_ZOOM)});
+    FitToZoom();
+    UpdateMapStyle();
+    ShowMarkers(PerLocation<MarkerState>(world_.lman));
+}
+
+void MapView::AddRoads() {
+    std::vector<QLineF> roads;
+    for (const Location& from : world_.lman) {
+        for (const Location* to : from.LandRoute) {
+            if (from.LocationManagerIndex < to->LocationManagerIndex)
+                roads.emplace_back(PositionOf(from), PositionOf(*to));
+        }
+    }
+    roads_ = &scene_.Root().Add<LineBundle>();
+    roads_->SetOrder(LAYER_ROADS);
+    roads_->SetLines(roads);
+}
+
+void MapView::AddMarkers() {
+    markers_.clear();
+    for (const Location& location : world_.lman) markers_.push_back(&scene_.Root().Add<LocationMarker>(location));
+}
+
+void MapView::UpdateMapStyle() {
+    const bool traditional = services_.Settings.TraditionalMap();
+    if (ground_) ground_->Destroy();
+    ground_ = scene_.Root().Add<BaseMap>(traditional ? "maps/paper" : "maps/satellite");
+    roads_->SetStrands({{ROAD_EDGE, 4}, {traditional ? PAPER_ROAD : SATELLITE_ROAD, 2.2}});
+    frontline_->SetActive(services_.Settings.FrontlineEnabled());
+    frontline_->SetTraditional(traditional);
+    for (LocationMarker* marker : markers_) marker->SetTraditional(traditional);
+    LayOut();
+}
+
+void MapView::UpdateUnitIcons(const GameLogic& game, Side viewer, int activePlayer) {
+    ShowMarkers(TallyForces(game, viewer, activePlayer));
+}
+
+void MapView::ShowMarkers(const PerLocation<MarkerState>& states) {
+    for (const Location& location : world_.lman) MarkerOf(location).Show(location, states[location]);
+    frontline_->DisplayVoronoiDiagram(world_.lman, states);
+    LayOut();
+}
+
+void MapView::SetIconColour(const Location& location, QColor colour) {
+    MarkerOf(location).SetIconColour(colour);
+}
+
+void MapView::ResetIconColours() {
+    for (LocationMarker* marker : markers_) marker->SetIconColour(Qt::white);
+}
+
+void MapView::SetHighlight(const Location* location) {
+    selected_ = location ? &MarkerOf(*location) : nullptr;
+    LayOut();
+    if (!location) return highlight_->SetActive(false);
+    highlight_->SetLocation(*location);
+    animation_.Start();
+}
+
+void MapView::ShowRangeCircle(RangeKind kind, const Location& centre, float kilometres,
+                              const std::vector<RangeIcon>& icons) {
+    RangeCircleRenderer*& circle = circles_[kind];
+    if (circle) circle->Destroy();
+    circle = &scene_.Root().Add<RangeCircleRenderer>(kind, PositionOf(centre), kilometres, icons);
+    circle->FitTo(scene_.PixelsPerUnit(), services_.Layout.Unit());
+}
+
+void MapView::ResetRangeCircles() {
+    for (const auto& [kind, circle] : std::exchange(circles_, {})) circle->Destroy();
+}
+
+void MapView::ShowOrdersOf(const GameLogic& game, Side side) {
+    ShowArrows(LegsOfSide(game, side));
+}
+
+void MapView::ShowOrdersInto(const GameLogic& game, const Location& target) {
+    ShowArrows(LegsInto(game, target));
+}
+
+void MapView::ClearArrows() {
+    ShowArrows({});
+}
+
+void MapView::ShowArrows(const std::set<OrderLeg>& legs) {
+    for (const auto& [leg, arrow] : arrows_) {
+        if (!legs.contains(leg)) arrow->Destroy();
+    }
+    std::erase_if(arrows_, [&](const auto& entry) { return !legs.contains(entry.first); });
+    for (const OrderLeg& leg : legs) {
+        if (arrows_.contains(leg)) continue;
+        const QLineF course{markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position()};
+        arrows_[leg] = &scene_.Root().Add<OrderArrow>(course, TeamColour(leg.Team, !leg.Player), leg.Queue);
+        animation_.Start();
+    }
+    FitToZoom();
+}
+
+void MapView::Animate(float seconds) {
+    bool moving = highlight_->Pulse(seconds);
+    for (const auto& [leg, arrow] : arrows_) moving |= arrow->Grow(seconds);
+    if (!moving) animation_.Stop();
+}
+
+void MapView::MoveCameraSmooth(const Location& destination, double zoom) {
+    camera_.MoveCameraSmooth({PositionOf(destination), zoom});
+}
+
+void MapView::MoveCameraToDefault() {
+    camera_.MoveCameraSmooth(defaultView_);
+}
+
+void MapView::CentreOn(const Location& location, double zoom) {
+    camera_.Show({PositionOf(location), zoom});
+}
+
+void MapView::BringIntoView(const Location& location) {
+    const QRectF visible = scene_.VisibleArea();
+    if (Padded(visible, -VIEW_MARGIN * visible.width()).contains(PositionOf(location))) return;
+    MoveCameraSmooth(location, scene_.CameraSize());
+}
+
+void MapView::Frame(const std::vector<const Location*>& places) {
+    if (places.empty()) return;
+    QPolygonF positions;
+    for (const Location* place : places) positions << PositionOf(*place);
+    defaultView_ = ViewFitting(positions, scene_.ViewSize());
+    camera_.Show(defaultView_);
+}
+
+void MapView::SetCameraEnabled(bool enabled) {
+    camera_.SetEnabled(enabled);
+}
+
 QPointF MapView::ScreenPosition(const Location& location) const {
-    return scene_.ToPixel({location.Position.x, location.Position.y});
+    return scene_.ToPixel(PositionOf(location));
+}
+
+void MapView::Tap(QPointF pixel) {
+    const int index = MarkerAt(markers_, scene_.ToScene(pixel), Spread());
+    if (index < 0) {
+        emit BackgroundClicked();
+    } else {
+        emit LocationClicked(&world_.lman[index]);
+    }
+}
+
+void MapView::FollowCamera() {
+    if (scene_.PixelsPerUnit() != fittedPixelsPerUnit_) FitToZoom();
+    emit CameraMoved();
+}
+
+// Symbols and lines are measured on the screen, not on the ground.
+void MapView::FitToZoom() {
+    fittedPixelsPerUnit_ = scene_.PixelsPerUnit();
+    const double unit = services_.Layout.Unit();
+    const double detail = DetailScale(SteppedDown(Spread()));
+    const double overlayDetail = std::max(detail, LEAST_OVERLAY_DETAIL);
+    for (LocationMarker* marker : markers_) marker->SetScale(1 / Spread());
+    for (const auto& [kind, circle] : circles_) circle->FitTo(fittedPixelsPerUnit_, unit);
+    for (const auto& [leg, arrow] : arrows_) arrow->SetWeight(overlayDetail * unit);
+    highlight_->SetScale(HIGHLIGHT_SIZE * overlayDetail / Spread());
+    roads_->SetWeight(detail * unit);
+    frontline_->SetLineWeight(overlayDetail * unit);
+    if (SteppedDown(Spread()) != laidOutSpread_) LayOut();
+}
+
+void MapView::LayOut() {
+    laidOutSpread_ = SteppedDown(Spread());
+    LayOutMarkers(markers_, laidOutSpread_, services_.Settings.ShowLabels, selected_);
 }
 
 }  // namespace varnholt

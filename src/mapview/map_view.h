@@ -1,18 +1,21 @@
 #pragma once
 
 #include <QObject>
-#include <memory>
+#include <map>
 
 #include <QtQml/qqmlregistration.h>
 
 #include "mapview/forces.h"
+#include "mapview/map_camera.h"
+#include "mapview/overlays.h"
 #include "platform/scene/scene.h"
 #include "platform/services.h"
 
 namespace varnholt {
 
-enum class RangeKind { Land, Sea, Air };
-enum class RangeIcon { Infantry, Tank, Truck, Horse, Sea, Airborne, Helicopter, Aircraft };
+class BaseMap;
+class LocationMarker;
+class VoronoiRegions;
 
 // The campaign map of the game screen and the editor. QML shows it with `MapArea { map: ... }`.
 // The world must outlive it. The map style and the label switch are read from the options.
@@ -24,10 +27,9 @@ class MapView : public QObject {
 
 public:
     // The zoom is half the visible height in map units. This is the closest, at which battles are reviewed.
-    static constexpr double CLOSEST_ZOOM = 2;
+    static constexpr double CLOSEST_ZOOM = MapCameraController::CLOSEST_ZOOM;
 
     MapView(Services& services, World& world);
-    ~MapView() override;
 
     // Draws the world's locations anew, with no forces, from the default view. Due whenever they have been replaced.
     void Rebuild();
@@ -78,7 +80,37 @@ signals:
     void CameraMoved();
 
 private:
+    void ListenToGestures();
+    void AddRoads();
+    void AddMarkers();
+    void ShowArrows(const std::set<OrderLeg>& legs);
+    void Animate(float seconds);
+    void Tap(QPointF pixel);
+    void FollowCamera();
+    void FitToZoom();
+    void LayOut();
+    // Interface units to one map unit.
+    double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
+    LocationMarker& MarkerOf(const Location& location) { return *markers_.at(location.LocationManagerIndex); }
+
+    Services& services_;
+    World& world_;
     Scene scene_;
+    MapCameraController camera_;
+    Ticker animation_;
+    CameraView defaultView_;
+    double fittedPixelsPerUnit_ = 0;
+    double laidOutSpread_ = 0;
+
+    // The scene owns the nodes.
+    NodeRef<BaseMap> ground_;
+    LineBundle* roads_ = nullptr;
+    VoronoiRegions* frontline_ = nullptr;
+    LocationHighlight* highlight_ = nullptr;
+    LocationMarker* selected_ = nullptr;
+    std::vector<LocationMarker*> markers_;
+    std::map<RangeKind, RangeCircleRenderer*> circles_;
+    std::map<OrderLeg, OrderArrow*> arrows_;
 };
 
 }  // namespace varnholt

@@ -29,6 +29,11 @@ Canvas::Canvas(QPainter& painter, PictureCache& pictures, bool zooming)
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+QRectF Canvas::Area() const {
+    if (painter_.hasClipping()) return painter_.clipBoundingRect();
+    return painter_.transform().inverted().mapRect(QRectF{painter_.window()});
+}
+
 void Canvas::DrawPicture(const QString& source, QRgb tint, const QTransform& frame, bool glides) {
     const QSizeF pixels = QSizeF{ScaleX(frame), ScaleY(frame)} * density_;
     const bool snaps = IsUpright(frame) && !glides;

@@ -14,6 +14,8 @@ public:
     QPainter& Painter() { return painter_; }
     PictureCache& Pictures() { return pictures_; }
     bool IsZooming() const { return zooming_; }
+    // The pixels that are being painted anew. A node that covers much of the view can skip the rest.
+    QRectF Area() const;
     // Pixels of the screen to one pixel of the view.
     double Density() const { return density_; }
 

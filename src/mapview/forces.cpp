@@ -1,0 +1,83 @@
+#include "mapview/forces.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+
+namespace varnholt {
+namespace {
+
+struct SizeMark {
+    int Above;
+    const char* Mark;
+};
+
+constexpr SizeMark SIZE_MARKS[] = {{100'000, "XXXXX"}, {50'000, "XXXX"}, {20'000, "XXX"}, {5'000, "XX"}, {0, "X"}};
+
+SupplyLevel SupplyOf(const Division& division) {
+    if (division.Supply == 0) return SUPPLYLEVEL_NONE;
+    return division.Supply < MAX_SUPPLY ? SUPPLYLEVEL_LOW : SUPPLYLEVEL_OK;
+}
+
+void CountUnits(const UnitManager& units, PerLocation<MarkerState>& states) {
+    const auto presenceOf = [&](const Unit& unit) -> Presence& { return states[*unit.Location].Forces[unit.Team]; };
+    for (const Division& division : units.dvn) {
+        Presence& presence = presenceOf(division);
+        presence.Men = SaturatingAdd(presence.Men, division.Strength);
+        presence.Supply = std::max(presence.Supply, SupplyOf(division));
+    }
+    for (const Squadron& squadron : units.sqn) {
+        ++presenceOf(squadron).Squadrons;
+        if (squadron.Type->Class == HELICOPTER) ++presenceOf(squadron).HelicopterSquadrons;
+    }
+    for (const TaskForce& taskForce : units.tf) ++presenceOf(taskForce).TaskForces;
+}
+
+// The player's side is the allies' colour wherever the player has no unit of the kind.
+void MarkAllies(const GameLogic& game, int player, PerLocation<MarkerState>& states) {
+    const Side side = game.start.PlayerTeam.at(player);
+    const auto mark = [&](const auto& units, bool Presence::*friendlyAI) {
+        for (MarkerState& state : states) state.Forces[side].*friendlyAI = true;
+        for (const Unit& unit : units) {
+            if (game.IsPlayerControlled(unit.Nationality, player)) {
+                states[*unit.Location].Forces[side].*friendlyAI = false;
+            }
+        }
+    };
+    mark(game.uman.dvn, &Presence::LandFriendlyAI);
+    mark(game.uman.sqn, &Presence::AirFriendlyAI);
+    mark(game.uman.tf, &Presence::SeaFriendlyAI);
+}
+
+void HideEnemy(MarkerState& state, Side viewer) {
+    state.Forces[OtherTeam(viewer)] = {.Unknown = true};
+    state.Forces[viewer].Supply = SUPPLYLEVEL_OK;
+}
+
+}  // namespace
+
+bool IsInWar(const World& world, const Location& location) {
+    return location.IsOccupied() || world.DiplomaticStatus.InWar(location.Nationality);
+}
+
+PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int activePlayer) {
+    PerLocation<MarkerState> states(game.lman);
+    CountUnits(game.uman, states);
+    // Between two turns nobody is active, and the first player is next.
+    const int player = std::max(activePlayer, 0);
+    if (game.start.PlayerNation.at(player) != WHOLE_SIDE) MarkAllies(game, player, states);
+    for (const Location& location : game.lman) {
+        states[location].InWar = IsInWar(game, location);
+        if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
+    }
+    return states;
+}
+
+std::string NatoStrengthMarkings(int men) {
+    for (const SizeMark& row : SIZE_MARKS) {
+        if (men > row.Above) return row.Mark;
+    }
+    return {};
+}
+
+}  // namespace varnholt

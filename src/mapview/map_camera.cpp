@@ -1,0 +1,128 @@
+#include "mapview/map_camera.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+constexpr float GLIDE_SECONDS = 0.5f;
+constexpr double DEFAULT_ZOOM_PER_UNIT = 0.2;
+constexpr int HEART_STEPS = 3;
+// The camera stays this share of the zoom inside the map's bounds.
+constexpr double EDGE_SHARE = 0.75;
+// Any farther and the edge of the base map would show.
+constexpr double FARTHEST_ZOOM = 56;
+// Room for the names of the outermost places.
+constexpr double FITTING_SLACK = 1.2;
+
+// Where the limits cross, the lower one holds.
+double Limited(double value, double least, double greatest) {
+    return std::max(std::min(value, greatest), least);
+}
+
+QPolygonF PlacesAround(QPointF centre, const QPolygonF& places) {
+    QPolygonF around;
+    for (const QPointF place : places) {
+        if (QLineF{centre, place}.length() <= MapCameraController::WIDE_ZOOM) around << place;
+    }
+    return around;
+}
+
+// The middle of the largest crowd that one view can hold, sought until it no longer shifts much.
+QPointF Heart(const QPolygonF& places) {
+    QPointF heart = std::ranges::max(places, {}, [&](QPointF place) { return PlacesAround(place, places).size(); });
+    for (int step = 0; step < HEART_STEPS; ++step) {
+        const QPolygonF crowd = PlacesAround(heart, places);
+        heart = std::accumulate(crowd.begin(), crowd.end(), QPointF{}) / crowd.size();
+    }
+    return heart;
+}
+
+}  // namespace
+
+CameraView DefaultView(const QPolygonF& places, const QPolygonF& atWar) {
+    if (places.isEmpty()) return {{}, MapCameraController::WIDE_ZOOM};
+    const QRectF box = places.boundingRect();
+    const double zoom = std::trunc(DEFAULT_ZOOM_PER_UNIT * std::max(box.width(), box.height()));
+    return {Heart(atWar.isEmpty() ? places : atWar), std::max(zoom, MapCameraController::CLOSEST_ZOOM)};
+}
+
+CameraView ViewFitting(const QPolygonF& places, QSizeF viewport) {
+    const QRectF box = places.boundingRect();
+    const double heightPerWidth = viewport.isEmpty() ? 1 : viewport.height() / viewport.width();
+    const double zoom = std::max(box.height(), box.width() * heightPerWidth) / 2 * FITTING_SLACK;
+    return {box.center(), std::clamp(zoom, MapCameraController::CLOSEST_ZOOM, FARTHEST_ZOOM)};
+}
+
+MapCameraController::MapCameraController(Scene& scene, FrameLoop& frames, std::function<void()> moved)
+    : scene_{scene}, moved_{std::move(moved)}, ticker_{frames, [this](float seconds) { Glide(seconds); }} {}
+
+void MapCameraController::SetMap(const QPolygonF& places, QSizeF viewport) {
+    const CameraView whole = ViewFitting(places, viewport);
+    farthestZoom_ = std::max(whole.Zoom, WIDE_ZOOM);
+    // Wide enough to bring any place to the centre, and to centre the whole map when it is seen from afar.
+    mapBounds_ = Padded(places.boundingRect(), EDGE_SHARE * WIDE_ZOOM) |
+                 Padded({whole.Position, whole.Position}, EDGE_SHARE * farthestZoom_);
+}
+
+void MapCameraController::Show(CameraView view) {
+    secondsLeft_ = 0;
+    ticker_.Stop();
+    Apply(view);
+}
+
+void MapCameraController::SetZoomLevel(double zoom) {
+    Apply({scene_.CameraPosition(), std::clamp(zoom, CLOSEST_ZOOM, WIDE_ZOOM)});
+}
+
+void MapCameraController::MoveCameraSmooth(CameraView destination) {
+    from_ = View();
+    to_ = destination;
+    secondsLeft_ = GLIDE_SECONDS;
+    if (enabled_) ticker_.Start();
+}
+
+void MapCameraController::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (enabled_ && secondsLeft_ > 0) {
+        ticker_.Start();
+    } else {
+        ticker_.Stop();
+    }
+}
+
+void MapCameraController::Pan(QPointF fromPixel, QPointF toPixel) {
+    if (!enabled_) return;
+    Apply({scene_.CameraPosition() + scene_.ToScene(fromPixel) - scene_.ToScene(toPixel), scene_.CameraSize()});
+}
+
+void MapCameraController::ZoomBy(double magnification, QPointF pixel) {
+    if (!enabled_ || !(magnification > 0)) return;
+    const CameraView now = View();
+    const double zoom = std::clamp(now.Zoom / magnification, CLOSEST_ZOOM, farthestZoom_);
+    const QPointF pivot = scene_.ToScene(pixel);
+    Apply({pivot + (now.Position - pivot) * (zoom / now.Zoom), zoom});
+}
+
+void MapCameraController::Apply(CameraView view) {
+    const QRectF limits = Padded(mapBounds_, -EDGE_SHARE * view.Zoom);
+    scene_.SetCamera({Limited(view.Position.x(), limits.left(), limits.right()),
+                      Limited(view.Position.y(), limits.top(), limits.bottom())},
+                     view.Zoom);
+    moved_();
+}
+
+void MapCameraController::Glide(float seconds) {
+    secondsLeft_ -= seconds;
+    if (secondsLeft_ <= 0) return Show(to_);
+    const double time = 1 - secondsLeft_ / GLIDE_SECONDS;
+    const double eased = time * time * (3 - 2 * time);
+    Apply({from_.Position + (to_.Position - from_.Position) * eased, std::lerp(from_.Zoom, to_.Zoom, eased)});
+}
+
+}  // namespace varnholt

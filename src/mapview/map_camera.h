@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QPolygonF>
+
+#include "platform/frame_loop.h"
+#include "platform/scene/scene.h"
+
+namespace varnholt {
+
+// The zoom is half the visible height in map units.
+struct CameraView {
+    QPointF Position;
+    double Zoom = 0;
+};
+
+// Where a map opens: closer the smaller it is, and where the places at war lie thickest. The middle of all places
+// would often be open sea, with far-off bases pulling on it.
+CameraView DefaultView(const QPolygonF& places, const QPolygonF& atWar);
+// The closest view that shows all the places in a viewport of that shape.
+CameraView ViewFitting(const QPolygonF& places, QSizeF viewport);
+
+// Pans, zooms and glides a scene's camera, and keeps it over the map.
+class MapCameraController {
+public:
+    static constexpr double CLOSEST_ZOOM = 2;
+    // The farthest that a map opens at. The player may draw back until a large map is seen whole.
+    static constexpr double WIDE_ZOOM = 8;
+
+    MapCameraController(Scene& scene, FrameLoop& frames, std::function<void()> moved);
+
+    void SetMap(const QPolygonF& places, QSizeF viewport);
+    CameraView View() const { return {scene_.CameraPosition(), scene_.CameraSize()}; }
+    // At once, and ending any glide.
+    void Show(CameraView view);
+    void SetZoomLevel(double zoom);
+    void MoveCameraSmooth(CameraView destination);
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // The ground under the pointer stays under it.
+    void Pan(QPointF fromPixel, QPointF toPixel);
+    void ZoomBy(double magnification, QPointF pixel);
+
+private:
+    void Apply(CameraView view);
+    void Glide(float seconds);
+
+    Scene& scene_;
+    std::function<void()> moved_;
+    Ticker ticker_;
+    QRectF mapBounds_;
+    double farthestZoom_ = WIDE_ZOOM;
+    CameraView from_;
+    CameraView to_;
+    float secondsLeft_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace varnholt

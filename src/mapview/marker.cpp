@@ -1,0 +1,210 @@
+#include "mapview/marker.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+constexpr int DAMAGE_STAGES = 5;
+
+// An icon's diameter grows with its scale, from a size that a finger can still find.
+constexpr double LEAST_DIAMETER = 9;
+constexpr double DIAMETER_PER_SCALE = 120;
+constexpr double OCEAN_SCALE = 0.14;
+constexpr int LARGEST_DRAWN_SIZE = 150;
+constexpr double SUPPLY_SYMBOL = 14;
+constexpr double SUPPLY_BASE_DIAMETER = 24;
+constexpr double NEUTRAL_BADGE = 11;
+constexpr double LEFT_OUT_OPACITY = 0.6;
+
+constexpr double ARMY_WIDTH = 26;
+constexpr double AIR_WIDTH = 21;
+constexpr double NAVY_WIDTH = 26;
+constexpr double UNKNOWN_WIDTH = 19;
+constexpr double COUNTER_HEIGHT = 19;
+constexpr double MARK_HEIGHT = 8;
+const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
+// A size mark any smaller could not be read.
+constexpr double LEAST_MARKED_SCALE = 0.75;
+
+constexpr int MAJOR_PROMINENCE = 60;
+constexpr int SUPPLY_BASE_PROMINENCE = 20;
+constexpr int OCEAN_PROMINENCE = 40;
+const TextStyle TOWN_NAME{.Height = 13, .Outline = MAP_INK};
+const TextStyle CITY_NAME{.Height = 15, .Outline = MAP_INK, .Weight = QFont::Bold};
+const TextStyle OCEAN_NAME{.Height = 13, .Colour = QColor{214, 238, 248}, .Outline = MAP_INK, .Italic = true};
+
+QString Symbol(const QString& name) {
+    return "art/markers/" + name + ".svg";
+}
+
+QSizeF Square(double side) {
+    return {side, side};
+}
+
+}  // namespace
+
+int DamageStage(float damage) {
+    return std::clamp(RoundToInt(damage * (DAMAGE_STAGES - 1) / 100), 0, DAMAGE_STAGES - 1);
+}
+
+LocationMarker::LocationMarker(const Location& location)
+    : ocean_{location.Ocean},
+      icon_{Add()},
+      side_{icon_.Add<Sprite>()},
+      damage_{icon_.Add<Sprite>()},
+      supplyRole_{icon_.Add<Sprite>(QString{}, Square(SUPPLY_SYMBOL))},
+      neutral_{icon_.Add<Sprite>(Symbol("neutral"))},
+      counters_{Add()},
+      name_{Add<Text>(QString::fromStdString(location.Name))} {
+    SetPosition(PositionOf(location));
+    icon_.SetOrder(LAYER_PLACES);
+    counters_.SetOrder(LAYER_FORCES);
+    name_.SetOrder(LAYER_NAMES);
+}
+
+void LocationMarker::Show(const Location& location, const MarkerState& state) {
+    SetSize(location);
+    SetTeamIcon(location, state);
+    SetupSupplyIcon(state.Included ? location.SupplyType : SUPPLY_NONE);
+    SetupDamageIcon(ocean_ ? 0 : location.Damage);
+    SetupNeutralIcon(state);
+    StyleName();
+    SetOpacity(state.Included ? 1 : LEFT_OUT_OPACITY);
+    if (!state.Included) prominence_ -= LARGEST_DRAWN_SIZE;
+
+    const PerSide<Presence> forces = state.Included ? state.Forces : PerSide<Presence>{};
+    if (std::exchange(forces_, forces) != forces) SetupForces();
+}
+
+void LocationMarker::SetSize(const Location& location) {
+    const int size = std::clamp(location.Size, 0, LARGEST_DRAWN_SIZE);
+    diameter_ = LEAST_DIAMETER + DIAMETER_PER_SCALE * (ocean_ ? OCEAN_SCALE : size * 0.11 / 100 + 0.04);
+    prominence_ = ocean_ ? OCEAN_PROMINENCE : size;
+    if (location.SupplyType != SUPPLY_NONE) {
+        diameter_ = std::max(diameter_, SUPPLY_BASE_DIAMETER);
+        prominence_ += SUPPLY_BASE_PROMINENCE;
+    }
+    side_.SetSize(Square(diameter_));
+    damage_.SetSize(Square(diameter_));
+}
+
+void LocationMarker::SetTeamIcon(const Location& location, const MarkerState& state) {
+    side_.SetActive(state.Included);
+    side_.SetPicture(Symbol(ocean_ ? "side_ocean" : location.Team == AXIS ? "side_axis" : "side_allied"));
+}
+
+void LocationMarker::SetupSupplyIcon(SupplyRole role) {
+    supplyRole_.SetActive(role != SUPPLY_NONE);
+    supplyRole_.SetPicture(Symbol(role == SUPPLY_PORT ? "port" : "source"));
+}
+
+void LocationMarker::SetupDamageIcon(float damage) {
+    const int stage = DamageStage(damage);
+    damage_.SetActive(stage > 0);
+    damage_.SetPicture(Symbol(QString{"damage_%1"}.arg(stage)));
+}
+
+// A badge on the rim of the side icon, or in its stead where there is none.
+void LocationMarker::SetupNeutralIcon(const MarkerState& state) {
+    neutral_.SetActive(!state.Included || (!state.InWar && !ocean_));
+    neutral_.SetSize(Square(state.Included ? NEUTRAL_BADGE : diameter_));
+    neutral_.SetPosition(state.Included ? QPointF{diameter_, -diameter_} / 3 : QPointF{});
+}
+
+void LocationMarker::StyleName() {
+    const TextStyle& style = ocean_ ? OCEAN_NAME : IsMajor() ? CITY_NAME : TOWN_NAME;
+    if (style != name_.Style()) name_.SetStyle(style);
+}
+
+void LocationMarker::SetupForces() {
+    counters_.DestroyChildren();
+    sizeMarks_.clear();
+    forcesWidth_ = 0;
+    for (const Side side : SIDES) {
+        const Presence& presence = forces_[side];
+        if (presence.Unknown) {
+            AddCounter(side == AXIS ? "unknown_axis" : "unknown_allied", UNKNOWN_WIDTH, TeamColour(side));
+            continue;
+        }
+        SetLandForcesPresent(side, presence);
+        SetAirForcesPresent(side, presence);
+        SetNavalForcesPresent(side, presence);
+    }
+}
+
+void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
+    if (presence.Men <= 0) return;
+    Sprite& army = AddCounter("army", ARMY_WIDTH, TeamColour(side, presence.LandFriendlyAI));
+    Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
+    mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2});
+    sizeMarks_.push_back(&mark);
+    if (presence.Supply == SUPPLYLEVEL_OK) return;
+    army.Add<Sprite>(Symbol(presence.Supply == SUPPLYLEVEL_LOW ? "supply_low" : "supply_none"), army.Size());
+}
+
+void LocationMarker::SetAirForcesPresent(Side side, const Presence& presence) {
+    if (presence.Squadrons <= 0) return;
+    const bool helicoptersOnly = presence.HelicopterSquadrons == presence.Squadrons;
+    AddCounter(helicoptersOnly ? "helicopter" : "aircraft", AIR_WIDTH, TeamColour(side, presence.AirFriendlyAI));
+}
+
+void LocationMarker::SetNavalForcesPresent(Side side, const Presence& presence) {
+    if (presence.TaskForces > 0) AddCounter("navy", NAVY_WIDTH, TeamColour(side, presence.SeaFriendlyAI));
+}
+
+// The row's origin is the lower left corner of its first counter.
+Sprite& LocationMarker::AddCounter(const char* picture, double width, QColor tint) {
+    Sprite& counter = counters_.Add<Sprite>(Symbol(picture), Square(width));
+    counter.SetPosition({forcesWidth_ + width / 2, COUNTER_HEIGHT / 2});
+    counter.SetTint(tint);
+    forcesWidth_ += width;
+    return counter;
+}
+
+void LocationMarker::SetIconColour(QColor colour) {
+    side_.SetTint(ocean_ ? QColor{Qt::white} : colour);
+}
+
+void LocationMarker::SetTraditional(bool traditional) {
+    damage_.SetOpacity(traditional ? 0.5 : 1);
+}
+
+void LocationMarker::SetLayout(const MarkerLayout& layout) {
+    layout_ = layout;
+    icon_.SetScale(layout.IconScale);
+    counters_.SetActive(!layout.Forces.isNull());
+    counters_.SetScale(layout.ForcesScale);
+    counters_.SetPosition(layout.Forces.topLeft());
+    for (Text* mark : sizeMarks_) mark->SetActive(layout.ForcesScale >= LEAST_MARKED_SCALE);
+    name_.SetActive(!layout.Name.isNull());
+    name_.SetPosition(layout.Name.center());
+}
+
+QSizeF LocationMarker::ForcesSize(double scale) const {
+    const bool marked = !sizeMarks_.empty() && scale >= LEAST_MARKED_SCALE;
+    return QSizeF{forcesWidth_, COUNTER_HEIGHT + (marked ? MARK_HEIGHT : 0)} * scale;
+}
+
+QSizeF LocationMarker::NameSize() const {
+    return QSizeF{name_.WidthInEms() + 0.3, 1.1} * name_.Style().Height;
+}
+
+bool LocationMarker::IsMajor() const {
+    return prominence_ >= MAJOR_PROMINENCE;
+}
+
+int LocationMarker::Men() const {
+    return SaturatingAdd(forces_[AXIS].Men, forces_[ALLIED].Men);
+}
+
+bool LocationMarker::HasKnownForces() const {
+    return std::ranges::any_of(forces_, [](const Presence& presence) {
+        return !presence.Unknown && (presence.Men > 0 || presence.Squadrons > 0 || presence.TaskForces > 0);
+    });
+}
+
+}  // namespace varnholt

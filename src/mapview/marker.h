@@ -1,0 +1,75 @@
+#pragma once
+
+#include "mapview/forces.h"
+#include "platform/scene/sprite.h"
+#include "platform/scene/text.h"
+
+namespace varnholt {
+
+// Which of the damage pictures shows so many percent.
+int DamageStage(float damage);
+
+// Where the parts of a marker go at the present zoom, in interface units from its place, with y up.
+struct MarkerLayout {
+    double IconScale = 1;
+    double ForcesScale = 1;
+    QRectF Forces;  // Null when there is no room.
+    QRectF Name;
+};
+
+// One location on the map: an icon for its holder, a row of counters for the forces there, and its name.
+// Its own unit of length is the interface's, so it keeps its size on screen.
+class LocationMarker : public Node {
+public:
+    explicit LocationMarker(const Location& location);
+
+    // Copies what it shows, and so keeps showing it until the next call.
+    void Show(const Location& location, const MarkerState& state);
+    void SetIconColour(QColor colour);
+    void SetTraditional(bool traditional);
+    void SetLayout(const MarkerLayout& layout);
+    const MarkerLayout& Layout() const { return layout_; }
+
+    // Sizes at full scale.
+    double IconDiameter() const { return diameter_; }
+    QSizeF ForcesSize(double scale) const;
+    QSizeF NameSize() const;
+
+    // Where room is short, the greater comes first.
+    int Prominence() const { return prominence_; }
+    bool IsMajor() const;
+    int Men() const;
+    // Anything other than a question mark.
+    bool HasKnownForces() const;
+
+private:
+    void SetTeamIcon(const Location& location, const MarkerState& state);
+    void SetupSupplyIcon(SupplyRole role);
+    void SetSize(const Location& location);
+    void SetupDamageIcon(float damage);
+    void SetupNeutralIcon(const MarkerState& state);
+    void SetupForces();
+    void SetLandForcesPresent(Side side, const Presence& presence);
+    void SetAirForcesPresent(Side side, const Presence& presence);
+    void SetNavalForcesPresent(Side side, const Presence& presence);
+    Sprite& AddCounter(const char* picture, double width, QColor tint);
+    void StyleName();
+
+    bool ocean_;
+    int prominence_ = 0;
+    double diameter_ = 0;
+    double forcesWidth_ = 0;
+    PerSide<Presence> forces_;
+    MarkerLayout layout_;
+
+    Node& icon_;
+    Sprite& side_;
+    Sprite& damage_;
+    Sprite& supplyRole_;
+    Sprite& neutral_;
+    Node& counters_;
+    std::vector<Text*> sizeMarks_;
+    Text& name_;
+};
+
+}  // namespace varnholt
