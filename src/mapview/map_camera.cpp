@@ -45,11 +45,11 @@ QPointF Heart(const QPolygonF& places) {
 
 }  // namespace
 
-CameraView DefaultView(const QPolygonF& places, const QPolygonF& atWar) {
+CameraView DefaultView(const QPolygonF& places, const QPolygonF& front) {
     if (places.isEmpty()) return {{}, MapCameraController::WIDE_ZOOM};
     const QRectF box = places.boundingRect();
     const double zoom = std::trunc(DEFAULT_ZOOM_PER_UNIT * std::max(box.width(), box.height()));
-    return {Heart(atWar.isEmpty() ? places : atWar), std::max(zoom, MapCameraController::CLOSEST_ZOOM)};
+    return {Heart(front.isEmpty() ? places : front), std::max(zoom, MapCameraController::CLOSEST_ZOOM)};
 }
 
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport) {

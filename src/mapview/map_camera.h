@@ -13,9 +13,9 @@ struct CameraView {
     double Zoom = 0;
 };
 
-// Where a map opens: closer the smaller it is, and where the places at war lie thickest. The middle of all places
-// would often be open sea, with far-off bases pulling on it.
-CameraView DefaultView(const QPolygonF& places, const QPolygonF& atWar);
+// Where a map opens: closer the smaller it is, and where the front, or else the map, is busiest. The middle of all
+// places would often be open sea, with far-off bases pulling on it.
+CameraView DefaultView(const QPolygonF& places, const QPolygonF& front);
 // The closest view that shows all the places in a viewport of that shape.
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport);
 

@@ -1,5 +1,6 @@
 #include "mapview/map_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "mapview/base_map.h"
@@ -29,10 +30,12 @@ QPolygonF PositionsOf(const LocationManager& map) {
     return positions;
 }
 
-QPolygonF PlacesAtWar(const World& world) {
+QPolygonF PlacesAtTheFront(const World& world) {
     QPolygonF positions;
     for (const Location& location : world.lman) {
-        if (!location.Ocean && IsInWar(world, location)) positions << PositionOf(location);
+        const auto hostile = [&](const Location* next) { return next->Team != location.Team && IsInWar(world, *next); };
+        if (IsInWar(world, location) && std::ranges::any_of(location.LandRoute, hostile))
+            positions << PositionOf(location);
     }
     return positions;
 }
@@ -81,7 +84,7 @@ void MapView::Rebuild() {
     highlight_ = &scene_.Root().Add<LocationHighlight>();
 
     const QPolygonF places = PositionsOf(world_.lman);
-    defaultView_ = DefaultView(places, PlacesAtWar(world_));
+    defaultView_ = DefaultView(places, PlacesAtTheFront(world_));
     camera_.SetMap(places, scene_.ViewSize());
     camera_.Show({defaultView_.Position, std::min(defaultView_.Zoom, MapCameraController::WIDE_ZOOM)});
     FitToZoom();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLineF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -21,13 +22,14 @@ constexpr double EVERYTHING_SPREAD = 130;
 // Seen from farther off than this, question marks and village names would only bury the map.
 constexpr double MINOR_DETAIL_SPREAD = 22;
 
-constexpr double FORCES_SCALES[] = {1.35, 1.15, 0.95, 0.8, 0.65};
+constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8, 0.65};
 // Counters tell more than icons, and so shrink later.
 constexpr double FORCES_HEAD_START = 0.2;
 constexpr double FINGER_REACH = 26;
 
 // Directions from the icon, in the order of preference.
-constexpr QPointF FORCES_SPOTS[] = {{0, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
+constexpr QPointF ON_TOP[] = {{0, 1}};
+constexpr QPointF FORCES_SPOTS[] = {{1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
 
 // The rectangles handed out so far, filed in squares so that a search meets only its neighbours.
@@ -85,15 +87,11 @@ public:
         return entry;
     }
 
+    // Better small and on top of their own icon, where the eye looks for them, than large and beside it.
     void PlaceForces(Entry& entry, bool insist) {
         if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
-        for (const double scale : FORCES_SCALES) {
-            const bool smallest = scale == std::end(FORCES_SCALES)[-1];
-            if (scale > detail_ + FORCES_HEAD_START && !smallest) continue;
-            entry.Layout.ForcesScale = scale;
-            entry.Layout.Forces = Claim(entry, FORCES_SPOTS, entry.Marker->ForcesSize(scale), insist && smallest);
-            if (!entry.Layout.Forces.isNull()) return;
-        }
+        if (FitForces(entry, ON_TOP) || FitForces(entry, FORCES_SPOTS) || !insist) return;
+        entry.Layout.Forces = Claim(entry, ON_TOP, entry.Marker->ForcesSize(entry.Layout.ForcesScale), true);
     }
 
     void PlaceName(Entry& entry, bool insist) {
@@ -101,6 +99,17 @@ public:
     }
 
 private:
+    // Tries ever smaller counters, and leaves the scale at the last one tried.
+    bool FitForces(Entry& entry, std::span<const QPointF> spots) {
+        for (const double scale : FORCES_SCALES) {
+            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            entry.Layout.ForcesScale = scale;
+            entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), false);
+            if (!entry.Layout.Forces.isNull()) return true;
+        }
+        return false;
+    }
+
     QRectF Claim(const Entry& entry, std::span<const QPointF> spots, QSizeF size, bool insist) {
         auto spot = std::ranges::find_if(spots, [&](QPointF direction) {
             return room_.IsFree(entry.Beside(direction, size).translated(entry.Centre));
