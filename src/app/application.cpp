@@ -3,6 +3,7 @@
 #include "data/naval/self_check.h"
 #include "data/tables.h"
 #include "frontend/menu_manager.h"
+#include "screen/ui_manager.h"
 
 namespace varnholt {
 
@@ -25,7 +26,13 @@ void Application::ShowMenuWith(const QString& notice) {
 }
 
 void Application::ShowGame() {
-    window_.CloseScreen();
+    PreparedGame prepared = PrepareGame(services_, theatre_, start_);
+    if (!prepared.Game) {
+        ShowMenuWith(QString::fromStdString(prepared.Message));
+        return;
+    }
+    auto& game = window_.ShowScreen<UIManager>(QmlFile("Screen", "GameScreen"), services_, std::move(prepared));
+    OnLeave(game, &UIManager::Left, &Application::ShowMenu);
 }
 
 void Application::ShowEditor(const std::optional<std::filesystem::path>& /*missionFile*/) {

@@ -5,7 +5,7 @@
 namespace varnholt {
 
 void ScreenContext::PostAlert(const std::string& message) const {
-    emit state.alertPosted(QString::fromStdString(message));
+    emit state.alertPosted(QString::fromStdString(message).trimmed());
 }
 
 void ScreenContext::UpdateUnitIcons() const {
