@@ -1,0 +1,215 @@
+#include "mapview/map_view.h"
+
+#include "game/orders.h"
+#include "mapview/map_look.h"
+#include "mapview/marker.h"
+#include "play/screen_test.h"
+#include "support/small_game.h"
+#include "turn/setup.h"
+
+namespace varnholt {
+namespace {
+
+// A base class, so that the games outlive the window that shows them.
+struct Games {
+    SmallGame game;
+    Random dice{1};
+    std::deque<GameLogic> campaigns;
+};
+
+class MapTest : public Games, public ScreenTest {
+protected:
+    MapView& Show(GameLogic& shown) {
+        map_ = &Open<MapView>(TEST_QML("MapScreen.qml"), Shared(), shown);
+        map_->UpdateUnitIcons(shown, ALLIED, 0);
+        QObject::connect(map_, &MapView::LocationClicked, [this](Location* location) { clicked = location; });
+        return *map_;
+    }
+    GameLogic& Campaign(const std::string& key) {
+        GameLogic& campaign = campaigns.emplace_back(BuiltInTables(), dice, StartSettings{.Campaign = key});
+        SetUpNewGame(campaign, Theatre{VARNHOLT_ASSETS});
+        return campaign;
+    }
+
+    Scene& View() { return *map_->MapScene(); }
+    QPointF PixelOf(const Location& location) { return Find("map").mapToScene(map_->ScreenPosition(location)); }
+    std::vector<LocationMarker*> Markers() {
+        std::vector<LocationMarker*> markers;
+        for (Node* node : View().Root().Children()) {
+            if (auto* marker = dynamic_cast<LocationMarker*>(node)) markers.push_back(marker);
+        }
+        return markers;
+    }
+
+    Location* clicked = nullptr;
+
+private:
+    MapView* map_ = nullptr;
+};
+
+double Distance(QPointF a, QPointF b) {
+    return QLineF{a, b}.length();
+}
+
+TEST_F(MapTest, ATapNearAMarkerPicksItAndADragPicksNothing) {
+    Show(game);
+    const Location& front = game.At("Front");
+    Drag(PixelOf(front), {60, 0});
+    Click(PixelOf(front) + QPointF{0, 150});
+    EXPECT_EQ(clicked, nullptr);
+
+    Tap(PixelOf(front) + QPointF{22, 0});
+    EXPECT_EQ(clicked, &front);
+}
+
+TEST_F(MapTest, TheGroundStaysUnderThePointerThroughPanAndZoom) {
+    Show(game).CentreOn(game.At("Front"), 5);
+    const Location& border = game.At("Border");
+    const QPointF start = PixelOf(border);
+
+    Drag(start, {90, 40});
+    Swipe(PixelOf(border), {-30, 50});
+    EXPECT_LT(Distance(PixelOf(border), start + QPointF{60, 90}), 2);
+
+    const QPointF pivot = PixelOf(border);
+    Pinch(pivot, 100, 200);
+    EXPECT_NEAR(View().CameraSize(), 2.5, 0.05);
+    Wheel(pivot, -2);
+    EXPECT_GT(View().CameraSize(), 3);
+    EXPECT_LT(Distance(PixelOf(border), pivot), 4);
+}
+
+TEST_F(MapTest, GesturesStopAtTheLimitsOfTheMap) {
+    Show(game);
+    Wheel("map", 30);
+    EXPECT_EQ(View().CameraSize(), 2);
+    Wheel("map", -30);
+    EXPECT_EQ(View().CameraSize(), 8);
+    for (int i = 0; i < 5; ++i) Drag("map", {250, 250});
+    EXPECT_TRUE(View().VisibleArea().contains(PositionOf(game.At("North"))));
+
+    Wheel(Shared().Layout.InterfaceRegion().center(), 3);
+    EXPECT_EQ(View().CameraSize(), 8);
+}
+
+TEST_F(MapTest, AGlideWaitsWhileAWindowIsOpenAndEndsExactly) {
+    MapView& map = Show(game);
+    map.CentreOn(game.At("North"), 6);
+    map.MoveCameraSmooth(game.At("South"));
+    map.SetCameraEnabled(false);
+    Drag("map", {80, 0});
+    Wheel("map", 2);
+    Advance(1);
+    EXPECT_EQ(View().CameraPosition(), PositionOf(game.At("North")));
+
+    map.SetCameraEnabled(true);
+    Advance(0.6f);
+    EXPECT_EQ(View().CameraPosition(), PositionOf(game.At("South")));
+    EXPECT_EQ(View().CameraSize(), 2);
+}
+
+TEST_F(MapTest, TheMapShowsTheOldStateUntilItIsRefreshed) {
+    MapView& map = Show(game);
+    const QImage before = View().Render();
+    game.At("Front").SetTeam(AXIS);
+    game.At("Front").Damage = 80;
+    game.PlaceDivision("South", SOUTH_KOREA);
+    map.SetHighlight(&game.At("Front"));
+    map.SetHighlight(nullptr);
+    EXPECT_EQ(View().Render(), before);
+
+    map.UpdateUnitIcons(game, ALLIED, 0);
+    EXPECT_NE(View().Render(), before);
+}
+
+TEST_F(MapTest, OverlaysComeToRestAndLeaveNoTrace) {
+    MapView& map = Show(game);
+    const QImage bare = View().Render();
+    game.lman.CalculateAccessibility();
+    ASSERT_EQ(AddOrder(game, game.PlaceDivision("Front", SOUTH_KOREA), game.At("Border"), ORDER_MOVE_GROUND), "");
+    map.ShowOrdersOf(game, ALLIED);
+    Advance(1);
+    const QImage withArrow = View().Render();
+    EXPECT_NE(withArrow, bare);
+    map.ShowOrdersOf(game, ALLIED);
+    EXPECT_EQ(View().Render(), withArrow) << "an arrow that is already there must not grow again";
+
+    map.SetHighlight(&game.At("Front"));
+    for (const float reach : {0.0f, 80.0f})
+        map.ShowRangeCircle(RangeKind::Land, game.At("Front"), reach, {RangeIcon::Tank});
+    EXPECT_TRUE(AdvanceUntil([&] { return Shared().Frames.IsIdle(); }));
+
+    map.ClearArrows();
+    map.ResetRangeCircles();
+    map.SetHighlight(nullptr);
+    EXPECT_EQ(View().Render(), bare);
+}
+
+TEST_F(MapTest, EachStyleAndTheLabelSwitchChangeThePicture) {
+    using enum MapStyle;
+    MapView& map = Show(game);
+    QList<QImage> seen;
+    for (const bool labels : {true, false}) {
+        for (const MapStyle style : {SatelliteFrontline, TraditionalFrontline, Satellite, Traditional}) {
+            Shared().Settings = {.Style = style, .ShowLabels = labels};
+            map.UpdateMapStyle();
+            EXPECT_FALSE(seen.contains(View().Render()));
+            seen << View().Render();
+        }
+    }
+}
+
+TEST_F(MapTest, AMapCanBeReplacedEvenByAnEmptyOne) {
+    MapView& map = Show(game);
+    map.SetHighlight(&game.At("Sea"));
+    game.SetScenario({"Nowhere"});
+    map.Rebuild();
+    Click("map");
+    Wheel("map", 1);
+    EXPECT_EQ(clicked, nullptr);
+}
+
+TEST_F(MapTest, VietnamOpensOnTheWarAndCanBeSeenTogetherWithGuam) {
+    GameLogic& vietnam = Campaign("Vietnam1967");
+    Show(vietnam);
+    const auto inView = [&](const char* name) {
+        return View().VisibleArea().contains(PositionOf(*vietnam.lman.GetLocation(name)));
+    };
+    EXPECT_TRUE(inView("Hue"));
+    Screenshot("map_vietnam");
+
+    Wheel("map", -30);
+    EXPECT_TRUE(inView("Hue") && inView("Guam"));
+}
+
+TEST_F(MapTest, OnTheLargestMapEveryPlaceCanBeReachedReadAndHit) {
+    GameLogic& asia = Campaign("EastAsia1950");
+    MapView& map = Show(asia);
+    const std::vector<LocationMarker*> markers = Markers();
+    for (const Location& location : asia.lman) {
+        map.CentreOn(location);
+        emit View().Tapped(QRectF{{}, View().ViewSize()}.center());
+        EXPECT_EQ(clicked, &location) << location.Name;
+        EXPECT_FALSE(markers[location.LocationManagerIndex]->Layout().Name.isNull()) << location.Name;
+    }
+}
+
+TEST_F(MapTest, NamesNeverOverlapFromAfar) {
+    GameLogic& asia = Campaign("EastAsia1950");
+    MapView& map = Show(asia);
+    for (const double zoom : {4, 8, 20, 50}) {
+        map.CentreOn(asia.lman[0], zoom);
+        std::vector<QRectF> names;
+        for (const LocationMarker* marker : Markers()) {
+            const QRectF name = marker->Layout().Name.translated(marker->Position() * View().PixelsPerUnit());
+            const auto touches = [&](const QRectF& other) { return Padded(other, -2).intersects(name); };
+            if (name.isEmpty()) continue;
+            EXPECT_TRUE(std::ranges::none_of(names, touches)) << "at zoom " << zoom;
+            names.push_back(name);
+        }
+        EXPECT_GT(names.size(), 15);
+    }
+}
+
+}  // namespace
+}  // namespace varnholt
