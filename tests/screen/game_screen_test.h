@@ -9,9 +9,7 @@ namespace varnholt {
 // The game screen in the real window, on a real campaign or on the small map.
 class GameScreenTest : public ScreenTest {
 public:
-    void OpenCampaign(StartSettings start) {
-        Show(PrepareGame(Shared(), Theatre{AssetFolder()}, std::move(start)));
-    }
+    void OpenCampaign(StartSettings start) { Show(PrepareGame(Shared(), Theatre{AssetFolder()}, std::move(start))); }
 
     // Opens `Small`, which the test has furnished. The computer gives no orders, and nobody can win by land.
     void OpenSmallGame() {

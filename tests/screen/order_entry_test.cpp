@@ -31,7 +31,8 @@ public:
     QStringList Offered() {
         QStringList texts;
         for (const QQuickItem* button : Find("orderButtons").childItems()) {
-            if (button->isVisible() && button->inherits("QQuickAbstractButton")) texts << button->property("text").toString();
+            if (button->isVisible() && button->inherits("QQuickAbstractButton"))
+                texts << button->property("text").toString();
         }
         return texts;
     }
@@ -58,7 +59,9 @@ constexpr auto RIFLES = [](const DivisionType& type) {
     return type.Nationality == US && type.MovementType != MOVEMENT_TANK && !type.Airborne && !type.Airmobile &&
            !type.HeliRaider && !type.SeaRaider;
 };
-constexpr auto PARATROOPS = [](const DivisionType& type) { return type.Airborne && !type.Airmobile && !type.HeliRaider; };
+constexpr auto PARATROOPS = [](const DivisionType& type) {
+    return type.Airborne && !type.Airmobile && !type.HeliRaider;
+};
 constexpr auto CAVALRY = [](const DivisionType& type) { return type.Airmobile && !type.Airborne; };
 constexpr auto DESTROYERS = [](const WarshipType& type) { return type.Class == DESTROYER; };
 
@@ -67,7 +70,8 @@ TEST_F(Orders, EveryGroundButtonGivesItsOrder) {
     const Division& paras = Troops("Paras", PARATROOPS);
     const Division& cavalry = Troops("Cavalry", CAVALRY);
     const Division& raiders = Troops("Raiders", [](auto& type) { return type.HeliRaider && type.SeaRaider; });
-    const Division& cadres = Troops("Cadres", [](auto& type) { return type.GuerillaRecruiter; }, "Front", SOUTH_KOREA);
+    const Division& cadres = Troops(
+        "Cadres", [](auto& type) { return type.GuerillaRecruiter; }, "Front", SOUTH_KOREA);
     OpenSmallGame();
     OpenList("Front", "groundTab");
 
@@ -269,7 +273,7 @@ TEST_F(Orders, TheCirclesShowTheReachOfTheSlowestAndOfEveryLift) {
     Unit* const units[] = {&Troops("Paras", PARATROOPS, "North"), &Troops("Cavalry", CAVALRY, "North")};
     const auto radius = [&](int unit) { return As<Division>(*units[unit])->Type->GetMovementRadius(); };
 
-    const std::vector<Reach> inland = ReachOf(*Small, units);
+    const auto inland = ReachOf(*Small, units);
     ASSERT_EQ(inland.size(), 2U);
     EXPECT_EQ(inland[0].Kilometres, std::min(radius(0), radius(1)));
     EXPECT_EQ(inland[1].Kilometres, HELICOPTER_TRANSPORT_RANGE);
