@@ -60,7 +60,7 @@ constexpr auto RIFLES = [](const DivisionType& type) {
            !type.HeliRaider && !type.SeaRaider;
 };
 constexpr auto PARATROOPS = [](const DivisionType& type) {
-    return type.Airborne && !type.Airmobile && !type.HeliRaider;
+    return type.Airborne && !type.Airmobile && !type.HeliRaider && !type.SeaRaider;
 };
 constexpr auto CAVALRY = [](const DivisionType& type) { return type.Airmobile && !type.Airborne; };
 constexpr auto DESTROYERS = [](const WarshipType& type) { return type.Class == DESTROYER; };
@@ -69,7 +69,8 @@ TEST_F(Orders, EveryGroundButtonGivesItsOrder) {
     const Division& rifles = Troops("Rifles", RIFLES);
     const Division& paras = Troops("Paras", PARATROOPS);
     const Division& cavalry = Troops("Cavalry", CAVALRY);
-    const Division& raiders = Troops("Raiders", [](auto& type) { return type.HeliRaider && type.SeaRaider; });
+    const Division& raiders = Troops("Raiders", [](auto& type) { return type.HeliRaider; });
+    const Division& commandos = Troops("Commandos", [](auto& type) { return type.SeaRaider; });
     const Division& cadres = Troops(
         "Cadres", [](auto& type) { return type.GuerillaRecruiter; }, "Front", SOUTH_KOREA);
     OpenSmallGame();
@@ -81,7 +82,7 @@ TEST_F(Orders, EveryGroundButtonGivesItsOrder) {
     ExpectOrder(paras, "Paradrop", "North", ORDER_PARADROP);
     ExpectOrder(cavalry, "Helicopter assault", "North", ORDER_AIRASSAULT);
     ExpectOrder(raiders, "Raid (by helicopter)", "North", ORDER_HELI_RAID);
-    ExpectOrder(raiders, "Raid (by sea)", "Border", ORDER_SEA_RAID);
+    ExpectOrder(commandos, "Raid (by sea)", "Border", ORDER_SEA_RAID);
     ExpectOrder(cadres, "Recruit locals", "Border", ORDER_RECRUIT);
 }
 

@@ -80,7 +80,7 @@ TEST_F(Pages, ABaseIsDescribedByWhatItIs) {
     Game.At("Front").MerchantTraffic[ALLIED] = 60;
     EXPECT_THAT(Info("Front"), StartsWith("Base size 50 (20% damaged) - Controlled by UN\n"
                                           "Current industrial capacity: 20\nLocal terrain: Coastal farmland; "));
-    EXPECT_THAT(Info("Front"), EndsWith("High (60)"));
+    EXPECT_THAT(Info("Front"), EndsWith(": high (60)"));
     EXPECT_THAT(Info("North"), Not(HasSubstr("Merchant")));
     EXPECT_THAT(Info("Sea"), StartsWith("Local terrain: Ocean; "));
 }
