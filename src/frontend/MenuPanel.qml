@@ -23,10 +23,21 @@ Item {
         }
     }
 
+    Rectangle {
+        width: parent.width
+        height: Theme.px(300)
+        visible: panel.upright
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.table }
+            GradientStop { position: 0.6; color: Theme.veil }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
     Column {
         id: title
         x: entries.x
-        y: Theme.px(panel.upright ? 70 : 44)
+        y: Theme.px(panel.upright ? 56 : 44)
         width: panel.columnWidth
         spacing: Theme.gapSmall
 
@@ -39,7 +50,7 @@ Item {
         }
         Label {
             width: parent.width
-            text: "THE WARS FOR ASIA, 1948 – 1975"
+            text: "THE WARS FOR ASIA, 1945 – 1975"
             font: Theme.captionFont
             color: Theme.accentLight
             horizontalAlignment: Text.AlignHCenter

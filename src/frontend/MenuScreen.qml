@@ -27,10 +27,23 @@ Item {
         onActivated: screen.controller.GoBack()
     }
 
+    // Upright, it is raised to leave its dark foreground to the buttons.
     Picture {
-        anchors.fill: parent
+        y: screen.height > screen.width ? -Math.round(screen.height * 0.18) : 0
+        width: screen.width
+        height: screen.height - Math.round(y / 3)
         source: "art/menu/backdrop.svg"
         crop: true
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: -parent.y / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.table }
+            }
+        }
     }
 
     Region {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "frontend/menu_manager.h"
 #include "play/screen_test.h"
 #include "save/save_json.h"

@@ -28,11 +28,13 @@ MapPage {
         side: page.setup.sides.entries[0]
         tone: Theme.communist
         text: page.setup.axisAim
+        flags: page.setup.axisFlags
     }
     WarAim {
         side: page.setup.sides.entries[1]
         tone: Theme.allied
         text: page.setup.alliedAim
+        flags: page.setup.alliedFlags
     }
     CommandFields {
         sides: page.setup.sides

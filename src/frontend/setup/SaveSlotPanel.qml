@@ -8,7 +8,7 @@ MenuPage {
     id: page
 
     title: menu.continuing ? "Load Game" : "Select Save Slot"
-    preferredWidth: Theme.px(1040)
+    preferredWidth: Theme.px(1100)
 
     ScrollColumn {
         Layout.fillWidth: true
@@ -45,6 +45,7 @@ MenuPage {
                     objectName: `slot${index}`
                     number: index + 1
                     summary: page.menu.Slot(index)
+                    choosable: summary.valid || !page.menu.continuing
                     onClicked: page.menu.StartGame(index)
                 }
             }

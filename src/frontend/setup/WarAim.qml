@@ -10,6 +10,7 @@ Well {
     property alias side: caption.text
     property alias tone: caption.tone
     property alias text: aim.text
+    property var flags: []
 
     Layout.fillWidth: true
     implicitHeight: lines.height + 2 * Theme.gap
@@ -19,9 +20,30 @@ Well {
         x: Theme.px(14)
         y: Theme.gap
         width: card.width - 2 * x
-        spacing: Theme.px(4)
+        spacing: Theme.gapSmall
 
-        SideCaption { id: caption }
+        RowLayout {
+            width: parent.width
+            spacing: Theme.px(4)
+
+            SideCaption {
+                id: caption
+                Layout.minimumWidth: implicitWidth + Theme.gap
+            }
+            Repeater {
+                model: card.flags
+
+                Picture {
+                    required property string modelData
+
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Theme.px(30)
+                    Layout.maximumWidth: Theme.px(30)
+                    Layout.preferredHeight: Theme.px(20)
+                    source: modelData
+                }
+            }
+        }
         Label {
             id: aim
             width: parent.width

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "frontend/setup/campaign_descriptions.h"
+#include "screen/units/flags.h"
 #include "world/localisation.h"
 
 namespace varnholt {
@@ -11,6 +12,19 @@ namespace {
 
 // The table's last row is kept for whoever opens the list more often than this.
 constexpr int SECRET_CLICKS = 250;
+
+// Of a side's nations that are at war from the start, the most deeply committed first.
+QStringList FlagsOf(Side side, const DiplomacyTable& diplomacy, int date) {
+    QStringList flags;
+    for (int level = ToInt(DIPLOMACY_NUCLEAR); level >= ToInt(DIPLOMACY_LAND_WAR); --level) {
+        for (int id = 0; id < NATION_COUNT; ++id) {
+            const Nation nation{id};
+            if (Nations::GetTeam(nation) == side && ToInt(diplomacy.GetDiplomaticStatus(nation)) == level)
+                flags << FlagFile(nation, date);
+        }
+    }
+    return flags;
+}
 
 }  // namespace
 
@@ -52,7 +66,10 @@ void CampaignSetup::UpdateCampaignDescription() {
     alliedAim_ = QString::fromUtf8(description.AlliedAim);
 
     const Scenario scenario = PreviewOf(Row().Key, theatre_);
-    date_ = QString::fromStdString(DateIntToText(DateInt(scenario.Settings.StartMonth, scenario.Settings.StartYear)));
+    const int date = DateInt(scenario.Settings.StartMonth, scenario.Settings.StartYear);
+    date_ = QString::fromStdString(DateIntToText(date));
+    axisFlags_ = FlagsOf(AXIS, scenario.Settings.Diplomacy, date);
+    alliedFlags_ = FlagsOf(ALLIED, scenario.Settings.Diplomacy, date);
     situation_ = CampaignSituation(scenario);
     OfferSides();
     emit described();

@@ -18,6 +18,8 @@ class CampaignSetup : public QObject {
     Q_PROPERTY(QString background MEMBER background_ NOTIFY described)
     Q_PROPERTY(QString axisAim MEMBER axisAim_ NOTIFY described)
     Q_PROPERTY(QString alliedAim MEMBER alliedAim_ NOTIFY described)
+    Q_PROPERTY(QStringList axisFlags MEMBER axisFlags_ NOTIFY described)
+    Q_PROPERTY(QStringList alliedFlags MEMBER alliedFlags_ NOTIFY described)
     Q_PROPERTY(varnholt::Situation situation MEMBER situation_ NOTIFY described)
 
 public:
@@ -46,6 +48,8 @@ private:
     QString background_;
     QString axisAim_;
     QString alliedAim_;
+    QStringList axisFlags_;
+    QStringList alliedFlags_;
     Situation situation_;
     int campaignMenuClicks_ = 0;
     bool showSecret_ = false;

@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "save/save_json.h"
 #include "save/save_texts.h"
+#include "screen/units/flags.h"
 
 namespace varnholt {
 namespace {
@@ -27,10 +28,20 @@ QString PlayerOf(const SaveFile& save) {
     return save.PlayerTeam == ALLIED ? "Allies" : "Communists";
 }
 
+QString EmblemOf(const SaveFile& save, Date date) {
+    if (save.PlayerTeam2 != NO_SIDE) return {};
+    if (save.PlayerNation != WHOLE_SIDE) return FlagFile(save.PlayerNation, DateInt(date));
+    return save.PlayerTeam == ALLIED ? "art/markers/side_allied.svg" : "art/markers/side_axis.svg";
+}
+
 SlotSummary SummaryOf(const SaveFile& save) {
     if (save.Locations.empty()) return Unknown("outdated");
-    const QString date = ShownDate(SavedDateOrDefault(save.Date), "MMMM yyyy");
-    return {.Name = NameOf(save), .Detail = PlayerOf(save) + " - " + date, .Occupied = true, .Valid = true};
+    const Date date = SavedDateOrDefault(save.Date);
+    return {.Name = NameOf(save),
+            .Detail = PlayerOf(save) + " - " + ShownDate(date, "MMMM yyyy"),
+            .Emblem = EmblemOf(save, date),
+            .Occupied = true,
+            .Valid = true};
 }
 
 }  // namespace

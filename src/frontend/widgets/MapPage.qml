@@ -10,11 +10,10 @@ MenuPage {
     default property alias form: form.content
     property alias situation: map.situation
     property alias caption: caption.text
-    // Said in the map's place when there is nothing to show.
+    // Written over the dimmed map when there is no situation to show.
     property alias placeholder: placeholder.text
-    property real mapWidth: Theme.px(450)
 
-    preferredHeight: Theme.px(upright ? 1200 : 680)
+    preferredHeight: Theme.px(upright ? 1240 : 680)
 
     content: GridLayout {
         columns: page.upright ? 1 : 2
@@ -23,9 +22,9 @@ MenuPage {
 
         Well {
             Layout.fillWidth: page.upright
-            Layout.fillHeight: true
-            Layout.preferredWidth: page.mapWidth
-            Layout.minimumHeight: Math.min(Theme.px(200), page.height / 5)
+            Layout.fillHeight: !page.upright
+            Layout.preferredWidth: Theme.px(450)
+            Layout.preferredHeight: Math.min(Theme.px(480), Math.round(page.height * 0.38))
             Layout.rightMargin: page.upright ? Theme.scrollGutter : 0
             border.color: Theme.edge
 
@@ -33,6 +32,7 @@ MenuPage {
                 id: map
                 anchors.fill: parent
                 anchors.margins: Theme.hairline
+                opacity: placeholder.text === "" ? 1 : 0.22
                 axisColour: Theme.communist
                 alliedColour: Theme.allied
                 neutralColour: Theme.textMuted
@@ -51,12 +51,11 @@ MenuPage {
                     width: Theme.px(56)
                     height: width
                     name: "target"
-                    tint: Theme.edge
+                    tint: Theme.accent
                 }
                 Label {
                     id: placeholder
                     width: parent.width
-                    color: Theme.textMuted
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
@@ -85,8 +84,7 @@ MenuPage {
             objectName: "form"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.maximumHeight: page.upright ? implicitHeight : page.height
-            implicitHeight: contentHeight + Theme.px(2)
+            spacing: Theme.px(12)
         }
     }
 }

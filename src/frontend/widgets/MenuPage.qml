@@ -11,7 +11,7 @@ Rectangle {
     default property alias content: body.data
     property alias buttons: actions.data
     property string title
-    readonly property bool upright: ScreenLayout.portrait && width < Theme.px(1000) || width < height
+    readonly property bool upright: width < Theme.px(1000)
     property real preferredWidth: Theme.px(1200)
     // Left alone, the frame is as tall as its content.
     property real preferredHeight: column.implicitHeight

@@ -5,50 +5,33 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "platform/folders.h"
+#include "mapview/base_map.h"
+#include "platform/scene/scene.h"
 
 namespace varnholt {
 namespace {
 
-// The paper map's tiles. See assets/README.md.
-constexpr double MAP_REACH = 80;
-constexpr double TOP_TILE_UNITS = 32;
-constexpr int TILE_PIXELS = 512;
-constexpr int DEEPEST_LEVEL = 3;
-
 constexpr double MIN_VIEW_UNITS = 7;
-constexpr double VIEW_MARGIN = 1.3;
-
-QRectF BoundsOf(const std::vector<Situation::Place>& places, bool objectivesOnly) {
-    QPolygonF points;
-    for (const auto& place : places) {
-        if (place.Objective || !objectivesOnly) points << place.Position;
-    }
-    return points.boundingRect();
-}
+constexpr double VIEW_MARGIN = 1.25;
 
 Situation SituationOf(const Scenario& scenario, bool historical) {
     const VictoryCondition& rules = scenario.Settings;
     Situation situation;
+    QPolygonF land;
+    QPolygonF contested;
     for (const Location& place : scenario.Locations) {
         if (place.Ocean) continue;
+        const auto among = [&](const auto&... lists) { return historical && (Contains(lists, place.Name) || ...); };
         const bool neutral = historical && rules.Diplomacy.GetDiplomaticStatus(place.Nationality) == DIPLOMACY_NEUTRAL;
-        const bool objective = Contains(rules.AxisMandatory, place.Name) || Contains(rules.AlliedMandatory, place.Name);
-        situation.Places.push_back({QString::fromStdString(place.Name), QPointF{place.Position.x, place.Position.y},
-                                    neutral ? NO_SIDE : place.Team, historical && objective});
+        const bool objective = among(rules.AxisMandatory, rules.AlliedMandatory);
+        const QPointF position{place.Position.x, place.Position.y};
+        situation.Places.push_back(
+            {QString::fromStdString(place.Name), position, neutral ? NO_SIDE : place.Team, objective});
+        land << position;
+        if (objective || among(rules.AxisOptional, rules.AlliedOptional)) contested << position;
     }
-    situation.Focus = BoundsOf(situation.Places, true);
-    if (situation.Focus.isEmpty()) situation.Focus = BoundsOf(situation.Places, false);
+    situation.Focus = (contested.isEmpty() ? land : contested).boundingRect();
     return situation;
-}
-
-// Far from any place the deeper levels have no tiles, and part of a coarser one stands in.
-QImage Tile(int level, int column, int row) {
-    QImage tile{AssetPath(QString{"maps/paper/%1/%2_%3.jpg"}.arg(level).arg(column).arg(row))};
-    if (!tile.isNull() || level == 0) return tile;
-    const QImage parent = Tile(level - 1, column / 2, row / 2);
-    const int half = parent.width() / 2;
-    return parent.copy(column % 2 * half, row % 2 * half, half, half);
 }
 
 }  // namespace
@@ -86,9 +69,8 @@ SituationMap::SituationMap(QQuickItem* parent) : QQuickPaintedItem{parent} {
 }
 
 void SituationMap::paint(QPainter* painter) {
-    if (situation_.Places.empty()) return;
+    if (size().toSize().isEmpty()) return;
     const QTransform view = View();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     PaintGround(*painter, view);
     painter->setRenderHint(QPainter::Antialiasing);
     PaintPlaces(*painter, view);
@@ -104,18 +86,14 @@ QTransform SituationMap::View() const {
 }
 
 void SituationMap::PaintGround(QPainter& painter, const QTransform& view) const {
-    const int level = std::clamp(CeilToInt(std::log2(view.m11() * TOP_TILE_UNITS / TILE_PIXELS)), 0, DEEPEST_LEVEL);
-    const double units = TOP_TILE_UNITS / (1 << level);
-    const int tiles = RoundToInt(2 * MAP_REACH / units);
-    const auto corner = [&](int column, int row) {
-        return QPointF{view.map(QPointF{column * units - MAP_REACH, MAP_REACH - row * units}).toPoint()};
-    };
-    for (int row = 0; row < tiles; ++row) {
-        for (int column = 0; column < tiles; ++column) {
-            const QRectF area{corner(column, row), corner(column + 1, row + 1)};
-            if (area.intersects(boundingRect())) painter.drawImage(area, Tile(level, column, row));
-        }
-    }
+    Scene ground;
+    ground.Root().Add<BaseMap>("maps/paper");
+    ground.SetViewSize(size());
+    ground.SetCamera(situation_.Focus.center(), height() / 2 / view.m11());
+    ground.PrepareFrame();
+    painter.save();
+    ground.PaintFrame(painter);
+    painter.restore();
 }
 
 void SituationMap::PaintPlaces(QPainter& painter, const QTransform& view) const {
@@ -149,7 +127,9 @@ void SituationMap::PaintNames(QPainter& painter, const QTransform& view) const {
         const QPointF at = view.map(place.Position);
         const QSizeF size{QFontMetricsF{font_}.horizontalAdvance(place.Name) + text * 0.7, text * 1.35};
         const QRectF right{at + QPointF{text * 0.75, -size.height() / 2}, size};
-        const std::array plates{right, right.translated(-size.width() - text * 1.5, 0)};
+        const QRectF below{at + QPointF{-size.width() / 2, text * 0.75}, size};
+        const std::array plates{right, right.translated(-size.width() - text * 1.5, 0), below,
+                                below.translated(0, -size.height() - text * 1.5)};
         const auto plate = std::ranges::find_if(plates, isFree);
         if (plate == plates.end()) continue;
         taken.push_back(*plate);

@@ -23,7 +23,7 @@ public:
     };
 
     std::vector<Place> Places;
-    QRectF Focus;  // What must be in view, in map units.
+    QRectF Focus{-25, -35, 50, 70};  // What must be in view, in map units: left alone, the whole theatre.
 
     // Only QML asks, to learn whether the picture needs redrawing.
     bool operator==(const Situation& other) const { return this == &other; }

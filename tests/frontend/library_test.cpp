@@ -1,0 +1,87 @@
+#include "data/tables.h"
+#include "frontend/menu_test.h"
+#include "turn/saving/load_game.h"
+
+namespace varnholt {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(MenuTest, TheLibraryListsTheValidFilesThatAreNamedAsMissions) {
+    Write("a.vhm", "{}");
+    Write("b.vhm", ToJson(SmallMission("<b>Twin</b>", "first")));
+    Write("c.vhm/a folder", "");
+    Write("d_vhm_copy.txt", ToJson(SmallMission("<b>Twin</b>", "<i>second</i>")));
+    Write("e.txt", ToJson(SmallMission("Not listed")));
+    Click("Custom Missions");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "<b>Twin</b>", "<b>Twin</b>"));
+    Click("Start Mission");
+    EXPECT_FALSE(IsShown("slot0"));
+
+    Choose("Mission list", "<b>Twin</b>");
+    EXPECT_TRUE(Reads("<i>second</i>"));
+    EXPECT_TRUE(Reads("Sunday, June 25, 1950"));
+    EXPECT_THAT(EntriesOf("Side list"),
+                ElementsAre("Communists", "UN / Allies", "Both sides [hotseat]", "North Korea", "South Korea"));
+    Click("Start Mission");
+    EXPECT_FALSE(IsShown("overwriteWarning")) << "every slot is empty";
+    Click("slot2");
+    EXPECT_EQ(gamesRequested, 1);
+    EXPECT_EQ(start.LoadFile, PathOf("d_vhm_copy.txt"));
+}
+
+TEST_F(MenuTest, ASavedGameStartedAsAMissionKeepsTheChosenSide) {
+    Write("saved.vhm", ToJson(SmallSave()));
+    WriteSlot(0, ToJson(SmallSave()));
+    Click("Custom Missions");
+    Choose("Mission list", "saved.vhm");
+    Choose("Side list", "North Korea");
+    Click("Start Mission");
+    EXPECT_TRUE(IsShown("overwriteWarning"));
+    Click("slot0");
+
+    const auto commandAfterLoading = [this] {
+        GameLogic game{BuiltInTables(), Shared().Dice, start};
+        EXPECT_TRUE(LoadEncodedFile(game, theatre).Loaded);
+        return std::pair{game.start.PlayerTeam[0], game.start.PlayerNation[0]};
+    };
+    EXPECT_EQ(commandAfterLoading(), std::pair(AXIS, NORTH_KOREA));
+
+    OpenMenu();
+    Click("Continue");
+    Click("slot0");
+    EXPECT_EQ(commandAfterLoading(), std::pair(ALLIED, WHOLE_SIDE));
+}
+
+TEST_F(MenuTest, TheEditorIsAskedForWithTheChosenFileOrNone) {
+    Write("thaw.vhm", ToJson(SmallMission("Thaw")));
+    for (const char* entry : {"Create New Campaign", "Thaw"}) {
+        OpenMenu();
+        Click("Mission Editor");
+        Choose("Mission list", entry);
+        Click("openEditor");
+    }
+    EXPECT_THAT(edited, ElementsAre(std::nullopt, PathOf("thaw.vhm")));
+    EXPECT_THAT(TextOf("details").toStdString(),
+                testing::MatchesRegex("File: thaw.vhm\nCreated: .+\nLast Modified: 4 March 2021, 17:45"));
+}
+
+TEST_F(MenuTest, DeletingAMissionAsksFirst) {
+    Write("keep.vhm", ToJson(SmallMission("Keep")));
+    Write("drop.vhm", ToJson(SmallMission("Drop")));
+    Click("Mission Editor");
+    Choose("Mission list", "Drop");
+    Click("Delete");
+    Screenshot("menu_delete");
+    Click("reject");
+    EXPECT_TRUE(exists(PathOf("drop.vhm")));
+
+    Click("Delete");
+    Click("accept");
+    EXPECT_FALSE(exists(PathOf("drop.vhm")));
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Keep"));
+    EXPECT_EQ(ShownIn("Mission list"), "Create New Campaign");
+}
+
+}  // namespace
+}  // namespace varnholt

@@ -1,0 +1,151 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "frontend/menu_test.h"
+#include "play/https_server.h"
+
+namespace varnholt {
+namespace {
+
+using testing::ElementsAre;
+
+// The editor's panel with the mission "Thaw" chosen, and a service whose certificate is trusted.
+class SharingTest : public MenuTest {
+public:
+    SharingTest() {
+        UseService(server.Address("/api/").toString());
+        Shared().Https.TrustCertificate(server.Certificate());
+        QGuiApplication::clipboard()->setText("before");
+        Write("thaw.vhm", mine);
+        Click("Mission Editor");
+        Choose("Mission list", "Thaw");
+    }
+
+    void UseService(const QString& address) { Write("sharing.ini", "address=" + address.toStdString() + "\n"); }
+    void Serve(const std::string& body, int status = 200) {
+        server.AnswerWith(QByteArray::fromStdString(body), status);
+    }
+
+    QString Upload() {
+        Click("Upload");
+        return Outcome("uploadText");
+    }
+
+    QString Download(const QString& code) {
+        if (IsShown("code")) Click("Close");
+        Click("Download");
+        Find("code").setProperty("text", code);
+        Click("download");
+        return Outcome("downloadResult");
+    }
+
+    QString Outcome(const QString& label) {
+        EXPECT_TRUE(WaitUntil([&] { return !TextOf(label).endsWith("loading..."); }));
+        return TextOf(label);
+    }
+
+    HttpsServer server;
+    const std::string mine = ToJson(SmallMission("Thaw", "Mine, from Điện Biên Phủ"));
+    const std::string theirs = ToJson(SmallMission("Thaw", "Theirs"));
+};
+
+TEST_F(SharingTest, AnUploadSendsTheFileAndCopiesTheCode) {
+    Serve("<b>Your code</b> is K7Q2X\r\n");
+    EXPECT_EQ(Upload(), "<b>Your code</b> is K7Q2X\n(copied to clipboard)");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "K7Q2X");
+
+    ASSERT_EQ(server.Requests().size(), 1U);
+    const auto& [head, body] = server.Requests()[0];
+    EXPECT_TRUE(head.startsWith("POST /api/submitMissionFile HTTP/1.1\r\n"));
+    EXPECT_TRUE(head.toLower().contains("content-type: application/json\r\n"));
+    EXPECT_EQ(body.toStdString(), mine);
+}
+
+TEST_F(SharingTest, AnUploadWithoutACodeInItsAnswerCopiesNothing) {
+    Serve(" K7Q2 \n");
+    EXPECT_TRUE(Upload().startsWith("Error"));
+    Serve("Sorry, no room", 507);
+    EXPECT_FALSE(Upload().contains("copied"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+TEST_F(SharingTest, PlayPicksTheDownloadAndNotAMissionOfTheSameName) {
+    Serve(ToJson(SmallMission("Draft")));
+    Download("A\"1.C");
+    Serve(theirs);
+    EXPECT_EQ(Download("A\"1.C"), "Successfully downloaded Thaw");
+    EXPECT_TRUE(server.Requests().back().Head.startsWith("POST /api/getMissionFile "));
+    EXPECT_EQ(server.Requests().back().Body.toStdString(), R"({ "fileName":"A\"1.C"})");
+    EXPECT_EQ(ReadFile(PathOf("download_A\"1.C.vhm")), theirs);
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Thaw", "Thaw"));
+    EXPECT_TRUE(TextOf("details").startsWith("File: thaw.vhm")) << "the list still stands on the player's own";
+    EXPECT_FALSE(IsShown("download"));
+
+    Click("Play");
+    EXPECT_EQ(TextOf("description"), "Theirs");
+    Click("Start Mission");
+    Click("slot0");
+    EXPECT_EQ(start.LoadFile, PathOf("download_A\"1.C.vhm"));
+}
+
+TEST_F(SharingTest, AnAnswerThatIsNoMissionLeavesTheEarlierDownload) {
+    Write("download_AAAAA.vhm", theirs);
+    SaveFile escaping = SmallMission("Escape");
+    escaping.CampaignName = "../maps/places";
+    for (const std::string& body : {std::string{"{}"}, std::string{"<html>"}, std::string(100000, '['),
+                                    theirs.substr(0, theirs.size() / 2), ToJson(SmallSave()), ToJson(escaping)}) {
+        Serve(body);
+        EXPECT_EQ(Download("AAAAA"), "Error: Unable to read file");
+        EXPECT_FALSE(IsShown("Play") || IsShown("download"));
+        EXPECT_EQ(ReadFile(PathOf("download_AAAAA.vhm")), theirs);
+    }
+}
+
+TEST_F(SharingTest, AFailedExchangeGivesAMessageAndChangesNoFile) {
+    const auto expectFailure = [this](const char* cause) {
+        const QString message = Download("AAAAA");
+        EXPECT_FALSE(message.isEmpty() || message.startsWith("Successfully")) << cause;
+        EXPECT_TRUE(IsShown("download")) << cause;
+        EXPECT_FALSE(exists(PathOf("download_AAAAA.vhm"))) << cause;
+    };
+    Serve(theirs, 404);
+    expectFailure("an error status");
+
+    Serve(theirs);
+    HttpsServer stranger;
+    stranger.AnswerWith(QByteArray::fromStdString(theirs));
+    UseService(stranger.Address().toString());
+    expectFailure("an untrusted certificate");
+    UseService(server.Address().toString().replace("https", "http"));
+    expectFailure("plain HTTP");
+    EXPECT_EQ(server.Requests().size() + stranger.Requests().size(), 1U);
+
+    UseService(server.Address().toString());
+    server.Stall();
+    Shared().Https.SetTimeLimit(std::chrono::milliseconds{300});
+    expectFailure("a stalled answer");
+}
+
+TEST_F(SharingTest, NothingIsSentWithABadCodeOrWithoutAService) {
+    for (const char* code : {"", "ABCD", "ABCDEF", "../AB", "AB\\CD", "AB\tCD"})
+        EXPECT_EQ(Download(code), "Invalid code") << code;
+
+    std::filesystem::remove(PathOf("sharing.ini"));
+    EXPECT_EQ(Download("AAAAA"), "No sharing service is set up.");
+    Click("Close");
+    EXPECT_EQ(Upload(), "No sharing service is set up.");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(SharingTest, TheMenuCanBeUsedAndLeftWhileARequestWaits) {
+    server.Stall();
+    Click("Upload");
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }));
+    EXPECT_EQ(TextOf("uploadText"), "Uploading...");
+    Click("openEditor");
+    EXPECT_EQ(edited.size(), 1U);
+    OpenMenu();
+}
+
+}  // namespace
+}  // namespace varnholt
