@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "frontend/menu_test.h"
 
 namespace varnholt {
@@ -43,6 +45,9 @@ TEST_P(MenuLayoutTest, EveryPanelFitsTheWindow) {
     Click("Close");
     Click("Start Mission");
     Inspect("slots");
+    QTest::keyClick(&Window(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(IsShown("Start Mission"));
 }
 
 TEST_P(MenuLayoutTest, EveryCampaignIsDescribedAndFitsWithoutScrolling) {

@@ -24,7 +24,7 @@ MenuPage {
             Layout.fillWidth: page.upright
             Layout.fillHeight: !page.upright
             Layout.preferredWidth: Theme.px(450)
-            Layout.preferredHeight: Math.min(Theme.px(480), Math.round(page.height * 0.38))
+            Layout.preferredHeight: Math.min(Theme.px(540), Math.round(page.height * 0.42))
             Layout.rightMargin: page.upright ? Theme.scrollGutter : 0
             border.color: Theme.edge
 

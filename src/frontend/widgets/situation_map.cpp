@@ -12,7 +12,7 @@ namespace varnholt {
 namespace {
 
 constexpr double MIN_VIEW_UNITS = 7;
-constexpr double VIEW_MARGIN = 1.25;
+constexpr double VIEW_MARGIN = 1.32;
 
 Situation SituationOf(const Scenario& scenario, bool historical) {
     const VictoryCondition& rules = scenario.Settings;
