@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "../window_benchmark.h"
 #include "data/tables.h"
 #include "mapview/map_view.h"
-#include "platform/game_window.h"
 #include "platform/scene/scene_view.h"
 #include "turn/setup.h"
 
@@ -116,8 +116,5 @@ BENCHMARK(WaitASecond)->Arg(0)->Arg(1)->Iterations(2)->Apply(InMilliseconds);
 }  // namespace varnholt
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication qt{argc, argv};
-    varnholt::SetUpGraphics();
-    benchmark::RunSpecifiedBenchmarks();
+    return varnholt::RunWindowBenchmarks(argc, argv);
 }

@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "../window_benchmark.h"
 #include "base/random.h"
 #include "platform/folders.h"
-#include "platform/game_window.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/scene_view.h"
@@ -135,8 +135,5 @@ BENCHMARK(TwoThousandParticles)->Apply(CountFrames);
 }  // namespace varnholt
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication qt{argc, argv};
-    varnholt::SetUpGraphics();
-    benchmark::RunSpecifiedBenchmarks();
+    return varnholt::RunWindowBenchmarks(argc, argv);
 }
