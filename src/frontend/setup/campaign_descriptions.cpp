@@ -64,7 +64,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "Sukarno calls the new federation of Malaysia a colonial plot and has vowed to crush it. Indonesian raiders are "
      "crossing the jungle frontier of Borneo to join local rebels. A thin screen of British, Gurkha and Malaysian "
      "troops, moved by helicopter, must stop them in a war that nobody has declared.",
-     "Take Kuching and most of northern Borneo, or strike across the strait at Singapore and Kuala Lumpur as well.",
+     "Take Kuching and most of northern Borneo. Singapore and Kuala Lumpur, across the strait, count too.",
      "Defend Malaysia and Brunei until Sukarno's power fails, or also seize the raiders' bases in Kalimantan."},
     {"Vietnam1965",
      "South Vietnam is losing its war against the Viet Cong, and regular regiments are coming down the Ho Chi Minh "
