@@ -110,6 +110,18 @@ Item {
         controller: screen.controller.replay
     }
 
+    UnitDetailWindow {
+        visible: screen.game.window === ScreenState.WINDOW_UNIT_DETAILS
+        controller: screen.controller.infoWindow
+        onCloseRequested: screen.controller.closeWindow()
+    }
+
+    StatisticsWindow {
+        visible: screen.game.window === ScreenState.WINDOW_STATISTICS
+        controller: screen.controller.statsWindow
+        onCloseRequested: screen.controller.closeWindow()
+    }
+
     Dialog {
         objectName: "logWindow"
         visible: screen.game.window === ScreenState.WINDOW_LOG

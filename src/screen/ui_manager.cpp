@@ -12,6 +12,7 @@ UIManager::UIManager(Services& services, PreparedGame prepared)
       screen_{services, *game_, state_, map_, sounds_} {
     connect(&map_, &MapView::LocationClicked, this, &UIManager::SelectBase);
     connect(base_.Units(), &UnitListModel::Held, this, &UIManager::ShowInfo);
+    connect(&statsWindow_, &StatisticsWindowManager::OrdersGiven, this, &UIManager::ShowChangedOrders);
     turns_.BeginGame();
 
     // The alert line is not there yet.
@@ -34,6 +35,7 @@ void UIManager::ShowInfo(Unit* unit) {
         screen_.PostAlert("Not enough intel to show details about this unit");
         return;
     }
+    infoWindow_.SetUnit(*unit);
     screen_.SetWindow(ScreenState::WINDOW_UNIT_DETAILS);
 }
 
@@ -43,6 +45,7 @@ void UIManager::ShowChangedOrders() {
 }
 
 void UIManager::showStats() {
+    statsWindow_.showIntelligence();
     screen_.SetWindow(ScreenState::WINDOW_STATISTICS);
 }
 

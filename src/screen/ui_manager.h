@@ -7,6 +7,8 @@
 #include "screen/turns/news_desk.h"
 #include "screen/turns/turn_cycle.h"
 #include "screen/turns/turn_review.h"
+#include "screen/windows/info_window_manager.h"
+#include "screen/windows/statistics_window_manager.h"
 
 namespace varnholt {
 
@@ -24,6 +26,8 @@ class UIManager : public QObject {
     Q_PROPERTY(varnholt::TurnReview* review READ Review CONSTANT)
     Q_PROPERTY(varnholt::TurnCycle* turns READ Turns CONSTANT)
     Q_PROPERTY(varnholt::NewsDesk* news READ News CONSTANT)
+    Q_PROPERTY(varnholt::InfoWindowManager* infoWindow READ InfoWindow CONSTANT)
+    Q_PROPERTY(varnholt::StatisticsWindowManager* statsWindow READ StatsWindow CONSTANT)
 
 public:
     // Begins the first turn of a game that was not refused.
@@ -39,6 +43,8 @@ public:
     TurnReview* Review() { return &review_; }
     TurnCycle* Turns() { return &turns_; }
     NewsDesk* News() { return &news_; }
+    InfoWindowManager* InfoWindow() { return &infoWindow_; }
+    StatisticsWindowManager* StatsWindow() { return &statsWindow_; }
 
     // What a click on a location does: it is selected, or becomes the target of the order being aimed.
     void SelectBase(Location* location);
@@ -67,6 +73,8 @@ private:
     TurnReview review_{screen_, replay_};
     TurnCycle turns_{screen_, base_, review_};
     NewsDesk news_{screen_};
+    InfoWindowManager infoWindow_{*game_};
+    StatisticsWindowManager statsWindow_{*game_, state_.ActivePlayer};
 };
 
 }  // namespace varnholt

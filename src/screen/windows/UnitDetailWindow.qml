@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Varnholt.Platform
+import Varnholt.Screen
+
+// One unit in full, as a column of illustrated cards.
+Dialog {
+    id: window
+
+    required property InfoWindowManager controller
+
+    objectName: "unitDetails"
+    title: controller.unitName
+    preferredWidth: Theme.px(1160)
+
+    Connections {
+        target: window.controller
+        function onChanged() { page.contentY = 0 }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: window.controller.headline
+        font: Theme.strongFont
+    }
+
+    ScrollColumn {
+        id: page
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.px(24)
+
+        Repeater {
+            model: window.controller.cards
+
+            GridLayout {
+                id: entry
+
+                required property factCard modelData
+                readonly property real plateWidth: ScreenLayout.portrait ? page.width - Theme.scrollGutter
+                                                                         : Math.round(0.48 * page.width)
+
+                columns: ScreenLayout.portrait ? 1 : 2
+                columnSpacing: Theme.px(24)
+                rowSpacing: Theme.gap
+
+                Plate {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: entry.plateWidth
+                    Layout.preferredHeight: Math.round(entry.plateWidth / picture.aspect)
+                    picture: entry.modelData.picture
+                    flag: entry.modelData.flag
+                }
+                FactSheet {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: false
+                    card: entry.modelData
+                }
+            }
+        }
+    }
+}
