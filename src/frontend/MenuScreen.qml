@@ -32,7 +32,7 @@ Item {
         y: screen.height > screen.width ? -Math.round(screen.height * 0.18) : 0
         width: screen.width
         height: screen.height - Math.round(y / 3)
-        source: "art/menu/backdrop.svg"
+        source: "art/menu/backdrop.jpg"
         crop: true
 
         Rectangle {

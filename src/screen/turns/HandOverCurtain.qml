@@ -16,7 +16,7 @@ Rectangle {
 
     Picture {
         anchors.fill: parent
-        source: curtain.visible ? "art/menu/backdrop.svg" : ""
+        source: curtain.visible ? "art/menu/backdrop.jpg" : ""
         crop: true
         opacity: 0.35
     }
