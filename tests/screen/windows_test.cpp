@@ -22,7 +22,7 @@ public:
 TEST_F(WindowsTest, ALongPressOpensTheDetailsOfEachKindOfUnit) {
     Small->PlaceDivision("South", US, 12345).Name = "<b>Ivy";
     Small->PlaceSquadron("Front", US, SABRE, 18);
-    Small->PlaceTaskForce("Sea", US, "Fletcher-Class", 3);
+    Small->PlaceTaskForce("Sea", US, "Fletcher-Class", 12).Ships.back()->Name = "Tail End";
     OpenSmallGame();
 
     HoldUnitAt("South", "groundTab", "<b>Ivy");
@@ -33,7 +33,7 @@ TEST_F(WindowsTest, ALongPressOpensTheDetailsOfEachKindOfUnit) {
 
     HoldUnitAt("Sea", "seaTab", "Fleet");
     EXPECT_TRUE(Reads("naval group near Sea"));
-    EXPECT_EQ(FindAll("plate").size(), 3);
+    ScrollIntoView(Find("Tail End"));
     Click("close");
 
     HoldUnitAt("Front", "airTab", "Squadron");

@@ -27,13 +27,13 @@ ColumnLayout {
         AssistantCommand {
             text: "Move divisions to the front"
             explanation: "Idle divisions march to the friendly base within reach that is closest to the enemy."
-            sign: "art/range/infantry.svg"
+            sign: "art/markers/army.svg"
             onClicked: page.controller.moveDivisionsToFront()
         }
         AssistantCommand {
             text: "Rebase fighters to the front"
             explanation: "Land-based fighters far in the rear fly forward to airfields on or just behind the front line."
-            sign: "art/range/aircraft.svg"
+            sign: "art/markers/aircraft.svg"
             onClicked: page.controller.rebaseFightersToFrontlines()
         }
         AssistantCommand {

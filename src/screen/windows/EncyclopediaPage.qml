@@ -13,7 +13,7 @@ ColumnLayout {
 
     Connections {
         target: page.book
-        function onChanged() { text.contentY = 0 }
+        function onChanged() { words.contentY = 0 }
     }
 
     Label {
@@ -36,12 +36,12 @@ ColumnLayout {
             Layout.fillWidth: ScreenLayout.portrait
             Layout.fillHeight: !ScreenLayout.portrait
             implicitWidth: Math.round(0.57 * page.width)
-            implicitHeight: Math.round(0.42 * page.height)
+            implicitHeight: Math.round(0.48 * page.height)
             picture: page.book.article.picture
             flag: page.book.article.flag
         }
         ScrollColumn {
-            id: text
+            id: words
 
             Layout.fillWidth: true
             Layout.fillHeight: true

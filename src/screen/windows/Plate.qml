@@ -22,8 +22,8 @@ Item {
         source: plate.picture.subject
     }
     Picture {
-        x: Math.round(height / 3)
-        y: x
+        x: plate.width - width - y
+        y: Math.round(height / 3)
         width: Math.round(Math.min(Theme.px(66), 0.2 * plate.width))
         height: Math.round(width / 1.5)
         source: plate.flag

@@ -12,11 +12,11 @@ Dialog {
 
     objectName: "unitDetails"
     title: controller.unitName
-    preferredWidth: Theme.px(1160)
+    preferredWidth: Theme.px(1140)
 
     Connections {
         target: window.controller
-        function onChanged() { page.contentY = 0 }
+        function onChanged() { page.positionViewAtBeginning() }
     }
 
     Label {
@@ -26,39 +26,38 @@ Dialog {
         font: Theme.strongFont
     }
 
-    ScrollColumn {
+    // A list, so that a large fleet draws only the ships in sight.
+    ScrollList {
         id: page
 
         Layout.fillWidth: true
         Layout.fillHeight: true
+        implicitHeight: contentHeight
         spacing: Theme.px(24)
+        model: window.controller.cards
 
-        Repeater {
-            model: window.controller.cards
+        delegate: GridLayout {
+            id: entry
 
-            GridLayout {
-                id: entry
+            required property factCard modelData
+            readonly property real plateWidth: ScreenLayout.portrait ? page.rowWidth : Math.round(0.41 * page.width)
 
-                required property factCard modelData
-                readonly property real plateWidth: ScreenLayout.portrait ? page.width - Theme.scrollGutter
-                                                                         : Math.round(0.48 * page.width)
+            width: page.rowWidth
+            columns: ScreenLayout.portrait ? 1 : 2
+            columnSpacing: Theme.px(24)
+            rowSpacing: Theme.gap
 
-                columns: ScreenLayout.portrait ? 1 : 2
-                columnSpacing: Theme.px(24)
-                rowSpacing: Theme.gap
-
-                Plate {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: entry.plateWidth
-                    Layout.preferredHeight: Math.round(entry.plateWidth / picture.aspect)
-                    picture: entry.modelData.picture
-                    flag: entry.modelData.flag
-                }
-                FactSheet {
-                    Layout.alignment: Qt.AlignTop
-                    Layout.fillHeight: false
-                    card: entry.modelData
-                }
+            Plate {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: entry.plateWidth
+                Layout.preferredHeight: Math.round(entry.plateWidth / picture.aspect)
+                picture: entry.modelData.picture
+                flag: entry.modelData.flag
+            }
+            FactSheet {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: false
+                card: entry.modelData
             }
         }
     }
