@@ -8,6 +8,8 @@ ListView {
 
     readonly property real rowWidth: width - Theme.scrollGutter
 
+    // Qt builds spare rows in the background, and trips over them when the model is replaced meanwhile.
+    cacheBuffer: 0
     clip: true
     pixelAligned: true
     spacing: Theme.px(4)
