@@ -37,7 +37,7 @@ def overall_loudness(sound):
 
 
 def limited(sound, ceiling):
-    """Turns the sound down smoothly around each peak above the ceiling. Its ends count as joined, to keep loops whole."""
+    """Turns the sound down smoothly around each peak above the ceiling. Its ends count as joined, for the loops."""
     reach = int(0.008 * RATE)
     peaks = np.abs(sound).reshape(len(sound), -1).max(axis=1)
     allowed = ndimage.minimum_filter1d(1 / np.maximum(peaks / gain(ceiling), 1), 2 * reach + 1, mode="wrap")

@@ -98,7 +98,8 @@ def thump(seconds, pitch, life):
 def ring(seconds, *modes):
     """A struck body, from its (pitch, strength, life) modes."""
     t = clock(seconds)
-    return sum(strength * np.sin(2 * np.pi * pitch * t) * decay(seconds, life, 0.0002) for pitch, strength, life in modes)
+    return sum(strength * np.sin(2 * np.pi * pitch * t) * decay(seconds, life, 0.0002)
+               for pitch, strength, life in modes)
 
 
 def clang(dice, seconds, low, high, life):
