@@ -3,6 +3,7 @@
 #include "data/naval/self_check.h"
 #include "data/tables.h"
 #include "frontend/menu_manager.h"
+#include "frontend/music/music_manager.h"
 #include "screen/ui_manager.h"
 
 namespace varnholt {
@@ -33,10 +34,15 @@ void Application::ShowGame() {
     }
     auto& game = window_.ShowScreen<UIManager>(QmlFile("Screen", "GameScreen"), services_, std::move(prepared));
     OnLeave(game, &UIManager::Left, &Application::ShowMenu);
+    PlayMusicDuring(game, game.Game(), game.Game().start.PlayerTeam.front());
 }
 
 void Application::ShowEditor(const std::optional<std::filesystem::path>& /*missionFile*/) {
     window_.CloseScreen();
+}
+
+void Application::PlayMusicDuring(QObject& screen, const World& world, Side firstPlayer) {
+    new MusicManager{&screen, services_, GameTracks(EnableSovietMusic(world, firstPlayer))};
 }
 
 }  // namespace varnholt

@@ -6,6 +6,7 @@
 #include "game/start_settings.h"
 #include "platform/game_window.h"
 #include "platform/services.h"
+#include "world/world.h"
 
 namespace varnholt {
 
@@ -24,6 +25,7 @@ private:
     void ShowMenuWith(const QString& notice);
     void ShowGame();
     void ShowEditor(const std::optional<std::filesystem::path>& missionFile);
+    void PlayMusicDuring(QObject& screen, const World& world, Side firstPlayer);
 
     // A screen asks to leave from inside its own code, so the change waits until that code has returned.
     template <class Controller, class Signal, class Destination>

@@ -18,6 +18,7 @@ MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettin
       sharing_{new MissionSharing{this, services, theatre, *library_}} {
     connect(options_, &OptionsManager::saveFailed, this, [this] { Notify("Unable to save the options."); });
     connect(library_, &MissionLibrary::deleteFailed, this, [this] { Notify("Unable to delete the mission."); });
+    connect(options_, &OptionsManager::applied, this, [this] { music_.FollowOption(); });
     options_->LoadOptions();
     if (!notice.isEmpty()) notice_ = std::move(notice);
 }

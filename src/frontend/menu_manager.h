@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "frontend/missions/mission_sharing.h"
+#include "frontend/music/menu_music.h"
 #include "frontend/options/options_manager.h"
 #include "frontend/setup/campaign_setup.h"
 #include "frontend/setup/sandbox_setup.h"
@@ -98,6 +99,7 @@ private:
     OptionsManager* const options_;
     MissionLibrary* const library_;
     MissionSharing* const sharing_;
+    MenuMusic music_{services_};
     QList<SlotSummary> slots_;
     Page page_ = MenuPanel;
     Page pageBeforeSlots_ = MenuPanel;
