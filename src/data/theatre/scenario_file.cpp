@@ -99,7 +99,7 @@ void ReadLandRole(Entry& entry, Location& place) {
     if (place.SupplyType == SUPPLY_PORT && place.LandLocked) entry.Refuse("a land-locked place cannot be a port");
 
     if (const auto value = entry.Optional("StrategicValue"))
-        place.StrategicValue = value->AsInt(0, MAX_STRATEGIC_VALUE);
+        place.StrategicValue = value->AsInt(-MAX_STRATEGIC_VALUE, MAX_STRATEGIC_VALUE);
     ReadPerSide(entry, "GuerrillaSpawnRate", place.GuerrillaSpawnRate,
                 [](const Entry& rate) { return rate.AsFloat(0, MAX_GUERRILLA_RATE); });
 }

@@ -31,7 +31,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "North Korean divisions, led by Soviet-built tanks, cross the 38th parallel at dawn. The South has no armour to "
      "stop them, and the nearest Americans are on occupation duty in Japan. The United Nations will send help, if "
      "there is a port left to land it in. China is watching the Yalu.",
-     "Take Seoul, Taejon, Taegu and Pusan before the UN can gather its strength.",
+     "Take Seoul, Taejon and Taegu, and reach the sea at P'Ohang or Pusan, before the UN can gather its strength.",
      "Hold on until the armistice, or free Seoul and take P'yongyang, Wonsan, Hamhung and most of the far north."},
     {"PusanPerimeter",
      "The Eighth Army stands on the Naktong with the sea at its back, and the North Koreans are spending their last "
@@ -52,7 +52,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "of small units, in which finding the enemy is most of the battle.",
      "Seize Kuala Lumpur and the chief towns of the peninsula, or keep the rising alive until the Commonwealth "
      "tires.",
-     "Secure Singapore, Kuala Lumpur and the towns of Malaya, and clear the jungle bases at Gua Mersang and Betong."},
+     "Secure Singapore, Kuala Lumpur and nearly every town, and clear the jungle bases at Gua Mersang and Betong."},
     {"FrenchIndochina",
      "Mao's victory has given the Viet Minh a friendly border, and with it artillery and training. Giap is ready to "
      "try his new regulars against the French posts on the frontier. France holds the cities and the deltas and "
@@ -71,7 +71,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "Trail. As the Marines wade ashore at Da Nang, America takes over the fighting. It brings firepower without "
      "equal to a war with no front, against an enemy prepared to wait.",
      "Take Saigon and most of the South's chief cities, or outlast America's will to fight.",
-     "Hold the cities, clear the Iron Triangle, the A Shau Valley and Ca Mau, and pacify nearly all of the South."},
+     "Hold the cities, clear the Iron Triangle, the A Shau Valley and Ca Mau, and pacify the rest of the South."},
     {"RollingThunder",
      "Washington hopes that bombing will make Hanoi give up the war in the South. Air Force wings in Thailand and "
      "carriers in the Gulf of Tonkin are sent against bridges, depots and factories, while guns, MiGs and Soviet "
@@ -83,18 +83,18 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "to sweep the war zones north of Saigon, while the Marines face the North's regulars along the Demilitarized "
      "Zone. Across the border lie sanctuaries where the enemy can always rest.",
      "Take Saigon and most of the South's chief cities, or bleed the Americans until they go home.",
-     "Hold the cities, clear the Iron Triangle, the A Shau Valley and Ca Mau, and pacify nearly all of the South."},
+     "Hold the cities, clear the Iron Triangle, the A Shau Valley and Ca Mau, and pacify the rest of the South."},
     {"TetOffensive",
      "All eyes are on the siege of Khe Sanh, and half the South's army is on leave for the lunar new year. Under "
      "cover of the holiday truce, Communist battalions have crept up to cities the length of the country. Hanoi is "
      "staking the Viet Cong on one blow and a general uprising.",
-     "Seize and hold enough of the South's cities and great bases to bring its government down.",
-     "Ride out the offensive, or hold Saigon, Hue, Da Nang and Khe Sanh and overrun the bases that it came from."},
+     "Seize most of the South's cities and great bases, or keep the offensive alive until America loses heart.",
+     "Hold Saigon, Hue, Da Nang and Khe Sanh, and overrun the bases that the offensive came from before October."},
     {"Vietnam1972",
      "Nearly all American ground troops have gone home. Hanoi now throws its regular army, with tanks and heavy "
      "guns, across the Demilitarized Zone, into the Central Highlands and down the road to Saigon. The South must "
      "fight for itself, under American air power that will not stay for ever.",
-     "Take Saigon and other key cities of South Vietnam and Cambodia.",
+     "Take most of the key cities of South Vietnam and Cambodia.",
      "Keep South Vietnam standing, or hold its cities from Quang Tri to An Loc and win back the lost base areas."},
     {"EastAsia1950",
      "The invasion of South Korea is one fire among many. France is fighting in Indochina and Britain in Malaya, and "
@@ -106,13 +106,13 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "American troops are landing in Vietnam, Indonesia is raiding Malaysia, and armies glare at each other across "
      "the Korean armistice line and the Taiwan Strait. China has just tested an atomic bomb. Command the whole "
      "theatre, where any of these wars may spread into the others.",
-     "Keep Hanoi, take Saigon, and topple several more dominoes between Seoul and Singapore.",
+     "Keep Hanoi, take Saigon, and topple two more dominoes between Seoul and Singapore.",
      "Contain the advance, or hold Saigon, Seoul and Taipei while taking Hanoi and other Communist strongholds."},
     {"EastAsia1975",
      "A war that never was. As Hanoi opens its last offensive, North Korea strikes south, and this time Moscow, "
      "Beijing and Washington all march. Modern jets, missiles and nuclear submarines meet from Hokkaido to the "
      "Strait of Malacca, with the nuclear arsenals one step away.",
-     "Take Saigon and Seoul, and several more of Asia's great cities, from Sapporo to Singapore.",
+     "Take Seoul and five more of Asia's great cities, from Sapporo to Saigon and Singapore.",
      "Weather the storm, or hold Seoul and Taipei while taking P'yongyang and other great cities of the mainland."},
 };
 
