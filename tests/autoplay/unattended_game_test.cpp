@@ -12,10 +12,10 @@ namespace {
 
 class Unattended : public testing::Test {
 protected:
-    std::string SavedAfterThreeTurns(std::uint64_t seed) const {
+    std::string SavedAfterTenTurns(std::uint64_t seed) const {
         UnattendedGame war(theatre, seed);
-        war.Start("Korea1950");
-        for (int turn = 0; turn < 3; ++turn) EXPECT_EQ(war.PlayTurn(), SaveOutcome::NotWanted);
+        war.Start("EastAsia1975");
+        for (int turn = 0; turn < 10; ++turn) EXPECT_EQ(war.PlayTurn(), SaveOutcome::NotWanted);
         SaveFile save = MakeSaveFile(war.Game());
         save.DateModified.clear();
         return ToJson(save);
@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(Unattended, TheSameSeedGivesTheSameGame) {
-    const std::string game = SavedAfterThreeTurns(7);
-    EXPECT_TRUE(game == SavedAfterThreeTurns(7));
-    EXPECT_FALSE(game == SavedAfterThreeTurns(8));
+    const std::string game = SavedAfterTenTurns(7);
+    EXPECT_TRUE(game == SavedAfterTenTurns(7));
+    EXPECT_FALSE(game == SavedAfterTenTurns(8));
 }
 
 TEST_F(Unattended, TakesOverBothSidesOfAHotSeatGameAtItsDifficulty) {

@@ -50,10 +50,10 @@ private:
                 read(game_.AircrewCasualties) + read(game_.SailorCasualties)};
     }
 
+    // The reinforcement reports are left out: what they list as losses are arrivals.
     double Reported(PerSide<int> AAR::*losses, Side side) const {
         double sum = 0;
         for (const AAR& report : game_.LocationAAR) sum += (report.*losses)[side];
-        for (const AAR& report : game_.LocationReinforcementAAR) sum += (report.*losses)[side];
         return sum;
     }
 
