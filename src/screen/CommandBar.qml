@@ -29,10 +29,16 @@ Rectangle {
             onClicked: bar.controller.returnToMenu()
         }
 
+        Picture {
+            Layout.preferredWidth: Theme.px(33)
+            Layout.preferredHeight: Theme.px(22)
+            Layout.leftMargin: Theme.px(4)
+            source: bar.controller.turns.playerFlag
+        }
+
         Label {
             objectName: "date"
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.gapSmall
             text: bar.game.dateText
             font: Theme.strongFont
             color: Theme.accentLight

@@ -10,6 +10,10 @@ ColumnLayout {
     required property UIManager controller
     readonly property ScreenState game: controller.state
     readonly property bool reviewing: game.mode === ScreenState.MODE_REVIEW
+    readonly property string hint: game.resolving ? ""
+                                 : reviewing ? controller.review.progress
+                                 : !game.baseSelected ? "Choose a base on the map"
+                                 : game.tab !== ScreenState.TAB_INFO ? "Hold a unit for details" : ""
 
     spacing: 0
 
@@ -22,7 +26,7 @@ ColumnLayout {
         Picture {
             Layout.preferredWidth: Theme.px(45)
             Layout.preferredHeight: Theme.px(30)
-            visible: panel.game.baseSelected && source !== ""
+            visible: panel.game.baseSelected
             source: panel.controller.base.flag
         }
 
@@ -37,8 +41,7 @@ ColumnLayout {
         }
 
         Label {
-            visible: !panel.game.baseSelected && !panel.game.resolving
-            text: panel.reviewing ? panel.controller.review.progress : "Choose a base on the map"
+            text: panel.hint
             font: Theme.smallFont
             color: Theme.textMuted
         }

@@ -126,7 +126,7 @@ Item {
         objectName: "logWindow"
         visible: screen.game.window === ScreenState.WINDOW_LOG
         title: screen.controller.review.title
-        preferredWidth: Theme.px(900)
+        preferredWidth: Theme.px(780)
         preferredHeight: Theme.px(1000)
         onCloseRequested: screen.controller.closeWindow()
 
@@ -135,7 +135,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: visible ? screen.controller.review.log : ""
-            font: Theme.smallFont
+            font: Theme.typeface(16, Font.Normal, 0)
         }
     }
 
@@ -152,7 +152,7 @@ Item {
     Dialog {
         objectName: "news"
         visible: screen.controller.news.text !== ""
-        title: "News - " + screen.game.dateText
+        title: "News, " + screen.game.dateText
         closable: false
 
         ScrollText {

@@ -24,7 +24,6 @@ class ScreenState : public QObject {
     Q_PROPERTY(bool baseSelected READ HasSelectedBase NOTIFY changed)
     Q_PROPERTY(bool resolving MEMBER Resolving NOTIFY changed)
     Q_PROPERTY(bool gameOver MEMBER GameOver NOTIFY changed)
-    Q_PROPERTY(int side READ SideNumber NOTIFY changed)
     Q_PROPERTY(QString dateText MEMBER DateText NOTIFY changed)
 
 public:
@@ -42,7 +41,6 @@ public:
 
     bool IsGivingOrders() const { return !Resolving && mode != MODE_REVIEW; }
     bool HasSelectedBase() const { return SelectedBase != nullptr; }
-    int SideNumber() const { return ToInt(Team); }
 
     Side Team = ALLIED;    // The viewer's side.
     int ActivePlayer = 0;  // The human whose turn it is.

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "play/commander.h"
 #include "play/screen_test.h"
-#include "screen/ui_manager.h"
 #include "support/small_game.h"
 
 namespace varnholt {
 
 // The game screen in the real window, on a real campaign or on the small map.
-class GameScreenTest : public ScreenTest {
+class GameScreenTest : public Commander<ScreenTest> {
 public:
     void OpenCampaign(StartSettings start) { Show(PrepareGame(Shared(), Theatre{AssetFolder()}, std::move(start))); }
 
@@ -19,51 +19,10 @@ public:
         Show({Small});
     }
 
-    UIManager& Screen() { return *screen_; }
-    GameLogic& Game() { return screen_->Game(); }
-    ScreenState& State() { return *screen_->State(); }
-    Location& Place(std::string_view name) { return *Game().lman.GetLocation(name); }
-
-    // Brings the location into view and clicks its marker.
-    void ClickBase(std::string_view name) {
-        Screen().Map()->CentreOn(Place(name));
-        Settle();
-        Click(Find("map").mapToScene(Screen().Map()->ScreenPosition(Place(name))));
-    }
-
-    void OpenList(std::string_view base, const char* tab) {
-        ClickBase(base);
-        Click(tab);
-    }
-
-    void EndTurnAndResolve() {
-        Click("endTurn");
-        AdvanceUntil([this] { return !State().Resolving; });
-    }
-
-    void DismissNews() {
-        while (IsShown("news")) Click("closeNews");
-    }
-
-    // Turns every page that is left, and returns their titles.
-    QStringList WalkReview() {
-        QStringList titles;
-        while (State().mode == ScreenState::MODE_REVIEW) {
-            if (Screen().BattleReplay()->IsPlaying()) Click("Skip");
-            titles << TextOf("panelTitle");
-            Click("reviewNext");
-        }
-        return titles;
-    }
-
     const std::shared_ptr<SmallGame> Small = std::make_shared<SmallGame>();
 
 private:
-    void Show(PreparedGame game) {
-        screen_ = &Open<UIManager>(QmlFile("Screen", "GameScreen"), Shared(), std::move(game));
-    }
-
-    UIManager* screen_ = nullptr;
+    void Show(PreparedGame game) { Open<UIManager>(QmlFile("Screen", "GameScreen"), Shared(), std::move(game)); }
 };
 
 // The first row of a type table that passes the test.

@@ -78,11 +78,11 @@ TEST_F(Pages, ABaseIsDescribedByWhatItIs) {
     Game.DynamicIndustry = true;
     Game.At("Front").Damage = 20;
     Game.At("Front").MerchantTraffic[ALLIED] = 60;
-    EXPECT_THAT(Info("Front"), StartsWith("Base size 50 (20% damaged) - Controlled by UN\n"
-                                          "Current industrial capacity: 20\nLocal terrain: Coastal farmland; "));
-    EXPECT_THAT(Info("Front"), EndsWith(": high (60)"));
+    EXPECT_THAT(Info("Front"), StartsWith("Base size\n50 (20% damaged)\nControlled by\nUN\n"
+                                          "Current industrial capacity\n20\nLocal terrain\nCoastal farmland\n"));
+    EXPECT_THAT(Info("Front"), EndsWith("\nhigh (60)"));
     EXPECT_THAT(Info("North"), Not(HasSubstr("Merchant")));
-    EXPECT_THAT(Info("Sea"), StartsWith("Local terrain: Ocean; "));
+    EXPECT_THAT(Info("Sea"), StartsWith("Local terrain\nOcean\n"));
 }
 
 TEST_F(Pages, AReportTellsEachEventOnceAndOnlyTheLossesThereWere) {

@@ -35,7 +35,7 @@ TEST_F(Turns, TheReviewRunsFromTheBattlesToTheNextTurn) {
     EXPECT_EQ(State().SelectedBase, nullptr);
 
     Click("Log");
-    EXPECT_EQ(TextOf("logText").toStdString(), Small->ReportAt("Border").GetLog());
+    EXPECT_TRUE(TextOf("logText").contains("Ground combat in Border"));
     Click("close");
     Click("Replay");
     EXPECT_TRUE(AdvanceUntil([this] { return IsShown("interface"); }));

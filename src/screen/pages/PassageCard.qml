@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Varnholt.Platform
 import Varnholt.Screen
 
@@ -31,12 +30,23 @@ Item {
             color: card.tone
         }
 
+        Picture {
+            id: picture
+
+            x: Theme.margin
+            y: Math.round((parent.height - height) / 2)
+            width: Theme.px(45)
+            height: Theme.px(30)
+            visible: source !== ""
+            source: card.content.picture
+        }
+
         Column {
             id: texts
 
-            x: Theme.margin
+            x: Theme.margin + (card.content.picture ? picture.width + Theme.px(14) : 0)
             y: Theme.gap
-            width: parent.width - Theme.margin - Theme.gap
+            width: parent.width - x - Theme.gap
             spacing: Theme.px(3)
 
             Label {
@@ -51,7 +61,7 @@ Item {
                 width: parent.width
                 text: card.content.body || "None"
                 color: card.content.body ? Theme.text : Theme.textMuted
-                font: card.content.figure ? Theme.titleFont : card.content.half ? Theme.smallFont : Theme.bodyFont
+                font: card.content.figure ? Theme.titleFont : Theme.typeface(card.content.half ? 17 : 18, Font.Normal, 0)
                 lineHeight: card.content.figure ? 1 : 1.12
             }
         }

@@ -3,17 +3,17 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "screen/units/flags.h"
 #include "world/localisation.h"
 #include "world/strength_text.h"
 
 namespace varnholt {
 namespace {
 
-std::string HolderLine(const GameLogic& game, const Location& base) {
-    const std::string damage =
-        base.Damage > 0 ? fmt::format(" ({}% {})", Grouped(base.Damage), GetString(TEXT_DAMAGED)) : "";
-    return fmt::format("{} {}{} - {} {}\n", GetString(TEXT_BASE_SIZE), base.Size, damage, GetString(TEXT_CONTROLLED_BY),
-                       game.teams.GetName(base.Team));
+Passage Fact(TextId name, std::string value) {
+    QString heading = QString::fromStdString(GetString(name));
+    heading.front() = heading.front().toUpper();
+    return {.Heading = heading.toStdString(), .Body = std::move(value), .Half = true};
 }
 
 std::optional<float> IndustrialCapacity(const GameLogic& game, const Location& base) {
@@ -29,9 +29,16 @@ std::optional<float> IndustrialCapacity(const GameLogic& game, const Location& b
     return (2 * size / totalSize + 0.25f) * static_cast<float>(industry);
 }
 
-std::string IndustryLine(const GameLogic& game, const Location& base) {
-    const auto capacity = IndustrialCapacity(game, base);
-    return capacity ? fmt::format("{}: {}\n", GetString(TEXT_CURRENT_INDUSTRIAL_CAPACITY), Grouped(*capacity)) : "";
+Page Holding(const GameLogic& game, const Location& base) {
+    const std::string damage =
+        base.Damage > 0 ? fmt::format(" ({}% {})", Grouped(base.Damage), GetString(TEXT_DAMAGED)) : "";
+    Passage holder = Fact(TEXT_CONTROLLED_BY, game.teams.GetName(base.Team));
+    holder.Team = base.Team;
+
+    Page page{Fact(TEXT_BASE_SIZE, fmt::format("{}{}", base.Size, damage)), holder};
+    if (const auto capacity = IndustrialCapacity(game, base))
+        page.push_back(Fact(TEXT_CURRENT_INDUSTRIAL_CAPACITY, Grouped(*capacity)));
+    return page;
 }
 
 std::string TerrainWords(const Location& base) {
@@ -49,11 +56,15 @@ TextId TrafficWord(float traffic) {
     return traffic >= 20 ? TEXT_LOW : TEXT_VERY_LOW;
 }
 
-std::string TrafficLine(const Location& base) {
-    if (base.LandLocked) return {};
+Page Surroundings(const Location& base) {
+    Page page{
+        Fact(TEXT_LOCAL_TERRAIN, TerrainWords(base)),
+        Fact(TEXT_WEATHER, fmt::format("{}, {}°C", base.GetWeatherQualityDescription(), Grouped(base.Temperature)))};
+    if (base.LandLocked) return page;
     const float traffic = base.MerchantTraffic[base.Team];
-    return fmt::format("{}: {} ({})\n", GetString(TEXT_MERCHANT_CONVOY_FREQUENCY), GetString(TrafficWord(traffic)),
-                       traffic);
+    page.push_back(
+        Fact(TEXT_MERCHANT_CONVOY_FREQUENCY, fmt::format("{} ({})", GetString(TrafficWord(traffic)), traffic)));
+    return page;
 }
 
 }  // namespace
@@ -91,23 +102,20 @@ std::vector<std::string> TabCaptions(const PerSide<ForcesAtBase>& forces) {
 }
 
 Page BasePage(const GameLogic& game, const Location& base, Side viewer) {
-    const std::string holding = base.Ocean ? "" : HolderLine(game, base) + IndustryLine(game, base);
-    Page page{{.Body = holding + DescribeSurroundings(base)}};
+    Page page = base.Ocean ? Page{} : Holding(game, base);
+    Append(page, Surroundings(base));
+    // An odd fact out fills its row.
+    page.back().Half = page.size() % 2 == 0;
 
     const PerSide<ForcesAtBase> forces = CountForces(game, base);
     for (const Side side : SIDES) {
         if (!forces[side].Any()) continue;
         page.push_back({.Heading = game.teams.GetName(side) + " " + GetString(TEXT_FORCES_PRESENT) + ":",
                         .Body = DescribeForces(forces[side], side == viewer ? FULL_INTEL : base.IntelLevel[viewer]),
-                        .Team = side});
+                        .Team = side,
+                        .Illustration = SideFlagFile(game, side)});
     }
     return page;
-}
-
-std::string DescribeSurroundings(const Location& base) {
-    return fmt::format("{}: {}; {}: {}, {}°C\n{}", GetString(TEXT_LOCAL_TERRAIN), TerrainWords(base),
-                       GetString(TEXT_WEATHER), base.GetWeatherQualityDescription(), Grouped(base.Temperature),
-                       TrafficLine(base));
 }
 
 std::string DescribeForces(const ForcesAtBase& forces, float intel) {

@@ -27,8 +27,6 @@ std::vector<std::string> TabCaptions(const PerSide<ForcesAtBase>& forces);
 // The info tab: the place, and the forces there as far as the viewer knows them.
 Page BasePage(const GameLogic& game, const Location& base, Side viewer);
 
-// "Local terrain: Coastal farmland; Weather: Clear, 21°C" and a line on merchant shipping.
-std::string DescribeSurroundings(const Location& base);
 // "12,000 men, 40 guns, 24 aircraft".
 std::string DescribeForces(const ForcesAtBase& forces, float intel);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "screen/units/flags.h"
 #include "world/localisation.h"
 
 namespace varnholt {
@@ -157,6 +158,9 @@ std::string LossesOf(const GameLogic& game, Side side) {
 
 Page OverviewPage(const GameLogic& game) {
     Page page = GetVictoryConditionText(game);
+    for (Passage& aims : page) {
+        if (aims.Team != NO_SIDE) aims.Illustration = SideFlagFile(game, aims.Team);
+    }
     Append(page, GetStatisticsText(game));
     return page;
 }

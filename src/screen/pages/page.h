@@ -15,6 +15,7 @@ struct Passage {
     QML_VALUE_TYPE(passage)
     Q_PROPERTY(QString heading READ ShownHeading CONSTANT)
     Q_PROPERTY(QString body READ ShownBody CONSTANT)
+    Q_PROPERTY(QString picture MEMBER Illustration CONSTANT)
     Q_PROPERTY(int side READ SideNumber CONSTANT)
     Q_PROPERTY(bool half MEMBER Half CONSTANT)
     Q_PROPERTY(bool figure MEMBER Figure CONSTANT)
@@ -32,6 +33,7 @@ public:
     bool Half = false;     // It shares its row with a neighbour.
     bool Figure = false;   // Its body is one number, to be shown large.
     bool Section = false;  // It is only a heading over the cards that follow.
+    QString Illustration;  // A small picture beside the text, relative to the assets folder.
 };
 
 using Page = std::vector<Passage>;

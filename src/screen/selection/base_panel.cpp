@@ -37,7 +37,8 @@ QStringList BasePanel::FilterNames() const {
 void BasePanel::SetupTabText(const Location& base) {
     const GameLogic& game = screen_.game;
     name_ = QString::fromStdString(base.Name);
-    flag_ = base.Ocean ? QString{} : FlagFile(base.EffectiveNationality(game.DateStatic), game.DateStatic);
+    flag_ = base.Ocean ? "art/markers/side_ocean.svg"
+                       : FlagFile(base.EffectiveNationality(game.DateStatic), game.DateStatic);
     info_ = ToModel(BasePage(game, base, screen_.state.Team));
     tabCaptions_.clear();
     for (const std::string& caption : TabCaptions(CountForces(game, base)))

@@ -13,7 +13,6 @@ class BasePanel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The game screen owns it.")
     Q_PROPERTY(QString name MEMBER name_ NOTIFY baseChanged)
-    // Empty for an ocean zone.
     Q_PROPERTY(QString flag MEMBER flag_ NOTIFY baseChanged)
     Q_PROPERTY(QStringList tabCaptions MEMBER tabCaptions_ NOTIFY baseChanged)
     Q_PROPERTY(QVariantList info MEMBER info_ NOTIFY baseChanged)

@@ -28,10 +28,11 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         spacing: Theme.margin
 
-        SideEmblem {
+        Picture {
             Layout.alignment: Qt.AlignHCenter
-            size: Theme.px(128)
-            side: curtain.game.side
+            Layout.preferredWidth: Theme.px(180)
+            Layout.preferredHeight: Theme.px(120)
+            source: curtain.turns.playerFlag
         }
 
         Label {

@@ -30,12 +30,14 @@ Panel {
             Layout.fillWidth: false
             spacing: Theme.margin
 
-            SideEmblem {
-                size: Theme.px(56)
-                side: panel.turns.victor
+            Picture {
+                Layout.preferredWidth: Theme.px(84)
+                Layout.preferredHeight: Theme.px(56)
+                source: panel.turns.victorFlag
             }
 
             Label {
+                Layout.maximumWidth: panel.width - Theme.px(140)
                 text: panel.turns.victoryText
                 font: Theme.titleFont
                 color: Theme.accentLight

@@ -1,6 +1,7 @@
 #include "screen/turns/turn_cycle.h"
 
 #include "screen/pages/overview_page.h"
+#include "screen/units/flags.h"
 #include "world/localisation.h"
 
 namespace varnholt {
@@ -63,6 +64,16 @@ void TurnCycle::continuePlayingAfterVictory() {
 QString TurnCycle::VictoryText() const {
     if (!screen_.state.GameOver) return {};
     return QString::fromStdString(GetString(screen_.game.victor == AXIS ? TEXT_AXIS_VICTORY : TEXT_ALLIED_VICTORY));
+}
+
+QString TurnCycle::VictorFlag() const {
+    return screen_.state.GameOver ? SideFlagFile(screen_.game, screen_.game.victor) : QString{};
+}
+
+QString TurnCycle::PlayerFlag() const {
+    const GameLogic& game = screen_.game;
+    const Nation command = game.start.PlayerNation.at(screen_.state.ActivePlayer);
+    return command == WHOLE_SIDE ? SideFlagFile(game, screen_.state.Team) : FlagFile(command, game.DateStatic);
 }
 
 void TurnCycle::NewTurn() {

@@ -16,7 +16,9 @@ class TurnCycle : public QObject {
     // "UN player's turn" until that player has taken over, otherwise empty.
     Q_PROPERTY(QString handOverText MEMBER handOverText_ NOTIFY changed)
     Q_PROPERTY(QString victoryText READ VictoryText NOTIFY changed)
-    Q_PROPERTY(int victor READ VictorNumber NOTIFY changed)
+    Q_PROPERTY(QString victorFlag READ VictorFlag NOTIFY changed)
+    // Of the side, nation or coalition that the active player commands.
+    Q_PROPERTY(QString playerFlag READ PlayerFlag NOTIFY changed)
 
 public:
     TurnCycle(const ScreenContext& screen, BasePanel& base, TurnReview& review);
@@ -34,7 +36,8 @@ public:
     Q_INVOKABLE void continuePlayingAfterVictory();
 
     QString VictoryText() const;
-    int VictorNumber() const { return ToInt(screen_.game.victor); }
+    QString VictorFlag() const;
+    QString PlayerFlag() const;
 
 signals:
     void changed();

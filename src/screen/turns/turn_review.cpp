@@ -63,7 +63,9 @@ QString TurnReview::Progress() const {
 }
 
 QString TurnReview::LogText() const {
-    return IsOnReport() ? QString::fromStdString(screen_.game.LocationAAR[ReviewedPlace()].GetLog()) : QString{};
+    if (!IsOnReport()) return {};
+    // A label's tab stops are too far apart for the log's indents.
+    return QString::fromStdString(screen_.game.LocationAAR[ReviewedPlace()].GetLog()).trimmed().replace('\t', "      ");
 }
 
 // The markers are left as they were before the turn, so that each report is read against the map it began with.

@@ -36,4 +36,10 @@ QString FlagFile(Nation nation, int date) {
     return QString::fromStdString("art/flags/" + FileName(nation, date));
 }
 
+QString SideFlagFile(const World& world, Side side) {
+    const Nation named = side == AXIS ? world.teams.AxisTeamNation : world.teams.AlliedTeamNation;
+    const Nation bloc = side == AXIS ? COMMUNIST_REBELS : CommandOf(VIETNAM_ALLIES);
+    return FlagFile(ToInt(named) >= 0 ? named : bloc, world.DateStatic);
+}
+
 }  // namespace varnholt
