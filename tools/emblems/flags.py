@@ -5,7 +5,7 @@ from shapely.geometry import Polygon, box
 
 import charges
 from charges import GOLD, UNION_BLUE, UNION_RED, crescent, cross, union_flag
-from drawing import OFF_WHITE, WHITE, circle, document, line, place, polar, polygon, rect, shape, star
+from drawing import OFF_WHITE, WHITE, circle, document, line, mirrored, path, place, polar, polygon, rect, shape, star
 
 WIDTH, HEIGHT = 180, 120
 RED, BLACK = "#d5161e", "#000"
@@ -193,10 +193,21 @@ LATER_FLAGS = {
 }
 
 
+def united_nations():
+    """The polar map is reduced to its graticule, which is all that shows at the size of a list."""
+    globe = "".join(circle(0, 0, radius, "none", stroke=WHITE, stroke_width=2.2) for radius in (9, 19, 29))
+    globe += "".join(place(line("M0,-9V-29", WHITE, 1.8), turn=turn) for turn in range(0, 360, 45))
+    pair = "".join(place(path("M0,0Q-4.5,-7 0,-15Q4.5,-7 0,0Z", WHITE), turn=splay) for splay in (-16, 26))
+    leaves = "".join(place(pair, *polar(0, 0, 39, angle), turn=angle - 90) for angle in range(56, 170, 18))
+    branch = leaves + line("M32,-22A39,39 0 0 1 6,38.5L-12,47", WHITE, 2.2)
+    return field("#4b92db") + place(globe + mirrored(branch), 90, 57)
+
+
 def pictures():
     art = {name: picture for _, name, picture in FLAGS}
     art |= {f"{name}_{LATER_FLAGS[nation][0]}": LATER_FLAGS[nation][2] for nation, name, _ in FLAGS
             if nation in LATER_FLAGS}
+    art["united_nations"] = united_nations()
     art[FALLBACK] = field("#565b52") + line("M68,94V28H116L104,44L116,60H68", OFF_WHITE, 6)
     return {name: document(WIDTH, HEIGHT, picture) for name, picture in art.items()}
 

@@ -38,8 +38,8 @@ QString FlagFile(Nation nation, int date) {
 
 QString SideFlagFile(const World& world, Side side) {
     const Nation named = side == AXIS ? world.teams.AxisTeamNation : world.teams.AlliedTeamNation;
-    const Nation bloc = side == AXIS ? COMMUNIST_REBELS : CommandOf(VIETNAM_ALLIES);
-    return FlagFile(ToInt(named) >= 0 ? named : bloc, world.DateStatic);
+    if (ToInt(named) >= 0) return FlagFile(named, world.DateStatic);
+    return side == AXIS ? FlagFile(COMMUNIST_REBELS, world.DateStatic) : "art/flags/united_nations.svg";
 }
 
 }  // namespace varnholt
