@@ -61,7 +61,7 @@ Item {
                 width: parent.width
                 text: card.content.body || "None"
                 color: card.content.body ? Theme.text : Theme.textMuted
-                font: card.content.figure ? Theme.titleFont : Theme.typeface(card.content.half ? 17 : 18, Font.Normal, 0)
+                font: card.content.figure ? Theme.titleFont : Theme.typeface(card.content.half ? 16 : 18, Font.Normal, 0)
                 lineHeight: card.content.figure ? 1 : 1.12
             }
         }

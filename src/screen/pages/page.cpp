@@ -4,7 +4,7 @@ namespace varnholt {
 
 QString Passage::ShownBody() const {
     QStringList lines = QString::fromStdString(Body).trimmed().split('\n');
-    for (QString& line : lines) line = line.trimmed();
+    for (QString& line : lines) line = line.simplified();
     return lines.join('\n');
 }
 

@@ -23,7 +23,7 @@ struct Passage {
 
 public:
     QString ShownHeading() const { return QString::fromStdString(Heading); }
-    // Without the indents and the closing line breaks that the rules put into their reports.
+    // Without the tabs and the closing line breaks that the rules put into their reports.
     QString ShownBody() const;
     int SideNumber() const { return static_cast<int>(Team); }
 
