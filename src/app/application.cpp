@@ -2,6 +2,7 @@
 
 #include "data/naval/self_check.h"
 #include "data/tables.h"
+#include "editor/mission_editor.h"
 #include "frontend/menu_manager.h"
 #include "frontend/music/music_manager.h"
 #include "screen/ui_manager.h"
@@ -37,8 +38,10 @@ void Application::ShowGame() {
     PlayMusicDuring(game, game.Game(), game.Game().start.PlayerTeam.front());
 }
 
-void Application::ShowEditor(const std::optional<std::filesystem::path>& /*missionFile*/) {
-    window_.CloseScreen();
+void Application::ShowEditor(const std::optional<std::filesystem::path>& missionFile) {
+    auto& editor =
+        window_.ShowScreen<MissionEditor>(QmlFile("Editor", "EditorScreen"), services_, theatre_, missionFile);
+    OnLeave(editor, &MissionEditor::Left, &Application::ShowMenu);
 }
 
 void Application::PlayMusicDuring(QObject& screen, const World& world, Side firstPlayer) {

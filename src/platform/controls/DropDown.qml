@@ -9,6 +9,16 @@ T.ComboBox {
 
     // The entry shown, even after the model is replaced or a choice is refused. Unbound, the list keeps its own.
     property var selectedIndex
+    // A picture before each entry, such as a flag, or none at all.
+    property var pictures: []
+    readonly property int pictureRoom: pictures.length > 0 ? Theme.px(42) : 0
+
+    component Thumbnail: Picture {
+        y: Math.round((parent.height - height) / 2)
+        width: Theme.px(33)
+        height: Theme.px(22)
+        visible: source !== ""
+    }
 
     function showSelected() {
         if (selectedIndex !== undefined)
@@ -22,7 +32,7 @@ T.ComboBox {
 
     implicitWidth: Theme.px(220)
     implicitHeight: Theme.touch
-    leftPadding: Theme.px(12)
+    leftPadding: Theme.px(12) + pictureRoom
     rightPadding: Theme.icon + Theme.px(12)
     opacity: enabled ? 1 : Theme.disabledOpacity
     hoverEnabled: true
@@ -39,6 +49,11 @@ T.ComboBox {
         rim: control.down || control.visualFocus ? Theme.accent : Theme.edge
         down: control.down
         hovered: control.hovered
+
+        Thumbnail {
+            x: Theme.px(12)
+            source: control.pictures[control.currentIndex] ?? ""
+        }
     }
 
     contentItem: Label {
@@ -65,12 +80,18 @@ T.ComboBox {
         width: entries.contentHeight > entries.height ? entries.rowWidth : entries.width
         height: Theme.touch
         horizontalPadding: Theme.px(10)
+        leftPadding: horizontalPadding + control.pictureRoom
         text: control.textAt(index)
         hoverEnabled: true
 
         background: Rectangle {
             radius: Theme.radius
             color: entry.down || control.highlightedIndex === entry.index ? Theme.olive : "transparent"
+
+            Thumbnail {
+                x: entry.horizontalPadding
+                source: control.pictures[entry.index] ?? ""
+            }
         }
         contentItem: Label {
             text: entry.text

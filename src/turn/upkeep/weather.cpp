@@ -14,21 +14,24 @@ constexpr float SUMMER_CLEARNESS = 10;
 constexpr float SNOW_TEMPERATURE = 0.5f;
 
 // 1 at the start of August, -1 at the start of February.
-float Season(Date date) {
+float Season(float months) {
     constexpr float MONTHS_TO_HIGH_SUMMER = 7;
-    const float months = 12 * (static_cast<float>(DayOfYear(date)) / 365);
     return std::cos(std::numbers::pi_v<float> * (months - MONTHS_TO_HIGH_SUMMER) / 6);
 }
 
 }  // namespace
 
 void UpdateWeather(World& world) {
+    DrawWeather(world, 12 * (static_cast<float>(DayOfYear(world.date)) / 365), world.victory.TemperatureOffset);
+}
+
+void DrawWeather(World& world, float months, float temperatureOffset) {
     const auto swing = [&world](float extent) { return world.random.Real(-extent, extent); };
-    const float season = Season(world.date);
+    const float season = Season(months);
     const float regional = swing(REGIONAL_SWING);
     for (Location& location : world.lman) {
         const float local = location.AverageTemperature + season * location.TemperatureRange + swing(LOCAL_SWING);
-        location.Temperature = regional + local + world.victory.TemperatureOffset;
+        location.Temperature = regional + local + temperatureOffset;
         location.WeatherQuality = SUMMER_CLEARNESS * season + location.AverageWeatherQuality + swing(SKY_SWING);
         location.SnowCovered = location.Temperature < SNOW_TEMPERATURE;
     }

@@ -89,6 +89,19 @@ void UnitManager::ResetWarships() {
     Ships.clear();
 }
 
+void UnitManager::ForgetShipsWithoutTaskForce() {
+    std::erase_if(Ships, [](const Ship* ship) { return ship->TaskForce == nullptr; });
+    RecountShips();
+}
+
+void UnitManager::RecountShips() {
+    existingShips_.clear();
+    for (int index = 0; Ship * ship : Ships) {
+        ship->Index = index++;
+        ++existingShips_[ship->Type->DictionaryIndex];
+    }
+}
+
 std::vector<Squadron*> UnitManager::SquadronsAboard(const Ship& ship) const {
     std::vector<Squadron*> aboard;
     for (Squadron& squadron : sqn) {

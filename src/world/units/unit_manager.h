@@ -54,6 +54,10 @@ public:
     // How many of the class were made, sunk ones included.
     int ExistingShips(const WarshipType& type) const;
     void ResetWarships();
+    // For the editor, where a ship that is taken away never was: it leaves the list and frees its place in its class.
+    void ForgetShipsWithoutTaskForce();
+    // Numbers the listed ships anew and counts only those.
+    void RecountShips();
 
     std::vector<Squadron*> SquadronsAboard(const Ship& ship) const;
     // The kilometres that the side's tankers at a base add to the reach of aircraft that can use them.

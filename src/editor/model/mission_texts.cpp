@@ -1,0 +1,129 @@
+#include "editor/model/mission_texts.h"
+
+#include <charconv>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "save/save_file.h"
+#include "world/localisation.h"
+#include "world/strength_text.h"
+
+namespace varnholt {
+namespace {
+
+constexpr EnumArray<DiplomacyLevel, std::string_view, DIPLOMACY_STATUS_COUNT> DIPLOMACY_DESCRIPTIONS{
+    "Neutral (uninvolved in conflict)",
+    "Air support (sending aircraft)",
+    "Land support (sending aircraft and troops)",
+    "At war (limited conventional warfare)",
+    "Total war (full conventional warfare, including strategic bombing)",
+    "Nuclear war (willing to use nuclear weapons)",
+};
+
+std::string HolderLine(const World& world, const Location& base) {
+    const std::string damage =
+        base.Damage > 0 ? fmt::format(" ({}% {})", Grouped(base.Damage), GetString(TEXT_DAMAGED)) : "";
+    return fmt::format("{} {}{} - {} {}\n", GetString(TEXT_BASE_SIZE), base.Size, damage, GetString(TEXT_CONTROLLED_BY),
+                       world.teams.GetName(base.Team));
+}
+
+std::string ConditionsLine(const Location& base) {
+    const std::string snow = base.SnowCovered && !base.Ocean ? fmt::format(" ({})", GetString(TEXT_SNOW_COVERED)) : "";
+    return fmt::format("{}: {}{}; {}: {}, {}°C\n", GetString(TEXT_LOCAL_TERRAIN), base.Terrain->Name, snow,
+                       GetString(TEXT_WEATHER), base.GetWeatherQualityDescription(), Grouped(base.Temperature));
+}
+
+std::string ForcesText(const Garrison& garrison) {
+    std::vector<std::string> parts;
+    if (garrison.Men > 0) parts.push_back(GroundStr(garrison.Men, garrison.Armour, garrison.Guns, FULL_INTEL));
+    if (garrison.Aircraft > 0) parts.push_back(AirStr(garrison.Aircraft, FULL_INTEL));
+    if (garrison.Ships > 0) parts.push_back(SeaStr(garrison.Ships, FULL_INTEL));
+    return parts.empty() ? GetString(TEXT_NONE) : Join(parts, ", ");
+}
+
+std::set<Nation> InvolvedNations(const MissionDraft& mission) {
+    std::set<Nation> nations;
+    ForEachUnit(mission.uman, [&](const Unit& unit) { nations.insert(unit.Nationality); });
+    for (const Location* location : mission.IncludedLocations()) nations.insert(location->Nationality);
+    std::erase_if(nations, std::not_fn(IsNation));
+    return nations;
+}
+
+}  // namespace
+
+PerLocation<PerSide<Garrison>> TallyGarrisons(const World& world) {
+    PerLocation<PerSide<Garrison>> garrisons(world.lman);
+    for (const Division& division : world.uman.dvn) {
+        Garrison& garrison = garrisons[*division.Location][division.Team];
+        ++garrison.Divisions;
+        garrison.Men += division.Strength;
+        garrison.Armour += division.Armour;
+        garrison.Guns += division.Guns;
+    }
+    for (const Squadron& squadron : world.uman.sqn) {
+        Garrison& garrison = garrisons[*squadron.Location][squadron.Team];
+        ++garrison.Squadrons;
+        if (squadron.Type->Class == HELICOPTER) ++garrison.HelicopterSquadrons;
+        garrison.Aircraft += squadron.Strength;
+    }
+    for (const TaskForce& taskForce : world.uman.tf) {
+        Garrison& garrison = garrisons[*taskForce.Location][taskForce.Team];
+        ++garrison.TaskForces;
+        garrison.Ships += taskForce.TotalShipCount();
+    }
+    return garrisons;
+}
+
+std::array<std::string, 3> UnitTabCaptions(const PerSide<Garrison>& garrisons) {
+    const auto caption = [&](TextId text, int Garrison::*units) {
+        return GetString(text) + (garrisons[AXIS].*units + garrisons[ALLIED].*units > 0 ? " *" : "");
+    };
+    return {caption(TEXT_GROUND, &Garrison::Divisions), caption(TEXT_AIR, &Garrison::Squadrons),
+            caption(TEXT_SEA, &Garrison::TaskForces)};
+}
+
+std::string BaseInfoText(const World& world, const Location& base, const PerSide<Garrison>& garrisons) {
+    std::string text = (base.Ocean ? "" : HolderLine(world, base)) + ConditionsLine(base) + "\n";
+    for (const Side side : SIDES) {
+        const Garrison& garrison = garrisons[side];
+        if (garrison.Divisions + garrison.Squadrons + garrison.TaskForces == 0) continue;
+        text += fmt::format("{} {}:\n{}{}", world.teams.GetName(side), GetString(TEXT_FORCES_PRESENT),
+                            ForcesText(garrison), side == AXIS ? "\n\n" : "");
+    }
+    return text;
+}
+
+std::string ArrivalText(const MissionDraft& mission, const Unit& unit) {
+    const int arrival = mission.ArrivalOf(unit);
+    return arrival == IN_PLAY ? "Present at mission start" : "Arrives " + DateIntToText(arrival);
+}
+
+std::string GetDiplomacyDescription(DiplomacyLevel level) {
+    const bool known = level >= DIPLOMACY_NEUTRAL && level <= DIPLOMACY_NUCLEAR;
+    return known ? fmt::format("{}\n", DIPLOMACY_DESCRIPTIONS[level]) : "";
+}
+
+std::string DiplomacyOverview(const MissionDraft& mission) {
+    std::map<DiplomacyLevel, std::string> lines;
+    for (const Nation nation : InvolvedNations(mission)) {
+        lines[mission.DiplomaticStatus.GetDiplomaticStatus(nation)] +=
+            fmt::format("    {}\n", Nations::GetName(nation));
+    }
+    std::string text = "Status:\n";
+    for (const auto& [level, nations] : lines) text += GetDiplomacyDescription(level) + nations + "\n";
+    return text;
+}
+
+std::optional<int> ParseWholeNumber(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc{} && end == text.end() ? std::optional{number} : std::nullopt;
+}
+
+}  // namespace varnholt
