@@ -17,15 +17,39 @@ Item {
             scene: replay.controller.scene
         }
 
-        Heading {
-            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; margins: Theme.px(12) }
-            text: replay.controller.title
+        // In the two corners that the line of attack leaves free.
+        Rectangle {
+            anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+            width: title.width + 2 * Theme.margin
+            height: Theme.touch
+            radius: Theme.radius
+            color: Theme.glass
+            border { color: Theme.edge; width: Theme.hairline }
+
+            Heading {
+                id: title
+                objectName: "ActionDisplayTitle"
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, ScreenLayout.battleViewport.width - 2 * (Theme.margin + Theme.gap))
+                text: replay.controller.title
+            }
         }
 
         Button {
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.px(12) }
+            objectName: "AARSkipButton"
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+            width: Theme.px(110)
             text: "Skip"
             onClicked: replay.controller.SkipActionDisplay()
+        }
+    }
+
+    Region {
+        area: ScreenLayout.outlineRegion
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.edge
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include "base/random.h"
 #include "platform/frame_loop.h"
 #include "platform/scene/scene.h"
 
@@ -52,6 +53,7 @@ private:
     void Step(float seconds);
 
     Services& services_;
+    Random dice_{1};  // Its own, so that watching a battle never changes the course of a game.
     Scene scene_;
     std::unique_ptr<Replay> replay_;
     QString title_;

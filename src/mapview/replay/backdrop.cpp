@@ -1,0 +1,122 @@
+#include "mapview/replay/backdrop.h"
+
+#include <QSvgRenderer>
+#include <cmath>
+
+#include "platform/folders.h"
+#include "platform/scene/canvas.h"
+
+namespace varnholt {
+namespace {
+
+constexpr double MAX_PIXELS = 5e6;
+constexpr QColor RAIN_GLOOM{34, 46, 62, 55};
+constexpr QColor SNOW_GLOOM{120, 130, 146, 55};
+constexpr int CLOUD_BANKS = 6;
+constexpr QSizeF CLOUD_PUFFS[] = {{2.8, 1.1}, {1.7, 1.0}, {1.2, 0.8}};
+constexpr QSizeF WEATHER_AREA{3.6, 2.8};
+
+ParticleStyle Rain() {
+    return {.Picture = Scenery().Picture("raindrop").File,
+            .Rate = 380,
+            .Loops = true,
+            .Area = WEATHER_AREA,
+            .Life{0.25, 0.4},
+            .Speed{2.2, 2.8},
+            .Direction{-106, -102},
+            .Size{0.12, 0.2},
+            .Aimed = true,
+            .EndColour = QColor{255, 255, 255, 90},
+            .Carried = true};
+}
+
+ParticleStyle Snow() {
+    return {.Picture = Scenery().Picture("snowflake").File,
+            .Rate = 150,
+            .Burst = 150,
+            .Duration = 60,
+            .Area = WEATHER_AREA,
+            .Life{1.2, 2.2},
+            .Speed{0.25, 0.5},
+            .Direction{-125, -85},
+            .Size{0.012, 0.03},
+            .EndColour = QColor{255, 255, 255, 90},
+            .Carried = true};
+}
+
+}  // namespace
+
+Waters WatersOf(const ReplayScript& script) {
+    if (script.Ocean) return Waters::OpenSea;
+    return Scenery().Backdrop(script.TerrainImageIndex).HasSea || script.HasVessels() ? Waters::Coast : Waters::None;
+}
+
+Backdrop::Backdrop(const ReplayScript& script) {
+    SetOrder(BACKDROP_LAYER);
+    const BackdropArt& art = Scenery().Backdrop(script.TerrainImageIndex);
+    if (script.Freezing) {
+        pictures_ << (script.Damaged ? art.SnowDamaged : art.Snow);
+    } else {
+        pictures_ << (script.Damaged ? art.Damaged : art.Regular);
+    }
+    if (!art.HasSea && script.HasVessels()) pictures_ << (script.Freezing ? Scenery().SnowShore : Scenery().Shore);
+    if (script.BadWeather) overcast_ = script.Freezing ? SNOW_GLOOM : RAIN_GLOOM;
+}
+
+void Backdrop::Cover(const QRectF& area, double pixelsPerUnit) {
+    if (area == area_ && pixelsPerUnit == pixelsPerUnit_) return;
+    area_ = area;
+    pixelsPerUnit_ = pixelsPerUnit;
+    image_ = {};
+    Touch();
+}
+
+QRectF Backdrop::Bounds(const Placement& place) const {
+    return place.ToPixels.mapRect(area_);
+}
+
+void Backdrop::Paint(Canvas& canvas, const Placement& place) {
+    if (image_.isNull()) Rasterise(canvas.Density());
+    const QRectF target = Bounds(place);
+    const bool fits = (target.size() * canvas.Density()).toSize() == image_.size();
+    if (fits) return canvas.Stamp(image_, target.topLeft());
+    canvas.Painter().drawImage(target, image_);
+}
+
+void Backdrop::Rasterise(double density) {
+    const double scale = std::min(pixelsPerUnit_ * density, std::sqrt(MAX_PIXELS / (area_.width() * area_.height())));
+    image_ = QImage{(area_.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_RGB32};
+    image_.fill(Qt::black);
+    // The scene's y runs up and the image's down.
+    const QSizeF whole = Scenery().Plan.Size;
+    const QPointF corner{-whole.width() / 2 - area_.left(), area_.bottom() - whole.height() / 2};
+    QPainter painter{&image_};
+    for (const QString& picture : std::as_const(pictures_)) {
+        QSvgRenderer{AssetPath(picture)}.render(&painter, QRectF{corner * scale, whole * scale});
+    }
+    painter.fillRect(image_.rect(), overcast_);
+}
+
+Node& AddClouds(Node& parent, QPointF centre, Random& dice) {
+    Node& sky = parent.Add();
+    sky.SetOrder(AIRCRAFT_LAYER - 2);
+    std::vector<QPointF> banks;
+    for (int bank = 0; bank < CLOUD_BANKS; ++bank) {
+        banks.push_back(DrawApart([&] { return centre + Scatter(dice, 3.3, 3); }, banks));
+        for (const QSizeF puff : CLOUD_PUFFS) {
+            auto& cloud = sky.Add<Sprite>(Scenery().Picture("smoke_white").File, puff);
+            cloud.SetPosition(banks.back() + Scatter(dice, 0.7, 0.2));
+            cloud.SetOpacity(0.6);
+        }
+    }
+    return sky;
+}
+
+Node& AddWeather(Node& parent, const ReplayScript& script) {
+    Node& weather = parent.Add();
+    weather.SetOrder(WEATHER_LAYER);
+    if (script.BadWeather) weather.Add<Particles>(script.Freezing ? Snow() : Rain());
+    return weather;
+}
+
+}  // namespace varnholt

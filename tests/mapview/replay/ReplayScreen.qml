@@ -1,0 +1,3 @@
+import Varnholt.MapView
+
+BattleReplay {}

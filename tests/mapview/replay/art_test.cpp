@@ -1,0 +1,59 @@
+#include <QFile>
+
+#include "base/numbers.h"
+#include "data/tables.h"
+#include "mapview/replay/scenery_art.h"
+#include "platform/folders.h"
+#include "play/player.h"
+
+namespace varnholt {
+namespace {
+
+bool Exists(const QString& file) {
+    return file.endsWith(".svg") && QFile::exists(AssetPath(file));
+}
+
+bool AllExist(const auto& files) {
+    return files.size() > 0 && std::ranges::all_of(files, Exists);
+}
+
+bool IsDrawn(const LandArt& art) {
+    const auto posed = [](const LandPose& pose) { return Exists(pose.Picture.File) && Exists(pose.Wreck.File); };
+    return Exists(art.Portrait) && std::ranges::all_of(art.Pose, posed);
+}
+
+TEST(ReplayArt, EveryTableRowHasItsPicture) {
+    ASSERT_EQ(Art().AircraftCount(), Count(AircraftTable()));
+    for (const auto& type : AircraftTable())
+        EXPECT_TRUE(AllExist(Art().Aircraft(type.DictionaryIndex).File)) << type.Name;
+    ASSERT_EQ(Art().ShipCount(), Count(WarshipTable()));
+    for (const auto& type : WarshipTable()) EXPECT_TRUE(AllExist(Art().Ship(type.DictionaryIndex).File)) << type.Name;
+    for (const VehicleType& type : VehicleTable()) {
+        EXPECT_TRUE(Art().HasLand(type.ActionDisplayIndex) && IsDrawn(Art().Land(type.ActionDisplayIndex)))
+            << type.Name;
+    }
+    for (const DivisionType& type : DivisionTable()) {
+        for (const int index : {type.ImageIndex, type.ImageIndex60s, type.ImageIndex70s}) {
+            EXPECT_TRUE(Art().HasDivisionPicture(index) && Exists(Art().DivisionPicture(index))) << type.Name;
+        }
+    }
+    for (const Munition& munition : MunitionTable()) {
+        ASSERT_LT(munition.ActionDisplayEffectIndex, Count(Scenery().MunitionEffects)) << munition.Name;
+        const MunitionArt& effect = Scenery().MunitionEffect(munition.ActionDisplayEffectIndex);
+        EXPECT_TRUE(Exists(effect.Picture.File) && AllExist(Scenery().Animation(effect.Impact).Frames))
+            << munition.Name;
+    }
+}
+
+TEST(ReplayArt, InfantryTransportAndBackdropsHaveTheirPictures) {
+    for (const int index : {0, 1, 2, 3, 5, 6, 7, 28, 44, 45, 46, 47, 69, 70}) {
+        EXPECT_TRUE(Art().HasLand(index) && IsDrawn(Art().Land(index))) << index;
+    }
+    EXPECT_EQ(Count(Scenery().Backdrops), 17);
+    for (const BackdropArt& art : Scenery().Backdrops) {
+        EXPECT_TRUE(AllExist(std::array{art.Regular, art.Damaged, art.Snow, art.SnowDamaged}));
+    }
+}
+
+}  // namespace
+}  // namespace varnholt
