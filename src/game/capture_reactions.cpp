@@ -75,6 +75,8 @@ bool EndIfBeaten(GameLogic& game, const Insurgency& insurgency) {
     bool hadSupport = false;
     for (Location& location : game.lman) {
         if (!Contains(insurgency.Nations, location.Nationality)) continue;
+        const bool offTheVietnameseCoast = location.Ocean && location.Nationality == SOUTH_VIETNAM;
+        if (offTheVietnameseCoast) continue;
         hadSupport = hadSupport || location.GuerrillaSpawnRate[AXIS] > 0;
         location.GuerrillaSpawnRate[AXIS] = 0;
     }

@@ -76,6 +76,7 @@ Ship& Restore(World& world, TaskForce* taskForce, const ShipSave& entry) {
 
     if (taskForce == nullptr || ship.IsSunk()) return ship;
     taskForce->Adopt(ship);
+    LOG_INFO("Added {} to {}", ship.Name, taskForce->Name);
     if (Nations::GetTeam(ship.Type->Nationality) != taskForce->Team) {
         LOG_ERROR("{} is on the wrong team ({} at {})", ship.Name, taskForce->Name, taskForce->Location->Name);
     }
@@ -136,6 +137,7 @@ private:
         if (berth.Fleet == nullptr) return;
         Squadron& squadron = Restore(world_, *berth.Fleet->Unit->Location, entry);
         squadron.Carrier = berth.Hull;
+        LOG_INFO("Squadron {} is now aboard carrier {}", squadron.Name, berth.Hull->Index);
         units_.Squadrons.push_back({&squadron, entry.ID, berth.Fleet->ArrivalDate});
     }
 

@@ -1,5 +1,6 @@
 #include "save/validator.h"
 
+#include <numeric>
 #include <set>
 
 #include <fmt/core.h>
@@ -72,6 +73,15 @@ bool IsKillList(std::string_view text) {
     return ParseKillList(text, kills);
 }
 
+// A class is built until it has as many ships as names.
+int ShipsYetToBeBuilt(const SaveFile& save) {
+    std::vector<int> unbuilt;
+    for (const WarshipType& type : WarshipTable()) unbuilt.push_back(Count(type.ShipNames));
+    for (const ShipSave& ship : save.Ships) unbuilt[ship.TypeIndex] = std::max(unbuilt[ship.TypeIndex] - 1, 0);
+    return std::accumulate(unbuilt.begin(), unbuilt.end(), 0);
+}
+
+// The limits leave room for all that the war can add, or a game could be started whose saves are refused.
 void CheckShips(const SaveFile& save) {
     int afloat = 0;
     for (int i = 0; i < Count(save.Ships); ++i) {
@@ -79,7 +89,27 @@ void CheckShips(const SaveFile& save) {
         Place{"Ships", i}.Require(IsKillList<CLASS_COUNT>(ship.ShipKills), "ShipKills is no list of kills");
         if (ship.Damage <= WarshipTable()[ship.TypeIndex].Hitpoints) ++afloat;
     }
-    if (afloat > MAX_SHIPS_AFLOAT) throw BadFile("it has too many ships");
+    const int room = std::min(MAX_SHIPS_AFLOAT - afloat, MAX_SAVED_SHIPS - Count(save.Ships));
+    if (room < ShipsYetToBeBuilt(save)) throw BadFile("it has too many ships");
+}
+
+// Likewise, the units that are yet to arrive must fit into a save beside a full registry.
+void CheckSchedule(const SaveFile& save) {
+    const auto isLate = [](const UnitSave& unit) { return unit.ArrivalDate != IN_PLAY; };
+    std::set<int> lateFleets;
+    for (const TaskforceSave& taskForce : save.Taskforces) {
+        if (isLate(taskForce)) lateFleets.insert(taskForce.ID);
+    }
+    const CarrierFinder carriers(save);
+    const auto comesLate = [&](const SquadronSave& squadron) {
+        if (squadron.CarrierIndex == NO_INDEX) return isLate(squadron);
+        return lateFleets.contains(save.Ships[carriers.PositionOf(squadron.CarrierIndex)].TaskforceIndex);
+    };
+    if (std::ranges::count_if(save.Divisions, isLate) > MAX_SAVED_UNITS - MAX_DVNS ||
+        std::ranges::count_if(save.Squadrons, comesLate) > MAX_SAVED_UNITS - MAX_SQNS ||
+        std::ranges::count_if(save.Taskforces, isLate) > MAX_SAVED_UNITS - MAX_TFS) {
+        throw BadFile("it has too many reinforcements");
+    }
 }
 
 void CheckSquadrons(const SaveFile& save) {
@@ -118,6 +148,7 @@ void Check(const SaveFile& save, const Theatre& theatre) {
     CheckTypes("Ships", save.Ships, Count(WarshipTable()));
     CheckShips(save);
     CheckSquadrons(save);
+    CheckSchedule(save);
     CheckCasualties(save);
 }
 

@@ -125,6 +125,34 @@ TEST(Territory, InsurgencyEndsWithItsLastBase) {
     EXPECT_EQ(game.At("Ipoh").GuerrillaSpawnRate[AXIS], 0);
 }
 
+TEST(Territory, NationsAnswerAnAlliedCaptureOnlyWhereTheScenarioLetsThem) {
+    struct Case {
+        Nation Territory;
+        const char* News;
+        Nation Raised;
+    };
+    const Case cases[] = {
+        {USSR, "Prize falls to the UN; reinforcements are sent from western USSR", USSR},
+        {JAPAN, "US deploys reinforcements to defend Japan", US},
+        {SOUTH_VIETNAM, "Communist insurgents rise up in southern Vietnam", NORTH_VIETNAM},
+    };
+    for (const auto& [territory, news, raised] : cases) {
+        SmallGame game({Town("Prize", 0, territory), Town("Village", 100, territory)});
+        game.At("Village").Size = 10;
+        game.DiplomaticStatus.Set(JAPAN, DIPLOMACY_NEUTRAL);
+        game.PlaceDivision("Prize", BRITAIN);
+        for (const bool allowed : {false, true}) {
+            game.victory.NationalDefenceForces = allowed;
+            for (int capture = 0; capture < 50; ++capture) {
+                game.At("Prize").Team = AXIS;
+                UpdateBaseOwnership(game);
+            }
+            EXPECT_EQ(std::ranges::count(game.NewsQueue, news, &NewsEvent::Message) > 0, allowed) << news;
+            EXPECT_EQ(std::ranges::count(game.uman.dvn, raised, &Division::Nationality) > 0, allowed) << news;
+        }
+    }
+}
+
 TEST(Territory, SurrenderDisarmsOnlyThoseAtHome) {
     SmallGame game;
     const Division& atHome = game.PlaceDivision("South", SOUTH_KOREA);

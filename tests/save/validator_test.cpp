@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "small_mission.h"
 
 namespace varnholt {
@@ -83,6 +84,17 @@ TEST_F(Validator, WhateverIsWrittenCanBeReadAgain) {
     const CheckedSave checked = ValidateSave(ToJson(save), theatre);
     ASSERT_TRUE(checked.Save) << checked.Refusal;
     EXPECT_EQ(checked.Save->Divisions[0].Name, "\"Sư đoàn\" \\ \n");
+}
+
+TEST_F(Validator, FileMustLeaveRoomForWhatTheWarWillAdd) {
+    SaveFile armada = SmallMission();
+    armada.Ships.resize(MAX_SHIPS_AFLOAT, armada.Ships[0]);
+    EXPECT_THAT(RefusalOf(ToJson(armada)), HasSubstr("too many ships"));
+
+    SaveFile horde = SmallMission();
+    horde.Divisions[2].ID = NO_INDEX;
+    horde.Divisions.resize(MAX_SAVED_UNITS, horde.Divisions[2]);
+    EXPECT_THAT(RefusalOf(ToJson(horde)), HasSubstr("too many reinforcements"));
 }
 
 TEST(SavedDate, IsMonthFirstAndFallsBackOn1950) {

@@ -80,6 +80,21 @@ TEST_F(Escalation, CaptureBringsInTheLoserAndAWatchfulNeighbour) {
     EXPECT_EQ(LevelOf(SOUTH_KOREA), DIPLOMACY_NEUTRAL);
 }
 
+TEST_F(Escalation, NuclearPowerMayAnswerTheLossOfItsSoilWithTheBomb) {
+    Location& base = game.At("Front");
+    base.Nationality = US;
+    Capture("Front");
+    const auto goesNuclear = [&](const char* name, bool allowed) {
+        base.Name = name;
+        game.victory.NuclearWeapons = allowed;
+        for (int turn = 0; turn < 50; ++turn) UpdateDiplomacy(game);
+        return LevelOf(US) == DIPLOMACY_NUCLEAR;
+    };
+    EXPECT_FALSE(goesNuclear("Guam", false));
+    EXPECT_FALSE(goesNuclear("Kunsan", true));
+    EXPECT_TRUE(goesNuclear("Guam", true));
+}
+
 TEST_F(Escalation, InvadingThailandLiftsTheRestrictions) {
     game.victory.VietnamWarDiplomacy = true;
     game.At("Front").Nationality = THAILAND;

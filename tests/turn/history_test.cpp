@@ -32,6 +32,16 @@ TEST(History, LongTurnTellsOfEveryMonthItEntersForNationsThatTakePart) {
     EXPECT_THAT(NewsOf(game, 3, 1953), IsEmpty());
 }
 
+TEST(History, SovietPilotsComeOnlyToAKoreaThatFightsAlone) {
+    SmallGame game;
+    EXPECT_THAT(NewsOf(game, 8, 1950), IsEmpty());
+    game.DiplomaticStatus.SetAll(DIPLOMACY_NEUTRAL);
+    EXPECT_THAT(NewsOf(game, 8, 1950), IsEmpty());
+    game.DiplomaticStatus.Set(NORTH_KOREA, DIPLOMACY_LAND_WAR);
+    EXPECT_THAT(NewsOf(game, 8, 1950), ElementsAre(StartsWith("Soviet Union begins")));
+    EXPECT_EQ(game.DiplomaticStatus.GetDiplomaticStatus(USSR), DIPLOMACY_LIMITED);
+}
+
 TEST(History, ArmisticeNeedsEachKoreaInItsOwnCapital) {
     SmallGame game({Town("P'yongyang", 0, NORTH_KOREA), Town("Seoul", 100, SOUTH_KOREA)});
     game.At("P'yongyang").Team = ALLIED;
@@ -59,6 +69,19 @@ TEST(History, BritainLeavesTheIndiesForSingapore) {
     EXPECT_THAT(NewsOf(game, 11, 1946), ElementsAre("Britain withdraws from the conflict in Indonesia."));
     EXPECT_EQ(leaves.Location->Name, "Singapore");
     EXPECT_EQ(stays.Location->Name, "Brunei");
+}
+
+TEST(History, AirGroupsGoOrStayWithTheirShipsWhenAustraliaLeaves) {
+    SmallGame game(Archipelago());
+    Squadron& leaves = game.PlaceSquadron("Djakarta", BRITAIN, "F4U-4 Corsair");
+    leaves.Carrier = game.PlaceTaskForce("Djakarta", AUSTRALIA, "Essex-Class").Ships[0];
+    Squadron& stays = game.PlaceSquadron("Djakarta", AUSTRALIA, "F4U-4 Corsair");
+    stays.Carrier = game.PlaceTaskForce("Djakarta", BRITAIN, "Essex-Class").Ships[0];
+
+    EXPECT_THAT(NewsOf(game, 5, 1946), ElementsAre("Australia withdraws from the conflict in Indonesia."));
+    EXPECT_FALSE(game.DiplomaticStatus.InWar(AUSTRALIA));
+    EXPECT_EQ(leaves.Location->Name, "Singapore");
+    EXPECT_EQ(stays.Location->Name, "Djakarta");
 }
 
 TEST(History, MalaysiaIsFormedAndConfronted) {

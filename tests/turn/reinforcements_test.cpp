@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/territory.h"
 #include "support/small_game.h"
 #include "turn/calendar.h"
 #include "turn/upkeep/aircraft_upgrades.h"
@@ -65,6 +66,17 @@ TEST_F(Reinforcements, LateCarrierBringsItsOwnAirGroupEvenIntoHostileWaters) {
     EXPECT_TRUE(GainsAt("North").InvolvedTaskForce.at(0).ShipLosses.empty());
 }
 
+TEST_F(Reinforcements, AirGroupWithoutItsShipLandsAshoreAndNotInTheOcean) {
+    Ship& carrier = *Late(game.PlaceTaskForce("Sea", US, "Essex-Class"))->Ships[0];
+    Squadron* airGroup = Late(game.PlaceSquadron("Sea", US, "F4U-4 Corsair"));
+    airGroup->Carrier = &carrier;
+    game.uman.Reinforcements = {{JULY, {}, {airGroup}}};
+
+    PassTurns(2);
+    EXPECT_EQ(airGroup->Carrier, nullptr);
+    EXPECT_EQ(airGroup->Location->Name, "South");
+}
+
 TEST_F(Reinforcements, ReplacementsNeedAnOwnBaseAndPointsInTheBank) {
     game.SavedIndustryPoints = {0, 1};
     const Division& unpaid = game.PlaceDivision("North", NORTH_KOREA, 1000);
@@ -120,6 +132,20 @@ TEST_F(Reinforcements, ProductionSpendsOnlyWhatIsBanked) {
     const int spent = game.uman.dvn.size() * divisionCost + game.uman.sqn.size() * 3000;
     EXPECT_THAT(game.SavedIndustryPoints.Values, ElementsAre(1000, AllOf(20000 - spent, Ge(0), Lt(divisionCost))));
     EXPECT_THAT(game.ReportAt("South").GetLog(), ContainsRegex("Reinforcements: .* arrives in South"));
+}
+
+TEST_F(Reinforcements, FleetsAreLaunchedFreeButNotWhereOnlyTheEnemyHasTroops) {
+    game.At("South").Nationality = US;
+    game.IndustryScore = {0, 100000};
+    game.PlaceDivision("South", NORTH_KOREA);
+    LaunchTaskForces(game, CountTroops(game));
+    EXPECT_EQ(game.uman.tf.size(), 0);
+
+    game.PlaceDivision("South", US);
+    LaunchTaskForces(game, CountTroops(game));
+    ASSERT_EQ(game.uman.tf.size(), 1);
+    EXPECT_EQ(GainsAt("South").TotalShipLosses[ALLIED], game.uman.tf.At(0)->TotalShipCount());
+    EXPECT_EQ(game.SavedIndustryPoints[ALLIED], 0);
 }
 
 TEST_F(Reinforcements, GuerrillasRiseOnlyInWartimeAndTakeAnEmptyTown) {

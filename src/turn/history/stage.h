@@ -15,11 +15,22 @@ inline bool IsNeutral(const World& world, Nation nation) {
 }
 
 // A unit whose new station is not on the map leaves the game.
-inline void Withdraw(World& world, Unit& unit, std::string_view station) {
+inline void Restation(World& world, Unit& unit, std::string_view station) {
     if (Location* location = world.lman.GetLocation(station)) {
         unit.Location = location;
     } else {
         world.uman.Remove(unit);
+    }
+}
+
+// Air groups go or stay with their ships, which may be sailing in another nation's task force.
+inline void Withdraw(World& world, Unit& unit, std::string_view station) {
+    if (const auto* squadron = As<Squadron>(unit); squadron && squadron->Carrier) return;
+    Restation(world, unit, station);
+    if (const auto* taskForce = As<TaskForce>(unit)) {
+        for (Squadron& squadron : world.uman.sqn) {
+            if (squadron.InTaskForce(*taskForce)) Restation(world, squadron, station);
+        }
     }
 }
 

@@ -64,7 +64,7 @@ public:
     void Deploy(const RestoredUnits& units) {
         for (const auto& [division, id, arrival] : units.Divisions) {
             if (arrival == IN_PLAY) registry_.dvn.Place(*division, id);
-            if (arrival > today_) Schedule(arrival).dvn = {division};
+            if (arrival > today_) Schedule(*division, arrival).dvn = {division};
         }
         DeploySquadrons(units.Squadrons);
         for (const auto& [taskForce, id, arrival] : units.TaskForces) {
@@ -78,7 +78,8 @@ public:
 
 private:
     // A file does not say which groups were invasion forces, so all are.
-    ReinforcementGroup& Schedule(int arrival) {
+    ReinforcementGroup& Schedule(const Unit& unit, int arrival) {
+        LOG_INFO("Added Reinforcement Group for date {} with {}", arrival, unit.Name);
         return registry_.Reinforcements.emplace_back(ReinforcementGroup{.ArrivalDate = arrival, .InvasionForce = true});
     }
 
@@ -90,7 +91,7 @@ private:
             } else if (squadron->Carrier != nullptr) {
                 lateAirGroups_[squadron->Carrier->TaskForce].push_back(squadron);
             } else if (arrival > today_) {
-                Schedule(arrival).sqn = {squadron};
+                Schedule(*squadron, arrival).sqn = {squadron};
             }
         }
         // Filed as yet to arrive, but aboard a carrier that is there already.
@@ -98,7 +99,7 @@ private:
     }
 
     void ScheduleWithAirGroups(TaskForce& taskForce, int arrival) {
-        ReinforcementGroup& group = Schedule(arrival);
+        ReinforcementGroup& group = Schedule(taskForce, arrival);
         group.tf = {&taskForce};
         group.sqn = lateAirGroups_[&taskForce];
     }
@@ -135,6 +136,7 @@ void LoadGame(GameLogic& game, const Theatre& theatre, const SaveFile& save) {
     game.MissionName = save.CustomMissionName;
     SetCampaign(game, ScenarioOf(save, theatre));
 
+    LOG_INFO("Setting up date: {}", save.Date);
     game.SetDate(SavedDateOrDefault(save.Date));
     LOG_INFO("Set date to {} ({})", game.DateStatic, DateIntToText(game.DateStatic));
     RestoreRules(game, save);

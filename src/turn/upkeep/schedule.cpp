@@ -19,15 +19,17 @@ bool IsAtSeaByNow(const GameLogic& game, const Ship& ship) {
     const auto bringsIt = [&](const ReinforcementGroup& group) {
         return Contains(group.tf, ship.TaskForce) && IsDue(game, group);
     };
-    return game.uman.InPlay(*ship.TaskForce) || std::ranges::any_of(game.uman.Reinforcements, bringsIt);
+    if (game.uman.InPlay(*ship.TaskForce)) return true;
+    return game.uman.tf.FreeSlots() > 0 && std::ranges::any_of(game.uman.Reinforcements, bringsIt);
 }
 
 // Its own base, or else the first on the map that its side holds. Null when there is none.
 Location* FindAirfield(GameLogic& game, const Squadron& squadron) {
-    if (squadron.Location->Team == squadron.Team) return squadron.Location;
+    const auto canLand = [&](const Location& base) { return base.Team == squadron.Team && !base.Ocean; };
+    if (canLand(*squadron.Location)) return squadron.Location;
     LOG_INFO("{} unable to deploy; base held by enemy!", squadron.Name);
     for (Location& base : game.lman) {
-        if (base.Team != squadron.Team || base.Ocean) continue;
+        if (!canLand(base)) continue;
         LOG_INFO("Deploying to {} instead", base.Name);
         return &base;
     }
