@@ -148,6 +148,14 @@ TEST(Registry, FullTableRefusesSplitsAndCarriersWithoutSideEffects) {
     EXPECT_EQ(game.uman.sqn.size(), 0);
 }
 
+TEST(Registry, SplitShipFliesItsClassesFlagUnlessThatIsTheEnemys) {
+    for (const auto& [fleet, flag] : {std::pair{BRITAIN, US}, {COMMUNIST_CHINA, COMMUNIST_CHINA}}) {
+        SmallGame game;
+        ASSERT_TRUE(game.uman.SplitTaskForce(game.PlaceTaskForce("Sea", fleet, "Fletcher-Class", 2)));
+        EXPECT_EQ(std::ranges::count(game.uman.tf, flag, &TaskForce::Nationality), 2);
+    }
+}
+
 TEST(Raising, IndochinaIsFrenchUntil1954AndThenMostlyAmericanInTheAir) {
     SmallGame game({Town("Saigon", 0, SOUTH_VIETNAM), Town("Korat", 500, THAILAND)});
     game.victory.VietnamWarDiplomacy = true;

@@ -13,6 +13,12 @@ T* AddAndCount(SlotTable<T, Capacity>& table, T& unit, int& highestSlot) {
     return added;
 }
 
+// A save tells a unit's side by its nation, so a ship of an enemy's class keeps its fleet's flag, or it would defect.
+Nation FlagOf(const Ship& ship, const TaskForce& taskForce) {
+    const Nation builder = ship.Type->Nationality;
+    return Nations::GetTeam(builder) == taskForce.Team ? builder : taskForce.Nationality;
+}
+
 }  // namespace
 
 void UnitManager::InitialiseUnits() {
@@ -52,7 +58,7 @@ TaskForce* UnitManager::AddTaskForce(TaskForce& taskForce) {
 bool UnitManager::SplitTaskForce(TaskForce& taskForce) {
     if (tf.FreeSlots() < taskForce.TotalShipCount()) return false;
     for (Ship* ship : taskForce.Ships) {
-        TaskForce& single = NewTaskForce(*taskForce.Location, ship->Type->Nationality);
+        TaskForce& single = NewTaskForce(*taskForce.Location, FlagOf(*ship, taskForce));
         single.Name = ship->Name;
         single.Team = taskForce.Team;
         single.Adopt(*ship);
