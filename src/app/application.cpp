@@ -42,6 +42,7 @@ void Application::ShowEditor(const std::optional<std::filesystem::path>& mission
     auto& editor =
         window_.ShowScreen<MissionEditor>(QmlFile("Editor", "EditorScreen"), services_, theatre_, missionFile);
     OnLeave(editor, &MissionEditor::Left, &Application::ShowMenu);
+    PlayMusicDuring(editor, editor.Draft(), start_.PlayerTeam.front());
 }
 
 void Application::PlayMusicDuring(QObject& screen, const World& world, Side firstPlayer) {

@@ -1,3 +1,4 @@
+#include "editor/mission_editor.h"
 #include "frontend/music/music_manager.h"
 #include "play/journeys/play_test.h"
 #include "screen/ui_manager.h"
@@ -27,20 +28,21 @@ public:
         Click("Back");
     }
 
-    void LeaveGame() {
-        Current<UIManager>()->returnToMenu();
+    template <class Screen>
+    void Leave() {
+        Current<Screen>()->returnToMenu();
         Settle();
     }
 
     bool PlaysSovietMusic(const QString& campaign, const QString& side) {
         StartCampaign(campaign, side);
         const QStringList playlist = Current<UIManager>()->findChild<MusicManager*>()->Playlist();
-        LeaveGame();
+        Leave<UIManager>();
         return playlist == GameTracks(true);
     }
 };
 
-TEST_F(Hearing, TheThreeSoundOptionsDoWhatTheySayInTheMenuAndTheGame) {
+TEST_F(Hearing, TheThreeSoundOptionsDoWhatTheySayOnEveryScreen) {
     EXPECT_TRUE(HearsMusic());
     for (const auto& [choice, music, sounds] :
          {std::tuple{"Sound only", false, true}, {"Silent", false, false}, {"Music and sound", true, true}}) {
@@ -53,8 +55,14 @@ TEST_F(Hearing, TheThreeSoundOptionsDoWhatTheySayInTheMenuAndTheGame) {
         EXPECT_EQ(HearsMusic(), music);
         EXPECT_EQ(HearsSounds(), sounds);
 
-        LeaveGame();
+        Leave<UIManager>();
         EXPECT_EQ(HearsMusic(), music);
+
+        Click("Mission Editor");
+        Click("openEditor");
+        Settle();
+        EXPECT_EQ(HearsMusic(), music);
+        Leave<MissionEditor>();
     }
 }
 
