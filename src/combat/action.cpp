@@ -30,7 +30,6 @@ void Action::BookSinking(const Ship& ship, std::span<const std::string_view> end
 }
 
 void Action::DamageIndustry(Side victim, int points) const {
-    if (victim == NO_SIDE) return;
     game.IndustryDamage[victim] = SaturatingAdd(game.IndustryDamage[victim], points);
     report.IndustryDamage[victim] = SaturatingAdd(report.IndustryDamage[victim], points);
 }

@@ -1,5 +1,4 @@
-#include <cctype>
-
+#include "base/text.h"
 #include "combat/air/air_combat.h"
 #include "combat/air/air_phase.h"
 
@@ -69,17 +68,12 @@ bool CanIntercept(const Sortie& fighters, const Sortie& intruder) {
            fighters.CanFight() && intruder.CanFight();
 }
 
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
-
 void ApproachTarget(AirPhase& phase, Sortie& intruder) {
     const Squadron& squadron = intruder.squadron;
     const OrderType mission = squadron.Order->Type;
     const Action approach(phase.game, squadron, CATEGORY_STRIKE);
     approach.Log("{} ({}) approaches {} on {} mission", squadron.Name, squadron.Type->Name, approach.place.Name,
-                 LowerCase(GetDescription(mission)));
+                 ToLower(GetDescription(mission)));
 
     bool intercepted = false;
     for (Sortie* fighters : phase.SortiesAt[approach.place]) {

@@ -71,9 +71,7 @@ void FlyNuclearStrike(const Mission& mission) {
     mission.Log("{} drops nuclear bomb on {}", mission.squadron.Name, target.Name);
     mission.Summarise("{} aircraft drops nuclear weapon on {}", mission.Own(), target.Name);
     mission.Show(ROLE_NUCLEARSTRIKE, FATE_SUCCESS);
-    if (target.Team != NO_SIDE && Contains(mission.game.CriticalCities, target.Name)) {
-        ++mission.game.NuclearWeaponsUsed[target.Team];
-    }
+    if (Contains(mission.game.CriticalCities, target.Name)) ++mission.game.NuclearWeaponsUsed[target.Team];
     Detonate(mission, mission.phase.DivisionsAt[target]);
     for (const Sortie* victim : mission.phase.UsingAirfields[target]) {
         if (victim->squadron.Team == mission.side) continue;
