@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/orders.h"
 #include "planning_game.h"
 
 namespace varnholt {
@@ -79,6 +80,29 @@ TEST(AirPlan, SubmarineHuntersStrikeShipsOffTheirOwnBase) {
     EXPECT_TRUE(Ordered(hunter, ORDER_NAVALSTRIKE, "Front"));
 }
 
+TEST(AirPlan, ScoutsFanOutOverTheEnemysPlaces) {
+    PlanningGame game;
+    for (int i = 0; i < 80; ++i) game.Refit(game.PlaceSquadron("Front", US, "B-26B Invader")).Class = RECON;
+    PlanAir(game);
+    EXPECT_GT(CountOrders(game, ORDER_RECON, "Border"), 0);
+    EXPECT_GT(CountOrders(game, ORDER_RECON, "North"), 0);
+    EXPECT_EQ(CountOrders(game, ORDER_RECON, "South"), 0);
+}
+
+TEST(AirPlan, OnlyJapaneseOnAWeakerCommunistSideFlyKamikaze) {
+    const std::tuple<Nation, int, bool> cases[] = {{JAPAN, 99, true}, {JAPAN, 100, false}, {NORTH_KOREA, 99, false}};
+    for (const auto& [nation, industry, kamikaze] : cases) {
+        PlanningGame game;
+        game.IndustryScore = {industry, 100};
+        game.PlaceTaskForce("Front", US, "Fletcher-Class");
+        for (int i = 0; i < 200; ++i) game.PlaceSquadron("Border", nation, "A-1H Skyraider").Team = AXIS;
+        Plan plan(game, game.ai);
+        PlanAirOrders(plan);
+        EXPECT_EQ(CountOrders(game, ORDER_KAMIKAZE, "Front") > 0, kamikaze);
+        EXPECT_GT(CountOrders(game, ORDER_NAVALSTRIKE, "Front"), 0);
+    }
+}
+
 TEST(NavalPlan, SendsACarrierWithoutAircraftToTheLargestPort) {
     for (const int aircraft : {0, 40}) {
         PlanningGame game;
@@ -113,6 +137,27 @@ TEST(NavalPlan, BombardsAnAttackedCoastWithItsHeaviestGuns) {
     plan.AttackCommitment[game.At("Border")] = 1;
     PlanNavalOrders(plan);
     EXPECT_TRUE(Ordered(battleship, ORDER_BOMBARD, "Border"));
+}
+
+TEST(NavalPlan, CarrierGroupChosenToBombardSendsOthersToStandOff) {
+    PlanningGame game;
+    TaskForce& carrier = game.PlaceTaskForce("Sea", US, "Essex-Class");
+    game.PlaceSquadron("Sea", US, "F4U-4 Corsair", 40).Carrier = carrier.Ships.front();
+    for (int i = 0; i < 100; ++i) game.PlaceTaskForce("Sea", US, "Fugas-Class");
+
+    // No other step sends a fleet to bombard a friendly place where there is no enemy.
+    int standingOff = 0;
+    for (int turn = 0; turn < 20; ++turn) {
+        ClearOrders(game);
+        Plan plan(game, game.fai);
+        plan.AttackCommitment[game.At("Border")] = 1;
+        PlanNavalOrders(plan);
+        for (const char* place : {"Front", "South", "Sea"}) {
+            standingOff += CountOrders(game, ORDER_BOMBARD, place);
+            EXPECT_FALSE(Ordered(carrier, ORDER_BOMBARD, place));
+        }
+    }
+    EXPECT_GT(standingOff, 0);
 }
 
 TEST(NavalPlan, AFleetOffAHostileShoreWithdrawsOrFires) {

@@ -94,6 +94,23 @@ TEST(Strike, HeavyFlakCostsNoMoreAircraftThanTookOff) {
     }
 }
 
+TEST(Strike, ShortRangeMissilesHitOnlyAircraftThatComeWithinTheirReach) {
+    // The Skyraider releases its bombs at one kilometre.
+    for (const auto& [range, losses] : {std::pair(0.5f, 0), {5.0f, 20}}) {
+        StagedBattle game;
+        const Munition missile(0, {.Type = TYPE_SA_MISSILE, .PH = 1, .Range = range});
+        const VehicleType launcher(0, {}, {}, {&missile});
+        DivisionType type = game.tables.Divisions[SAM_REGIMENT];
+        type.Vehicle = {{&launcher}};
+        game.Troops("Battery", "Border", NORTH_KOREA, {1000, 30}).Type = &type;
+        Send(game, "A-1H Skyraider", ORDER_STRIKE);
+        game.Resolve({ResolveAir});
+
+        EXPECT_EQ(game.AircraftCasualties[ALLIED], losses);
+        EXPECT_THAT(game.LogAt("Border"), Not(HasSubstr("SAMs present")));
+    }
+}
+
 TEST(Strike, AirfieldRaidHitsSquadronsThatFlewElsewhereButSparesTheirLastAircraft) {
     StagedBattle game;
     Squadron& away = game.Wing("Away", "Border", NORTH_KOREA, "A-1H Skyraider", 3);

@@ -65,6 +65,16 @@ TEST(GroundBattle, OutmatchedRemnantIsOverrunAndThePlaceFalls) {
     EXPECT_EQ(game.At("Front").Team, AXIS);
 }
 
+TEST(GroundBattle, RivalChineseOnOneSideOnlySkirmish) {
+    StagedBattle game;
+    game.PlaceDivision("South", REPUBLIC_OF_CHINA);
+    game.PlaceDivision("South", COMMUNIST_CHINA).Team = ALLIED;
+    game.Resolve();
+
+    EXPECT_THAT(game.SummariesAt("South"), ElementsAre("Nationalist and Communist troops skirmish over territory"));
+    EXPECT_EQ(game.GroundCasualties[ALLIED], 0);
+}
+
 TEST(Rout, BrokenDivisionFallsBackOnAFriendlyNeighbour) {
     StagedBattle game;
     const Division& shaken = StageRout(game, "Front");
@@ -94,6 +104,21 @@ TEST(Rout, GuerrillasSlipThroughEnemyLines) {
     const Division& guerrillas = StageRout(game, "North", GUERRILLAS);
     game.Resolve();
     EXPECT_EQ(guerrillas.Location->Name, "Front");
+}
+
+TEST(Rout, FleeingRecruitersLoseTheirOrder) {
+    StagedBattle game;
+    Division& recruiters = StageRout(game, "Border");
+    DivisionType type = *recruiters.Type;
+    type.GuerillaRecruiter = true;
+    recruiters.Type = &type;
+    recruiters.Nationality = SOUTH_KOREA;
+    game.Give(recruiters, ORDER_RECRUIT, "Border");
+    game.Resolve();
+
+    EXPECT_THAT(game.LogAt("Border"),
+                HasSubstr("Shaken retreats to Front.\nShaken is unable to recruit more troops while fleeing.\n"));
+    EXPECT_EQ(recruiters.Order, nullptr);
 }
 
 TEST(Rout, RaidersAbortToWhereTheyCameFrom) {

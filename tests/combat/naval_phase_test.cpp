@@ -56,6 +56,24 @@ TEST(NavalBattle, DestroyersHuntSubmarinesThatAnswerWithTorpedoes) {
     }
 }
 
+TEST(NavalBattle, MissilesFlyInSalvoesThatOnlyCloseInWeaponsStop) {
+    for (const auto& [targetClass, hasCloseInWeapons] :
+         {std::pair("Tachikaze-Class", true), {"Fletcher-Class", false}}) {
+        std::string logs;
+        for (int seed = 0; seed < SEEDS; ++seed) {
+            StagedBattle game(seed);
+            game.PlaceTaskForce("Sea", NORTH_KOREA, "Osa-Class", 4);
+            game.PlaceTaskForce("Sea", US, targetClass);
+            game.Resolve();
+            logs += game.LogAt("Sea");
+        }
+        EXPECT_THAT(logs, HasSubstr(" fires 2x SS-N-2 Styx.\n"));
+        EXPECT_THAT(logs, HasSubstr(") with SS-N-2 Styx.\n"));
+        EXPECT_THAT(logs, Not(HasSubstr("x RIM-66 Standard"))) << "it is for aircraft only";
+        EXPECT_EQ(logs.find(" shoots down SS-N-2 Styx with CIWS.\n") != std::string::npos, hasCloseInWeapons);
+    }
+}
+
 TEST(NavalBattle, FleetsThatCannotHurtEachOtherPart) {
     StagedBattle game;
     game.PlaceTaskForce("Sea", US, "Independence-Class");
