@@ -28,7 +28,7 @@ void ShowStrength(Field& field, int& strength, int most) {
 
 std::string DivisionTypeText(const DivisionType& type, int date) {
     const std::string name = fmt::format("{}. {}", type.Index, type.Name);
-    return type.MaxArmour > 0 ? fmt::format("{}\n({})", name, type.GetVehicle(date).Name) : name;
+    return type.MaxArmour > 0 ? fmt::format("{} ({})", name, type.GetVehicle(date).Name) : name;
 }
 
 std::string WarshipTypeText(const WarshipType* type) {
