@@ -56,8 +56,9 @@ std::string ObjectivesText(const SideRules& rules) {
 void ScenarioForm::Refresh() {
     VictoryCondition& rules = mission_.victory;
     name_->ShowText(mission_.Name);
-    ShowMonth(*startMonth_, *startYear_, mission_.DateStatic, &MissionDraft::SetStart);
-    ShowMonth(*deadlineMonth_, *deadlineYear_, rules.VictoryTimeout, &MissionDraft::SetDeadline);
+    ShowMonth(*startMonth_, *startYear_, mission_.DateStatic, [this](int month) { mission_.SetStart(month); });
+    ShowMonth(*deadlineMonth_, *deadlineYear_, rules.VictoryTimeout,
+              [this](int month) { mission_.SetDeadline(month); });
     defendingTeam_->ShowList(SideNames(), ToInt(rules.TimeoutTeam),
                              [&rules](int side) { rules.TimeoutTeam = Side{side}; });
     turnLength_->ShowSlider(1, LONGEST_TURN, rules.TimeIncrement, fmt::format("{} days", rules.TimeIncrement),
@@ -71,11 +72,11 @@ void ScenarioForm::Refresh() {
     historicalEvents_->ShowSwitch(rules.HistoricalWarDeclarations);
 }
 
-void ScenarioForm::ShowMonth(Field& month, Field& year, int present, void (MissionDraft::*set)(int)) {
+void ScenarioForm::ShowMonth(Field& month, Field& year, int present, const Field::SetNumber& set) {
     month.ShowList(MonthNames(), MonthOfIndex(present) - 1,
-                   [=, this](int entry) { (mission_.*set)(DateInt(entry + 1, YearOfIndex(present))); });
+                   [=](int entry) { set(DateInt(entry + 1, YearOfIndex(present))); });
     year.ShowList(Numbers(mission_.MinYear, mission_.MaxYear), YearOfIndex(present) - mission_.MinYear,
-                  [=, this](int entry) { (mission_.*set)(DateInt(MonthOfIndex(present), mission_.MinYear + entry)); });
+                  [=, this](int entry) { set(DateInt(MonthOfIndex(present), mission_.MinYear + entry)); });
 }
 
 void ScenarioForm::ShowVictoryConditions(Side side) {

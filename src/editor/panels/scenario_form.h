@@ -36,7 +36,7 @@ public:
     Q_INVOKABLE void clickYear();
 
 private:
-    void ShowMonth(Field& month, Field& year, int present, void (MissionDraft::*set)(int));
+    void ShowMonth(Field& month, Field& year, int present, const Field::SetNumber& set);
     void ShowVictoryConditions(Side side);
     void ShowWarEffort(Side side);
 
