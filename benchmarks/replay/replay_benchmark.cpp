@@ -23,6 +23,7 @@ void Draw(QWindow& window) {
 }
 
 void Report(benchmark::State& state, std::vector<double> frames) {
+    state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["first ms"] = frames.front();
     frames.erase(frames.begin());
     std::ranges::sort(frames);

@@ -5,6 +5,7 @@
 
 #include "platform/folders.h"
 #include "platform/scene/canvas.h"
+#include "platform/scene/scene.h"
 
 namespace varnholt {
 namespace {
@@ -67,7 +68,7 @@ void Backdrop::Cover(const QRectF& area, double pixelsPerUnit) {
     if (area == area_ && pixelsPerUnit == pixelsPerUnit_) return;
     area_ = area;
     pixelsPerUnit_ = pixelsPerUnit;
-    image_ = {};
+    image_ = still_ = {};
     Touch();
 }
 
@@ -78,9 +79,21 @@ QRectF Backdrop::Bounds(const Placement& place) const {
 void Backdrop::Paint(Canvas& canvas, const Placement& place) {
     if (image_.isNull()) Rasterise(canvas.Density());
     const QRectF target = Bounds(place);
-    const bool fits = (target.size() * canvas.Density()).toSize() == image_.size();
-    if (fits) return canvas.Stamp(image_, target.topLeft());
-    canvas.Painter().drawImage(target, image_);
+    if (std::exchange(lastPlace_, target) != target) {
+        still_ = {};
+        return canvas.Painter().drawImage(target, image_);
+    }
+    if (still_.isNull()) KeepStill(canvas, OwningScene()->ViewSize());
+    canvas.Stamp(still_, {});
+}
+
+void Backdrop::KeepStill(const Canvas& canvas, QSizeF view) {
+    still_ = QImage{(view * canvas.Density()).toSize(), QImage::Format_RGB32};
+    still_.fill(Qt::black);
+    QPainter painter{&still_};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(canvas.Density(), canvas.Density());
+    painter.drawImage(lastPlace_, image_);
 }
 
 void Backdrop::Rasterise(double density) {

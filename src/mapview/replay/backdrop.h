@@ -27,12 +27,16 @@ protected:
 
 private:
     void Rasterise(double density);
+    void KeepStill(const Canvas& canvas, QSizeF view);
 
     QStringList pictures_;
     QColor overcast_{Qt::transparent};
     QRectF area_;
     double pixelsPerUnit_ = 1;
     QImage image_;
+    // While the camera stands still, its view is kept at the right size and merely copied.
+    QRectF lastPlace_;
+    QImage still_;
 };
 
 // What shows the height at which air combat is fought, around that point.

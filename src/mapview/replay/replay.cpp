@@ -152,7 +152,7 @@ void Replay::CueLandUnit(ActionDisplayUnit& unit, int index, float seconds) {
     if (unit.Attacking && !unit.Dead && !unit.Immobile) {
         const double pace = (3 * index % 8 + 16) / 20.0;  // Neighbours do not march in step.
         const double distance = unit.Speed * 0.01 * DirectionOf(unit.Team) * pace * seconds;
-        StandAt(unit, unit.Position() + Scenery().Plan.CombatAxis * distance);
+        unit.March(Scenery().Plan.CombatAxis * distance);
     }
     // Runs from 200 down to 0 in the course of a scene, and passes each unit's seed at another moment.
     const float countdown = timer_ * 200 / DISPLAY_TIME_PER_SCENE;

@@ -14,6 +14,8 @@ constexpr double FORCE_RADIUS = 0.65;
 constexpr double NUCLEAR_CLOUD_SCALE = 0.8;
 // Faster than it was drawn for, so that it stands whole before the scene ends.
 constexpr float NUCLEAR_CLOUD_SECONDS = 2;
+// At its full size on a large screen, each of its pictures would take several frames to draw.
+constexpr QSize NUCLEAR_CLOUD_PIXELS{480, 480};
 constexpr double FLASH_SECONDS = 0.7;
 
 class Candidates {
@@ -28,6 +30,20 @@ public:
 private:
     std::vector<NodeRef<>> preferred_;
     std::vector<NodeRef<>> others_;
+};
+
+class NuclearCloud : public Flipbook {
+public:
+    NuclearCloud() : Flipbook{"nuclear_cloud", NUCLEAR_CLOUD_SCALE} {
+        SetSeconds(NUCLEAR_CLOUD_SECONDS);
+        StayOnLastFrame();
+    }
+
+protected:
+    void Paint(Canvas& canvas, const Placement& place) override {
+        const QTransform frame = QTransform::fromScale(Size().width(), Size().height()) * place.ToPixels;
+        if (!Picture().isEmpty()) canvas.DrawImage(canvas.Pictures().Get({Picture(), NUCLEAR_CLOUD_PIXELS}), frame);
+    }
 };
 
 // Whitens the whole picture, and fades.
@@ -101,10 +117,8 @@ void Battlefield::BlowUp(QPointF position, double scale) {
 }
 
 void Battlefield::Detonate(QPointF groundZero) {
-    Flipbook& cloud = Show("nuclear_cloud", groundZero, NUCLEAR_CLOUD_SCALE);
-    cloud.SetSeconds(NUCLEAR_CLOUD_SECONDS);
-    cloud.StayOnLastFrame();
-    cloud.SetGliding(false);
+    auto& cloud = TempFX.Add<NuclearCloud>();
+    cloud.SetPosition(groundZero);
     cloud.SetOrder(SHADOW_LAYER);
     TempFX.Add<BlindingFlash>().SetOrder(WEATHER_LAYER);
 }

@@ -58,7 +58,6 @@ Sprite& AddSprite(Node& parent, const Drawing& drawing, double scale) {
 Flipbook::Flipbook(const QString& animation, double scale)
     : art_{Scenery().Animation(animation)}, seconds_{art_.Seconds} {
     SetSize(art_.Size * scale);
-    SetGliding(true);
     if (!art_.Loops) DestroyAfter(seconds_);
     Flipbook::Advance(0);
 }

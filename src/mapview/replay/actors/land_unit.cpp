@@ -67,7 +67,6 @@ ActionDisplayUnit::ActionDisplayUnit(Battlefield& field, const LandSprite& sprit
           field_.FireFlak(Position() + pose_.Muzzle * UNIT_SCALE, Team, traits_.AntiAir == Flak::Heavy);
       })} {
     SetScale(UNIT_SCALE);
-    sprite_.SetGliding(!Immobile);
     flak_.SetActive(false);
     if (traits_.Vehicle && !Immobile) AddTracks();
     LoadMissiles(sprite.Template);
@@ -116,6 +115,11 @@ void ActionDisplayUnit::FireRockets(QPointF muzzle) {
     });
 }
 
+void ActionDisplayUnit::March(QPointF step) {
+    sprite_.SetGliding(true);
+    StandAt(*this, Position() + step);
+}
+
 void ActionDisplayUnit::StartFiringFlak() {
     LOG_INFO("{} firing!", art_.Name.toStdString());
     flak_.SetActive(traits_.AntiAir != Flak::None && !Dead);
@@ -138,6 +142,7 @@ void ActionDisplayUnit::Die() {
     if (std::exchange(Dead, true)) return;
     StopFiring();
     DisableTracks();
+    sprite_.SetGliding(false);
     flak_.SetActive(false);
     if (traits_.Vehicle) {
         field_.BlowUp(Position(), 0.8);

@@ -10,6 +10,7 @@ class ActionDisplayUnit : public Node {
 public:
     ActionDisplayUnit(Battlefield& field, const LandSprite& sprite);
 
+    void March(QPointF step);
     void DisableTracks() { tracks_.SetActive(false); }
     void StopFiring() { fire_.SetActive(false); }
     void StartFiringFlak();
