@@ -3,6 +3,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "base/numbers.h"
 #include "platform/folders.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/scene.h"
@@ -15,35 +16,40 @@ constexpr QColor RAIN_GLOOM{34, 46, 62, 55};
 constexpr QColor SNOW_GLOOM{120, 130, 146, 55};
 constexpr int CLOUD_BANKS = 6;
 constexpr QSizeF CLOUD_PUFFS[] = {{2.8, 1.1}, {1.7, 1.0}, {1.2, 0.8}};
-constexpr QSizeF WEATHER_AREA{3.6, 2.8};
 
-ParticleStyle Rain() {
-    return {.Picture = Scenery().Picture("raindrop").File,
-            .Rate = 380,
-            .Loops = true,
-            .Area = WEATHER_AREA,
-            .Life{0.25, 0.4},
-            .Speed{2.2, 2.8},
-            .Direction{-106, -102},
-            .Size{0.12, 0.2},
-            .Aimed = true,
-            .EndColour = QColor{255, 255, 255, 90},
-            .Carried = true};
-}
+// One sheet of rain or snow: a tile that is repeated over the view and slides down it. Lengths are heights of the view.
+class Downpour : public Node {
+public:
+    Downpour(const QString& tile, double tileSide, QPointF velocity)
+        : picture_{Scenery().Picture(tile).File}, tileSide_{tileSide}, velocity_{velocity} {
+        SetOrder(WEATHER_LAYER);
+    }
 
-ParticleStyle Snow() {
-    return {.Picture = Scenery().Picture("snowflake").File,
-            .Rate = 150,
-            .Burst = 150,
-            .Duration = 60,
-            .Area = WEATHER_AREA,
-            .Life{1.2, 2.2},
-            .Speed{0.25, 0.5},
-            .Direction{-125, -85},
-            .Size{0.012, 0.03},
-            .EndColour = QColor{255, 255, 255, 90},
-            .Carried = true};
-}
+protected:
+    QRectF Bounds(const Placement&) const override { return {{}, OwningScene()->ViewSize()}; }
+
+    void Paint(Canvas& canvas, const Placement& place) override {
+        const QRectF view = Bounds(place);
+        const int pixels = std::max(RoundToInt(view.height() * tileSide_ * canvas.Density()), 1);
+        const QImage tile = canvas.Pictures().Get({picture_, {pixels, pixels}});
+        const double side = pixels / canvas.Density();
+        const QPointF slid = velocity_ * view.height() * age_;
+        for (double y = std::fmod(slid.y(), side) - side; y < view.height(); y += side) {
+            for (double x = std::fmod(slid.x(), side); x < view.width(); x += side) canvas.Stamp(tile, {x, y});
+        }
+    }
+
+    void Advance(float seconds) override {
+        age_ += seconds;
+        Touch();
+    }
+
+private:
+    QString picture_;
+    double tileSide_;
+    QPointF velocity_;  // Down and to the left.
+    double age_ = 0;
+};
 
 }  // namespace
 
@@ -125,11 +131,14 @@ Node& AddClouds(Node& parent, QPointF centre, Random& dice) {
     return sky;
 }
 
-Node& AddWeather(Node& parent, const ReplayScript& script) {
-    Node& weather = parent.Add();
-    weather.SetOrder(WEATHER_LAYER);
-    if (script.BadWeather) weather.Add<Particles>(script.Freezing ? Snow() : Rain());
-    return weather;
+void AddWeather(Node& parent, const ReplayScript& script) {
+    if (!script.BadWeather) return;
+    if (script.Freezing) {
+        parent.Add<Downpour>("snow_tile", 0.45, QPointF{-0.03, 0.12});
+        parent.Add<Downpour>("snow_tile", 0.8, QPointF{-0.09, 0.22}).SetOpacity(0.7);
+    } else {
+        parent.Add<Downpour>("rain_tile", 0.55, QPointF{-0.4, 1.5});
+    }
 }
 
 }  // namespace varnholt

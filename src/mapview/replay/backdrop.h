@@ -42,7 +42,7 @@ private:
 // What shows the height at which air combat is fought, around that point.
 Node& AddClouds(Node& parent, QPointF centre, Random& dice);
 
-// Rain or snow, or nothing in fair weather. It fills a view whose camera has its position and, as size, its scale.
-Node& AddWeather(Node& parent, const ReplayScript& script);
+// Rain or snow over the whole view, or nothing in fair weather.
+void AddWeather(Node& parent, const ReplayScript& script);
 
 }  // namespace varnholt

@@ -26,9 +26,9 @@ Replay::Replay(ReplayScript script, Scene& scene, Services& services, Random& di
       field_{scene.Root(), WatersOf(script_), dice, sound_},
       backdrop_{field_.Root.Add<Backdrop>(script_)},
       clouds_{AddClouds(field_.Root, StationFor(ReplayScene::AirCombat, script_).Position, dice)},
-      weather_{AddWeather(field_.Root, script_)},
       currentScene_{script_.FirstShown(ReplayScene::AirCombat)},
       oldScene_{currentScene_} {
+    AddWeather(field_.Root, script_);
     StageForces(field_, script_);
     MoveCamera();
 }
@@ -67,8 +67,6 @@ void Replay::MoveCamera() {
     const double moved = 1 - lerpTimer_ / LERP_PERIOD;
     const Station camera = Between(View(oldScene_), View(currentScene_), moved);
     scene_.SetCamera(camera.Position, camera.Size);
-    weather_.SetPosition(camera.Position);
-    weather_.SetScale(camera.Size);
     // The camera leaves the air combat by diving through the clouds.
     const double parting = oldScene_ == ReplayScene::AirCombat ? 1 - moved : 0;
     clouds_.SetOpacity(currentScene_ == ReplayScene::AirCombat ? 1 : std::max(parting, 0.0));

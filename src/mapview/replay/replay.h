@@ -46,7 +46,6 @@ private:
     Battlefield field_;
     Backdrop& backdrop_;
     Node& clouds_;
-    Node& weather_;
 
     ReplayScene currentScene_;
     ReplayScene oldScene_;

@@ -25,6 +25,22 @@ TEST_F(ReplayTest, EachSceneLastsThreeSecondsAndANuclearStrikeFive) {
     EXPECT_FALSE(Shared().Frames.IsTicking());
 }
 
+TEST_F(ReplayTest, BackdropFollowsFrostAndDamageAndGainsAShoreForShips) {
+    StagedBattle battle{"North"};
+    const BackdropArt& farmland = Scenery().Backdrop(battle.Place.TerrainImageIndex);
+    const auto pictures = [&](float temperature, float damage) {
+        battle.Report.Temperature = temperature;
+        battle.Place.Damage = damage;
+        Play(battle);
+        return Display.Current()->Ground().Pictures();
+    };
+    EXPECT_EQ(pictures(0.5f, 49), QStringList{farmland.Regular});
+    EXPECT_EQ(pictures(0.5f, 50), QStringList{farmland.Damaged});
+    EXPECT_EQ(pictures(0.4f, 50), QStringList{farmland.SnowDamaged});
+    battle.Fleet(ALLIED, "Fletcher-Class", 1);
+    EXPECT_EQ(pictures(0.4f, 0), (QStringList{farmland.Snow, Scenery().SnowShore}));
+}
+
 TEST_F(ReplayTest, SkipEndsItWithItsSoundsAndLeavesNothingForTheNext) {
     StagedBattle battle;
     StageHugeBattle(battle);

@@ -32,7 +32,7 @@ struct ActionDisplayUnit::Traits {
     bool Vehicle;  // It raises dust, draws missiles and burns.
 };
 
-const ActionDisplayUnit::Traits& ActionDisplayUnit::TraitsOf(LandKind kind) {
+const ActionDisplayUnit::Traits& ActionDisplayUnit::TraitsOf(const LandSprite& sprite) {
     // clang-format off
     static constexpr Traits TRAITS[] = {
     //   speed  fires           reload       anti-air     vehicle
@@ -46,19 +46,19 @@ const ActionDisplayUnit::Traits& ActionDisplayUnit::TraitsOf(LandKind kind) {
         {0,     Shot::Rockets,  {1.6, 2.8},  Flak::None,  true},   // rockets
     };
     // clang-format on
-    return TRAITS[ToInt(kind)];
+    return TRAITS[ToInt(Art().Land(sprite.Template).Kind)];
 }
 
 ActionDisplayUnit::ActionDisplayUnit(Battlefield& field, const LandSprite& sprite)
-    : field_{field},
-      art_{Art().Land(sprite.Template)},
-      traits_{TraitsOf(art_.Kind)},
-      Team{sprite.Team},
+    : Team{sprite.Team},
       Doomed{sprite.Destroyed},
       RandomSeed{field.Dice.Int(0, 100)},
-      Speed{traits_.Speed},
+      Speed{TraitsOf(sprite).Speed},
       Immobile{Speed == 0},
-      MissileTarget{traits_.Vehicle || art_.Kind == LandKind::Gun},
+      MissileTarget{TraitsOf(sprite).Vehicle || sprite.Group == LandGroup::Guns},
+      field_{field},
+      art_{Art().Land(sprite.Template)},
+      traits_{TraitsOf(sprite)},
       pose_{art_.Pose[Team]},
       sprite_{AddSprite(*this, pose_.Picture)},
       tracks_{Add()},

@@ -22,20 +22,6 @@ public:
     bool IsFiring() const { return fire_.IsActive(); }
     bool IsFiringFlak() const { return flak_.IsActive(); }
 
-private:
-    struct Traits;
-
-    static const Traits& TraitsOf(LandKind kind);
-    void AddTracks();
-    void LoadMissiles(int landTemplate);
-    void Shoot();
-    void FireRockets(QPointF muzzle);
-
-    Battlefield& field_;
-    const LandArt& art_;
-    const Traits& traits_;
-
-public:
     const Side Team;
     const bool Doomed;
     const int RandomSeed;  // From 0 to 99.
@@ -46,6 +32,17 @@ public:
     bool Dead = false;
 
 private:
+    struct Traits;
+
+    static const Traits& TraitsOf(const LandSprite& sprite);
+    void AddTracks();
+    void LoadMissiles(int landTemplate);
+    void Shoot();
+    void FireRockets(QPointF muzzle);
+
+    Battlefield& field_;
+    const LandArt& art_;
+    const Traits& traits_;
     const LandPose& pose_;
     Sprite& sprite_;
     Node& tracks_;
