@@ -1,11 +1,13 @@
-// How long a player with six saves of the largest campaign waits for the menu and for its panels.
+// How long a player with six saves of the largest campaign waits for the menu, its panels and a game.
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/menu_benchmark
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "app/application.h"
 #include "autoplay/unattended_game.h"
@@ -45,6 +47,21 @@ public:
         }
     }
 
+    // From the click on a slot to the first picture of the game.
+    void TimeOpening(benchmark::State& state, const std::function<void(MenuManager&)>& goToSlots) const {
+        Application application{environment};
+        const QPointer menu{static_cast<MenuManager*>(application.Window().CurrentController())};
+        goToSlots(*menu);
+        AwaitFrame(application);
+        for ([[maybe_unused]] auto once : state) {
+            menu->StartGame(0);
+            while (menu) AwaitFrame(application);
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+    }
+
     Environment environment;
 
 private:
@@ -53,7 +70,7 @@ private:
 
 // Only the first time in a process is what a player sees.
 void Once(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK_DEFINE_F(FullSlots, MainMenu)(benchmark::State& state) {
@@ -69,9 +86,24 @@ BENCHMARK_DEFINE_F(FullSlots, CampaignPanel)(benchmark::State& state) {
     TimePanel(state, &MenuManager::ShowCampaignSelect);
 }
 
+BENCHMARK_DEFINE_F(FullSlots, NewLargestCampaign)(benchmark::State& state) {
+    TimeOpening(state, [](MenuManager& menu) {
+        menu.ShowCampaignSelect();
+        auto* campaigns = menu.property("campaign").value<CampaignSetup*>()->property("campaigns").value<Choice*>();
+        campaigns->Choose(static_cast<int>(campaigns->Entries().indexOf("Varnholt 1975")));
+        menu.StartCampaign();
+    });
+}
+
+BENCHMARK_DEFINE_F(FullSlots, SavedLargestCampaign)(benchmark::State& state) {
+    TimeOpening(state, &MenuManager::ContinueGame);
+}
+
 BENCHMARK_REGISTER_F(FullSlots, MainMenu)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, LoadGamePanel)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, CampaignPanel)->Apply(Once);
+BENCHMARK_REGISTER_F(FullSlots, NewLargestCampaign)->Apply(Once);
+BENCHMARK_REGISTER_F(FullSlots, SavedLargestCampaign)->Apply(Once);
 
 }  // namespace
 }  // namespace varnholt
