@@ -154,8 +154,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (showNames && minorDetail) planner.PlaceName(entry, everything);
     }
+    // A place that lost its question mark would look known to be empty.
     for (Entry& entry : entries) {
-        if (minorDetail) planner.PlaceForces(entry, everything);
+        if (minorDetail) planner.PlaceForces(entry, spread >= ALL_FORCES_SPREAD);
     }
     // Last, so that selecting a place never shuffles its neighbours.
     for (Entry& entry : entries) {
