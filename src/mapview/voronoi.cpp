@@ -1,59 +1,66 @@
 #include "mapview/voronoi.h"
 
-#include <QLineF>
-#include <algorithm>
+#include <set>
+
+#include <boost/polygon/voronoi.hpp>
 
 #include "base/numbers.h"
+#include "mapview/map_look.h"
 
 namespace varnholt {
 namespace {
 
-// What is left of the cell on its own side of the line halfway to the rival.
-VoronoiCell CutBack(const VoronoiCell& cell, QPointF site, QPointF rival, int rivalIndex) {
-    const auto beyond = [&](QPointF point) { return QPointF::dotProduct(point - (site + rival) / 2, rival - site); };
-    VoronoiCell kept;
-    const auto keep = [&](QPointF corner, int neighbour) {
-        kept.Corners << corner;
-        kept.Neighbours.push_back(neighbour);
-    };
-    for (int i = 0; i < Count(cell.Corners); ++i) {
-        const QLineF edge{cell.Corners[i], cell.Corners[(i + 1) % Count(cell.Corners)]};
-        const double start = beyond(edge.p1());
-        const double end = beyond(edge.p2());
-        if (start <= 0) keep(edge.p1(), cell.Neighbours[i]);
-        if ((start <= 0) != (end <= 0)) {
-            keep(edge.pointAt(start / (start - end)), start <= 0 ? rivalIndex : cell.Neighbours[i]);
+using Diagram = boost::polygon::voronoi_diagram<double>;
+
+// The sweep is exact because it takes whole numbers. One step is a few metres.
+constexpr double STEPS_PER_UNIT = 10'000;
+
+class Sweep {
+public:
+    void Add(QPointF point, int site) {
+        const std::pair steps{RoundToInt(point.x() * STEPS_PER_UNIT), RoundToInt(point.y() * STEPS_PER_UNIT)};
+        if (!taken_.insert(steps).second) return;
+        builder_.insert_point(steps.first, steps.second);
+        sites_.push_back(site);
+    }
+
+    void Fill(std::vector<VoronoiCell>& cells) {
+        Diagram diagram;
+        builder_.construct(&diagram);
+        for (const Diagram::cell_type& cell : diagram.cells()) {
+            if (SiteOf(cell) != VoronoiCell::NO_NEIGHBOUR) cells[SiteOf(cell)] = Outline(cell);
         }
     }
-    return kept;
-}
 
-double Radius(const VoronoiCell& cell, QPointF site) {
-    double radius = 0;
-    for (const QPointF corner : cell.Corners) radius = std::max(radius, QLineF{site, corner}.length());
-    return radius;
-}
+private:
+    int SiteOf(const Diagram::cell_type& cell) const { return sites_[cell.source_index()]; }
 
-VoronoiCell CellOf(int index, const QPolygonF& sites, const QRectF& bounds) {
-    const QPointF site = sites[index];
-    VoronoiCell cell{QPolygonF{{bounds.topLeft(), bounds.topRight(), bounds.bottomRight(), bounds.bottomLeft()}},
-                     std::vector(4, VoronoiCell::NO_NEIGHBOUR)};
-    double radius = Radius(cell, site);
-    for (int rival = 0; rival < Count(sites); ++rival) {
-        const double distance = QLineF{site, sites[rival]}.length();
-        if (distance == 0 && rival < index) return {};
-        if (distance == 0 || distance > 2 * radius) continue;
-        cell = CutBack(cell, site, sites[rival], rival);
-        radius = Radius(cell, site);
+    VoronoiCell Outline(const Diagram::cell_type& cell) const {
+        VoronoiCell outline;
+        const Diagram::edge_type* edge = cell.incident_edge();
+        do {
+            outline.Corners << QPointF{edge->vertex0()->x(), edge->vertex0()->y()} / STEPS_PER_UNIT;
+            outline.Neighbours.push_back(SiteOf(*edge->twin()->cell()));
+            edge = edge->next();
+        } while (edge != cell.incident_edge());
+        return outline;
     }
-    return cell;
-}
+
+    boost::polygon::default_voronoi_builder builder_;
+    std::set<std::pair<int, int>> taken_;
+    std::vector<int> sites_;  // In the order in which the builder was given them.
+};
 
 }  // namespace
 
 std::vector<VoronoiCell> VoronoiCells(const QPolygonF& sites, const QRectF& bounds) {
-    std::vector<VoronoiCell> cells;
-    for (int i = 0; i < Count(sites); ++i) cells.push_back(CellOf(i, sites, bounds));
+    Sweep sweep;
+    for (int site = 0; site < Count(sites); ++site) sweep.Add(sites[site], site);
+    // Four outposts close the outermost cells. They stand too far off to claim anything within the bounds.
+    for (const QPointF outpost : QPolygonF{Padded(bounds, bounds.width() + bounds.height() + 1)})
+        sweep.Add(outpost, VoronoiCell::NO_NEIGHBOUR);
+    std::vector<VoronoiCell> cells(sites.size());
+    sweep.Fill(cells);
     return cells;
 }
 

@@ -13,7 +13,8 @@ struct VoronoiCell {
     std::vector<int> Neighbours;  // The site beyond the edge that starts at each corner.
 };
 
-// One cell for each site, within the bounds. Of several sites on one point the first takes the cell.
+// One cell for each site. The sites must lie within the bounds, which the cells cover and overlap. Of several sites on
+// one point the first takes the cell.
 std::vector<VoronoiCell> VoronoiCells(const QPolygonF& sites, const QRectF& bounds);
 
 }  // namespace varnholt
