@@ -1,7 +1,9 @@
 #include "mapview/frontline.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -24,7 +26,6 @@ constexpr double MAX_TEXTURE_SIDE = 1536;
 
 // At full strength the blue would turn the pale land of the paper map into sea.
 constexpr double PAPER_TINT_OPACITY = 0.6;
-constexpr double COASTAL_OVERRUN = 0.6;
 
 const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
@@ -42,8 +43,8 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
 
 }  // namespace
 
-VoronoiRegions::VoronoiRegions(const LocationManager& map)
-    : tint_{Add<Texture>()}, quietBorders_{Add<LineBundle>()}, frontLine_{Add<LineBundle>()} {
+VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
+    : land_{std::move(land)}, tint_{Add<Texture>()}, quietBorders_{Add<LineBundle>()}, frontLine_{Add<LineBundle>()} {
     QPolygonF everywhere;
     for (const Location& location : map) {
         everywhere << PositionOf(location);
@@ -54,7 +55,7 @@ VoronoiRegions::VoronoiRegions(const LocationManager& map)
     MeasureFade(everywhere.boundingRect());
     area_ = Padded(sites_.boundingRect(), fadedReach_);
     cells_ = VoronoiCells(sites_, area_);
-    fade_ = FadeMask();
+    cover_ = Cover();
 
     tint_.SetPosition(area_.center());
     tint_.SetSize(area_.size());
@@ -71,15 +72,10 @@ void VoronoiRegions::MeasureFade(const QRectF& places) {
     fadedReach_ = std::sqrt(NO_TINT_FACTOR * (cell.width() + cell.height()));
 }
 
-QTransform VoronoiRegions::ToTexture(QSize pixels) const {
-    return QTransform::fromTranslate(-area_.left(), -area_.bottom()) *
-           QTransform::fromScale(pixels.width() / area_.width(), -pixels.height() / area_.height());
-}
-
 QImage VoronoiRegions::FadeMask() const {
     QImage mask{FADE_GRID, FADE_GRID, QImage::Format_Alpha8};
     mask.fill(0);
-    const QTransform toMask = ToTexture(mask.size());
+    const QTransform toMask = ToImage(area_, mask.size());
     const QSizeF cell = area_.size() / FADE_GRID;
     const double full = fullReach_ * fullReach_;
     const double faded = fadedReach_ * fadedReach_;
@@ -98,6 +94,14 @@ QImage VoronoiRegions::FadeMask() const {
     return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+QImage VoronoiRegions::Cover() const {
+    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
+    const QSize texels = (area_.size() * density).toSize().expandedTo({1, 1});
+    QImage cover = FadeMask().scaled(texels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    land_.ClearSea(cover, area_);
+    return cover;
+}
+
 void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const PerLocation<MarkerState>& states) {
     std::vector<Holding> holdings;
     for (const int index : locations_) {
@@ -107,13 +111,12 @@ void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const Per
     if (holdings == holdings_) return;
     holdings_ = std::move(holdings);
     PaintTint();
-    TraceBorders(map);
+    TraceBorders();
 }
 
 void VoronoiRegions::PaintTint() {
-    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
-    QImage image = BlankImage((area_.size() * density).toSize().expandedTo({1, 1}));
-    const QTransform toTexture = ToTexture(image.size());
+    QImage image = BlankImage(cover_.size());
+    const QTransform toTexture = ToImage(area_, image.size());
     QPainter painter{&image};
     painter.setPen(Qt::NoPen);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -123,30 +126,25 @@ void VoronoiRegions::PaintTint() {
         painter.drawPolygon(toTexture.map(cells_[i].Corners));
     }
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(image.rect(), fade_);
+    painter.drawImage(0, 0, cover_);
     painter.end();
     tint_.SetImage(std::move(image));
 }
 
-// Between two coastal places the border soon runs out to sea, where it would mean nothing.
-double VoronoiRegions::BorderReach(const Location& a, const Location& b) const {
-    if (a.LandLocked || b.LandLocked) return fullReach_;
-    return std::min(fullReach_, QLineF{PositionOf(a), PositionOf(b)}.length() / 2 + COASTAL_OVERRUN);
-}
-
-void VoronoiRegions::TraceBorders(const LocationManager& map) {
+void VoronoiRegions::TraceBorders() {
     front_.clear();
     std::vector<QLineF> quiet;
+    // A border is drawn as far as the tint on its two sides is plain to see.
+    const double reach = std::midpoint(fullReach_, fadedReach_);
     for (int i = 0; i < Count(cells_); ++i) {
         if (holdings_[i].Team != AXIS) continue;
         const QPolygonF& corners = cells_[i].Corners;
         for (int edge = 0; edge < Count(corners); ++edge) {
             const int beyond = cells_[i].Neighbours[edge];
             if (beyond == VoronoiCell::NO_NEIGHBOUR || holdings_[beyond].Team != ALLIED) continue;
-            const double reach = BorderReach(map[locations_[i]], map[locations_[beyond]]);
-            const QLineF line = WithinReach({corners[edge], corners[(edge + 1) % Count(corners)]}, sites_[i], reach);
-            if (line.length() > 0) (holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet).push_back(line);
+            const QLineF border{corners[edge], corners[(edge + 1) % Count(corners)]};
+            std::vector<QLineF>& lines = holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet;
+            std::ranges::copy(land_.Ashore(WithinReach(border, sites_[i], reach)), std::back_inserter(lines));
         }
     }
     frontLine_.SetLines(front_);
@@ -164,7 +162,7 @@ void VoronoiRegions::SetLineWeight(double weight) {
 
 QColor VoronoiRegions::TintAt(QPointF position) const {
     const QImage& image = tint_.Image();
-    const QPoint texel = ToTexture(image.size()).map(position).toPoint();
+    const QPoint texel = ToImage(area_, image.size()).map(position).toPoint();
     return image.valid(texel) ? image.pixelColor(texel) : QColor{Qt::transparent};
 }
 

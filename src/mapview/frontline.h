@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "mapview/forces.h"
+#include "mapview/land_mask.h"
 #include "mapview/line_bundle.h"
 #include "mapview/voronoi.h"
 #include "platform/scene/sprite.h"
@@ -10,10 +11,10 @@
 namespace varnholt {
 
 // Tints the ground in the colour of the side that holds the nearest place, and draws the line where the sides meet.
-// Both fade out at sea. Ocean zones have no holder and so play no part.
+// Both stop at the coast, and give out far from any place. Ocean zones have no holder and so play no part.
 class VoronoiRegions : public Node {
 public:
-    explicit VoronoiRegions(const LocationManager& map);
+    VoronoiRegions(const LocationManager& map, LandMask land);
 
     void DisplayVoronoiDiagram(const LocationManager& map, const PerLocation<MarkerState>& states);
     void SetTraditional(bool traditional);
@@ -33,12 +34,12 @@ private:
     };
 
     void MeasureFade(const QRectF& places);
-    QTransform ToTexture(QSize pixels) const;
     QImage FadeMask() const;
+    QImage Cover() const;
     void PaintTint();
-    void TraceBorders(const LocationManager& map);
-    double BorderReach(const Location& a, const Location& b) const;
+    void TraceBorders();
 
+    LandMask land_;
     std::vector<int> locations_;  // The index of each site's location.
     QPolygonF sites_;
     std::vector<VoronoiCell> cells_;
@@ -48,7 +49,7 @@ private:
     double fullReach_ = 0;
     double fadedReach_ = 0;
     QRectF area_;
-    QImage fade_;
+    QImage cover_;  // Its alpha tells how much of the tint shows.
     Texture& tint_;
     LineBundle& quietBorders_;
     LineBundle& frontLine_;

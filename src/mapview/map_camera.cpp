@@ -25,6 +25,10 @@ double Limited(double value, double least, double greatest) {
     return std::max(std::min(value, greatest), least);
 }
 
+QPointF Mean(const QPolygonF& places) {
+    return places.isEmpty() ? QPointF{} : std::accumulate(places.begin(), places.end(), QPointF{}) / places.size();
+}
+
 QPolygonF PlacesAround(QPointF centre, const QPolygonF& places) {
     QPolygonF around;
     for (const QPointF place : places) {
@@ -36,20 +40,29 @@ QPolygonF PlacesAround(QPointF centre, const QPolygonF& places) {
 // The middle of the largest crowd that one view can hold, sought until it no longer shifts much.
 QPointF Heart(const QPolygonF& places) {
     QPointF heart = std::ranges::max(places, {}, [&](QPointF place) { return PlacesAround(place, places).size(); });
-    for (int step = 0; step < HEART_STEPS; ++step) {
-        const QPolygonF crowd = PlacesAround(heart, places);
-        heart = std::accumulate(crowd.begin(), crowd.end(), QPointF{}) / crowd.size();
-    }
+    for (int step = 0; step < HEART_STEPS; ++step) heart = Mean(PlacesAround(heart, places));
     return heart;
 }
 
 }  // namespace
 
-CameraView DefaultView(const QPolygonF& places, const QPolygonF& front) {
-    if (places.isEmpty()) return {{}, MapCameraController::WIDE_ZOOM};
-    const QRectF box = places.boundingRect();
+QPointF GetDefaultCameraPosition(const QPolygonF& places) {
+    return Mean(places);
+}
+
+double GetDefaultCameraZoom(const QPolygonF& places) {
+    // The box takes in the centre of the theatre, which gives the small maps towards its rim room around them.
+    QPolygonF spanned = places;
+    spanned << QPointF{};
+    const QRectF box = spanned.boundingRect();
     const double zoom = std::trunc(DEFAULT_ZOOM_PER_UNIT * std::max(box.width(), box.height()));
-    return {Heart(front.isEmpty() ? places : front), std::max(zoom, MapCameraController::CLOSEST_ZOOM)};
+    return std::max(zoom, MapCameraController::CLOSEST_ZOOM);
+}
+
+CameraView DefaultView(const QPolygonF& places, const QPolygonF& front) {
+    const double zoom = GetDefaultCameraZoom(places);
+    if (zoom < MapCameraController::WIDE_ZOOM) return {GetDefaultCameraPosition(places), zoom};
+    return {Heart(front.isEmpty() ? places : front), zoom};
 }
 
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport) {

@@ -13,8 +13,11 @@ struct CameraView {
     double Zoom = 0;
 };
 
-// Where a map opens: closer the smaller it is, and where the front, or else the map, is busiest. The middle of all
-// places would often be open sea, with far-off bases pulling on it.
+// The mean of all places, and a zoom that grows with the map.
+QPointF GetDefaultCameraPosition(const QPolygonF& places);
+double GetDefaultCameraZoom(const QPolygonF& places);
+// Where a map opens, and where the camera returns after the reports. The mean of a large map is often open sea, with
+// far-off bases pulling on it, so that is seen from where the front, or else the map, is busiest.
 CameraView DefaultView(const QPolygonF& places, const QPolygonF& front);
 // The closest view that shows all the places in a viewport of that shape.
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport);

@@ -80,7 +80,7 @@ void MapView::Rebuild() {
     selected_ = nullptr;
     AddRoads();
     AddMarkers();
-    frontline_ = &scene_.Root().Add<VoronoiRegions>(world_.lman);
+    frontline_ = &scene_.Root().Add<VoronoiRegions>(world_.lman, land_);
     highlight_ = &scene_.Root().Add<LocationHighlight>();
 
     const QPolygonF places = PositionsOf(world_.lman);

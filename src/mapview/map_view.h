@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "mapview/forces.h"
+#include "mapview/land_mask.h"
 #include "mapview/map_camera.h"
 #include "mapview/overlays.h"
 #include "platform/scene/scene.h"
@@ -95,6 +96,7 @@ private:
 
     Services& services_;
     World& world_;
+    const LandMask land_;
     Scene scene_;
     MapCameraController camera_;
     Ticker animation_;

@@ -1,5 +1,7 @@
 #include "mapview/frontline.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include "mapview/map_look.h"
@@ -8,8 +10,19 @@
 namespace varnholt {
 namespace {
 
+// One pixel a map unit, with the sea in the given part of the picture.
+LandMask LandWithSea(QRect sea = {}) {
+    QImage picture{160, 160, QImage::Format_RGB32};
+    picture.fill(Qt::white);
+    QPainter{&picture}.fillRect(sea, Qt::black);
+    return {picture, {-80, -80, 160, 160}};
+}
+
 struct ShadedMap : SmallGame {
-    explicit ShadedMap(std::vector<Location> map = LittleKorea()) : SmallGame{std::move(map)} { Redraw(); }
+    explicit ShadedMap(std::vector<Location> map = LittleKorea(), LandMask land = LandWithSea())
+        : SmallGame{std::move(map)}, Shading{lman, std::move(land)} {
+        Redraw();
+    }
 
     void Redraw() { Shading.DisplayVoronoiDiagram(lman, States); }
     Side TintOf(QPointF position) const {
@@ -18,7 +31,7 @@ struct ShadedMap : SmallGame {
     }
 
     PerLocation<MarkerState> States{lman};
-    VoronoiRegions Shading{lman};
+    VoronoiRegions Shading;
 };
 
 Location TownAt(float x, float y, Nation nation) {
@@ -59,6 +72,17 @@ TEST(Frontline, TintFadesOutAwayFromLand) {
     EXPECT_EQ(map.Shading.TintAt({2, 0}).alpha(), 50);
     EXPECT_NEAR(map.Shading.TintAt({3.46, 0}).alpha(), 25, 3);
     EXPECT_EQ(map.Shading.TintAt({4.6, 0}).alpha(), 0);
+}
+
+TEST(Frontline, TintAndFrontStopAtTheCoast) {
+    const QRect northernHalf{0, 0, 160, 80};
+    const ShadedMap map{{TownAt(-1, -1, NORTH_KOREA), TownAt(1, -1, SOUTH_KOREA), TownAt(40, -40, SOUTH_KOREA)},
+                        LandWithSea(northernHalf)};
+    EXPECT_EQ(map.TintOf({-1, -1}), AXIS);
+    EXPECT_EQ(map.TintOf({-1, 1}), NO_SIDE);
+    ASSERT_EQ(map.Shading.Front().size(), 1);
+    EXPECT_LT(map.Shading.Front()[0].y1(), -2);
+    EXPECT_NEAR(map.Shading.Front()[0].y2(), 0, 0.05);
 }
 
 TEST(Frontline, OddMapsDoNoHarm) {

@@ -182,6 +182,17 @@ TEST_F(MapTest, VietnamOpensOnTheWarAndCanBeSeenTogetherWithGuam) {
     EXPECT_TRUE(inView("Hue") && inView("Guam"));
 }
 
+TEST_F(MapTest, EveryKindOfMapOpensOnItsWar) {
+    const std::pair<const char*, const char*> openings[] = {
+        {"InchonLanding", "Fukuoka"}, {"Korea1950", "Sinuiju"}, {"Malaya", "Kuala Lumpur"}, {"EastAsia1950", "Hue"}};
+    for (const auto& [key, place] : openings) {
+        GameLogic& campaign = Campaign(key);
+        Show(campaign);
+        EXPECT_TRUE(View().VisibleArea().contains(PositionOf(*campaign.lman.GetLocation(place)))) << key;
+        Screenshot(QString{"map_"} + key);
+    }
+}
+
 TEST_F(MapTest, OnTheLargestMapEveryPlaceCanBeReachedReadAndHit) {
     GameLogic& asia = Campaign("EastAsia1950");
     MapView& map = Show(asia);
