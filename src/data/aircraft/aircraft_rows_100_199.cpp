@@ -47,7 +47,7 @@ constexpr AircraftRow ROWS[] = {
           {.Default = {{4, "AIM-9P Sidewinder"}, {4, "AIM-7E Sparrow"}, {12, "Mk. 82"}}}},
     {115, "Q-5",                   COMMUNIST_CHINA,   ATTACKER,            653,   800,     59,  16500, DateInt( 4, 1970), DateInt(12, 1975),   2, {16, 23, "2x 23mm cannons"},
           {.DefensiveArmament = 6, .Rockets = 4}, {.Default = {{4, "FAB-250"}, {14, "Type 90"}}}},
-    {116, "AH-1G Cobra",           US,                HELICOPTER,          149,   570,    100,   6400, DateInt( 9, 1967), DateInt(12, 1980),   2, {20, 7.62f, "2x 7.62mm minigun"},
+    {116, "AH-1G Cobra",           US,                HELICOPTER,          149,   570,    100,   6500, DateInt( 9, 1967), DateInt(12, 1980),   2, {20, 7.62f, "2x 7.62mm minigun"},
           {}, {.Default = {{52, "FFAR"}}}},
     {117, "C-119 Flying Boxcar",   US,                TRANSPORT,           244,  2850,     20,  13000, DateInt( 1, 1949), DateInt( 5, 1974),   5, {0, 7.7f, "None"}},
     {118, "F-16A Fighting Falcon", US,                FIGHTER_BOMBER,     1176,  1080,     78,  18000, DateInt(12, 1978), DateInt(12, 1992),   1, {20, 7.7f, "1x 20mm M61A1 Vulkan"},

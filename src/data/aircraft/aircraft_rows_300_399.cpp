@@ -6,9 +6,9 @@ namespace {
 // clang-format off
 constexpr AircraftRow ROWS[] = {
   //  row name                     nation                 class               knots     km agility ceiling introduced         withdrawn          crew guns
-    {300, "Su-25",                 USSR,                  ATTACKER,            526,  1000,     64,   7000, DateInt( 4, 1981), DateInt(12, 2030),   1, {30, 30, "1x 30mm twin-barrel cannon"},
+    {300, "Su-25",                 USSR,                  ATTACKER,            526,  1000,     64,   7000, DateInt( 4, 1981), DateInt(12, 2030),   1, {25, 30, "1x 30mm twin-barrel cannon"},
           {.Avionics = AVIONICS_RWR, .ECM = 30}, {.Default = {{4, "FAB-500"}, {2, "Kh-25"}, {64, "S-5"}}}},
-    {301, "Su-25",                 NORTH_KOREA,           ATTACKER,            526,  1000,     64,   7000, DateInt( 4, 1981), DateInt(12, 2030),   1, {30, 30, "1x 30mm twin-barrel cannon"},
+    {301, "Su-25",                 NORTH_KOREA,           ATTACKER,            526,  1000,     64,   7000, DateInt( 4, 1981), DateInt(12, 2030),   1, {25, 30, "1x 30mm twin-barrel cannon"},
           {.Avionics = AVIONICS_RWR, .ECM = 30}, {.Default = {{6, "FAB-500"}, {64, "S-5"}}}},
     {302, "SA 321 Super Frelon",   FRANCE,                HELICOPTER,          148,  1020,    100,   3150, DateInt( 4, 1966), DateInt(12, 2040),   2, {0, 7.7f, "None"},
           {.Naval = true, .ASW = 40}, {.Default = {{2, "Exocet MM38"}, {2, "A244-S Torpedo"}}}},

@@ -86,7 +86,7 @@ constexpr AircraftRow ROWS[] = {
           {.Avionics = AVIONICS_MULTIMODE_RADAR, .ECM = 25},
           {.Default = {{2, "R.550 Magic 2"}, {2, "Super R.530D"}, {4, "SAMP T200"}},
            .CAP = {{2, "R.550 Magic 2"}, {2, "Super R.530D"}}}},
-    {428, "Mirage 2000DI",         REPUBLIC_OF_CHINA,   ATTACKER,           1200, 1500,     76,  16500, DateInt( 5, 1997), DateInt(12, 2035),   1, {0, 7.7f, "None"},
+    {428, "Mirage 2000DI",         REPUBLIC_OF_CHINA,   ATTACKER,           1200, 1500,     76,  16500, DateInt( 5, 1997), DateInt(12, 2040),   1, {0, 7.7f, "None"},
           {.Avionics = AVIONICS_MULTIMODE_RADAR, .ECM = 30},
           {.Default = {{2, "R.550 Magic 2"}, {4, "GBU-12 Paveway II"}}, .CAP = {{2, "R.550 Magic 2"}},
            .NavalStrike = {{2, "Exocet MM38"}}}},

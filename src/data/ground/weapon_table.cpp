@@ -50,7 +50,7 @@ constexpr WeaponFigures ROWS[] = {
     {"Type 54 machine gun",       HMG,                   550,      1,  12.7,  850,      0.8,          0.8},
     {"MG34",                      HMG,                   850,      1,  7.92,  765,      0.8,         0.75},
     {"Breda M37",                 HMG,                   460,      1,     8,  800,      0.8,         0.75},
-    {"Gebauer 34M",               HMG,                   900,      1,     8,  730,     0.75,         0.75},
+    {"Gebauer 34M",               HMG,                   880,      1,     8,  730,     0.75,         0.75},
     {"Reibel machine gun",        HMG,                   750,      1,   7.5,  830,     0.75,          0.8},
     {"ZB-53 machine gun",         HMG,                   650,      1,  7.92,  790,      0.8,          0.8},
     {"M73 machine gun",           HMG,                   550,      1,  7.62,  853,     0.75,         0.75},
