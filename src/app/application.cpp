@@ -5,6 +5,7 @@
 #include "editor/mission_editor.h"
 #include "frontend/menu_manager.h"
 #include "frontend/music/music_manager.h"
+#include "frontend/tutorial/live_tutorial_manager.h"
 #include "screen/ui_manager.h"
 
 namespace varnholt {
@@ -36,6 +37,8 @@ void Application::ShowGame() {
     auto& game = window_.ShowScreen<UIManager>(QmlFile("Screen", "GameScreen"), services_, std::move(prepared));
     OnLeave(game, &UIManager::Left, &Application::ShowMenu);
     PlayMusicDuring(game, game.Game(), game.Game().start.PlayerTeam.front());
+    if (IsGuided(start_))
+        window_.ShowOverlay(QmlFile("Frontend", "TutorialCanvas"), *new LiveTutorialManager{game, services_, window_});
 }
 
 void Application::ShowEditor(const std::optional<std::filesystem::path>& missionFile) {

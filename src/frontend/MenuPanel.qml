@@ -100,6 +100,20 @@ Item {
             spacing: entries.spacing
 
             MenuEntry {
+                text: "How to Play"
+                iconName: "info"
+                onClicked: panel.menu.ShowTutorial()
+            }
+            MenuEntry {
+                text: "Manual"
+                iconName: "book"
+                onClicked: panel.menu.ShowManual()
+            }
+        }
+        RowLayout {
+            spacing: entries.spacing
+
+            MenuEntry {
                 text: "Options"
                 iconName: "options"
                 onClicked: panel.menu.ShowOptions()

@@ -19,6 +19,7 @@ MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettin
     connect(options_, &OptionsManager::saveFailed, this, [this] { Notify("Unable to save the options."); });
     connect(library_, &MissionLibrary::deleteFailed, this, [this] { Notify("Unable to delete the mission."); });
     connect(options_, &OptionsManager::applied, this, [this] { music_.FollowOption(); });
+    connect(tutorial_, &TutorialManager::Finished, this, &MenuManager::ShowMenu);
     options_->LoadOptions();
     if (!notice.isEmpty()) notice_ = std::move(notice);
 }
@@ -35,6 +36,16 @@ void MenuManager::ShowMenu() {
 void MenuManager::ShowCampaignSelect() {
     campaign_->ListCampaigns();
     Show(IntroPanel);
+}
+
+void MenuManager::ShowManual() {
+    manual_->OpenAtStart();
+    Show(ManualPanel);
+}
+
+void MenuManager::ShowTutorial() {
+    tutorial_->StartTutorial();
+    Show(TutorialPanel);
 }
 
 void MenuManager::ShowCustomMissions() {

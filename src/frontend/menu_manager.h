@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "frontend/manual/manual.h"
 #include "frontend/missions/mission_sharing.h"
 #include "frontend/music/menu_music.h"
 #include "frontend/options/options_manager.h"
 #include "frontend/setup/campaign_setup.h"
 #include "frontend/setup/sandbox_setup.h"
 #include "frontend/setup/save_slots.h"
+#include "frontend/tutorial/tutorial_manager.h"
 
 namespace varnholt {
 
@@ -26,6 +28,8 @@ class MenuManager : public QObject {
     Q_PROPERTY(varnholt::OptionsManager* options MEMBER options_ CONSTANT)
     Q_PROPERTY(varnholt::MissionLibrary* library MEMBER library_ CONSTANT)
     Q_PROPERTY(varnholt::MissionSharing* sharing MEMBER sharing_ CONSTANT)
+    Q_PROPERTY(varnholt::Manual* manual MEMBER manual_ CONSTANT)
+    Q_PROPERTY(varnholt::TutorialManager* tutorial MEMBER tutorial_ CONSTANT)
     Q_PROPERTY(int slotCount READ SlotCount NOTIFY slotsChanged)
     Q_PROPERTY(bool continuing READ IsContinuing NOTIFY slotsChanged)
     Q_PROPERTY(bool overwriteWarning READ WarnsOfOverwriting NOTIFY slotsChanged)
@@ -35,6 +39,8 @@ public:
     enum Page {
         MenuPanel,
         IntroPanel,
+        ManualPanel,
+        TutorialPanel,
         OptionsPanel,
         SandboxPanel,
         SaveSlotPanel,
@@ -51,6 +57,8 @@ public:
     Q_INVOKABLE void ShowCampaignSelect();
     Q_INVOKABLE void ShowSandboxSetup() { Show(SandboxPanel); }
     Q_INVOKABLE void ShowOptions() { Show(OptionsPanel); }
+    Q_INVOKABLE void ShowManual();
+    Q_INVOKABLE void ShowTutorial();
     Q_INVOKABLE void ShowCustomMissions();
     Q_INVOKABLE void ShowMissionEditorPanel();
     Q_INVOKABLE void PlayDownloadedMission();
@@ -99,6 +107,8 @@ private:
     OptionsManager* const options_;
     MissionLibrary* const library_;
     MissionSharing* const sharing_;
+    Manual* const manual_ = new Manual{this};
+    TutorialManager* const tutorial_ = new TutorialManager{this};
     MenuMusic music_{services_};
     QList<SlotSummary> slots_;
     Page page_ = MenuPanel;

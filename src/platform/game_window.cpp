@@ -43,6 +43,10 @@ GameWindow::~GameWindow() {
     CloseScreen();
 }
 
+void GameWindow::ShowOverlay(const QUrl& qmlFile, QObject& controller) {
+    QMetaObject::invokeMethod(rootObject(), "openOverlay", Q_ARG(QUrl, qmlFile), Q_ARG(QObject*, &controller));
+}
+
 void GameWindow::CloseScreen() {
     // The items go first, so that no binding ever sees a dead controller.
     QMetaObject::invokeMethod(rootObject(), "close");

@@ -25,6 +25,8 @@ public:
         return static_cast<Controller&>(Load(qmlFile, std::move(controller)));
     }
 
+    // Lays a QML file over the present screen until that closes. Its controller must last as long.
+    void ShowOverlay(const QUrl& qmlFile, QObject& controller);
     void CloseScreen();
     QObject* CurrentController() const { return controller_.get(); }
 

@@ -7,7 +7,12 @@ Rectangle {
         screen.setSource(file, { controller: controller })
     }
 
+    function openOverlay(file: url, controller: QtObject) {
+        overlay.setSource(file, { controller: controller })
+    }
+
     function close() {
+        overlay.source = ""
         screen.source = ""
     }
 
@@ -17,5 +22,10 @@ Rectangle {
         id: screen
         anchors.fill: parent
         focus: true
+    }
+
+    Loader {
+        id: overlay
+        anchors.fill: parent
     }
 }

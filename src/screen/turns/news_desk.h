@@ -17,6 +17,7 @@ public:
 
     const QString& Text() const { return text_; }
     Q_INVOKABLE void hide();
+    bool IsShown() const { return !text_.isEmpty(); }
 
 signals:
     void changed();

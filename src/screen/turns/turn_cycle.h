@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void hideHandOver();
     Q_INVOKABLE void continuePlayingAfterVictory();
 
+    bool IsConfirmingEndTurn() const { return confirmingEndTurn_; }
     QString VictoryText() const;
     QString VictorFlag() const;
     QString PlayerFlag() const;

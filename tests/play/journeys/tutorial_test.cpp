@@ -1,0 +1,171 @@
+#include "frontend/tutorial/live_tutorial_manager.h"
+#include "play/commander.h"
+#include "play/journeys/play_test.h"
+
+namespace varnholt {
+namespace {
+
+constexpr float READING_SECONDS = 1.1f;
+
+class GuidedTutorial : public Commander<PlayTest>, public testing::WithParamInterface<QSize> {
+public:
+    GuidedTutorial() {
+        Resize(GetParam().width(), GetParam().height());
+        StartCampaign("Inch'on Landing (tutorial)", "UN");
+    }
+
+    int Step() { return Screen().findChild<LiveTutorialManager*>()->TutorialIndex(); }
+
+    QRectF AreaOf(const QString& name) {
+        const QQuickItem& item = Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
+    // Takes the time to read, in which the camera comes to rest too.
+    void Read(int step) {
+        ASSERT_EQ(Step(), step);
+        Advance(2 * READING_SECONDS);
+        Settle();
+        ASSERT_EQ(Step(), step) << "nothing has been done yet";
+        EXPECT_TRUE(QRectF({}, GetParam()).contains(AreaOf("tutorialBox")));
+        EXPECT_EQ(ClippedTexts(), QStringList{});
+        Screenshot(QString{"tutorial_%1_%2"}.arg(GetParam().width()).arg(step, 2, 10, QChar{'0'}));
+    }
+
+    // The ring must be around what the test means to touch, and the box clear of it.
+    QPointF Ringed(QPointF pixel) {
+        EXPECT_TRUE(AreaOf("tutorialRing").contains(pixel)) << "step " << Step();
+        EXPECT_FALSE(AreaOf("tutorialBox").intersects(AreaOf("tutorialRing"))) << "step " << Step();
+        return pixel;
+    }
+
+    void Press(const QString& control) { Click(Ringed(AreaOf(control).center())); }
+
+    void Touch(std::string_view place) {
+        Advance(READING_SECONDS);
+        Tap(Ringed(Find("map").mapToScene(Screen().Map()->ScreenPosition(Place(place)))));
+    }
+
+    void ReadAndTap(int step) {
+        Read(step);
+        Tap("tutorialBox");
+    }
+
+    void SkipTo(int step) {
+        while (Step() < step) {
+            Advance(READING_SECONDS);
+            Click(IsShown("Skip step") ? "Skip step" : "tutorialBox");
+        }
+    }
+
+    void OrderTheLanding() {
+        Read(1);
+        Touch("Fukuoka");
+        Read(2);
+        Press("groundTab");
+        Press("filterAll");
+        Read(3);
+        Press("Sea Transport");
+        Read(4);
+        Touch("Inch'on");
+    }
+
+    void InspectAircraftAndFleet() {
+        Read(5);
+        Press("airTab");
+        Read(6);
+        LongPress(Ringed(Reach(*FindAll("unitRow").first())));
+        Read(7);
+        Press("close");
+        ReadAndTap(8);
+        Read(9);
+        Touch("Yellow Sea");
+        Press("seaTab");
+        ReadAndTap(10);
+    }
+
+    void BombardAndEndTheTurn() {
+        Read(11);
+        Click("filterAll");
+        Click("Bombard");
+        Touch("Inch'on");
+        Press("endTurn");
+        if (IsShown("endTurnConfirmation")) Click("End Turn");
+        AdvanceUntil([this] { return State().mode == ScreenState::MODE_REVIEW; });
+        Settle();
+    }
+
+    void ReadTheReview() {
+        Read(12);
+        while (State().ReviewIndex != REVIEW_REINFORCEMENTS)
+            Press(Screen().BattleReplay()->IsPlaying() ? "Skip" : "reviewNext");
+        Read(13);
+        Press("reviewNext");
+        Read(14);
+        Press("reviewNext");
+        DismissNews();
+    }
+};
+
+TEST_P(GuidedTutorial, IsPlayedToItsEndAndTakesInchon) {
+    ReadAndTap(0);
+    OrderTheLanding();
+    InspectAircraftAndFleet();
+    BombardAndEndTheTurn();
+    ReadTheReview();
+    ReadAndTap(15);
+    ReadAndTap(16);
+
+    EXPECT_EQ(Step(), 17);
+    EXPECT_FALSE(IsShown("tutorialBox"));
+    EXPECT_EQ(Place("Inch'on").Team, ALLIED);
+    EXPECT_TRUE(AdvanceUntil([this] { return !Shared().Frames.IsTicking(); }));
+
+    Click("exitToMenu");
+    Click("Continue");
+    ChooseSlot(0);
+    EXPECT_EQ(Screen().findChild<LiveTutorialManager*>(), nullptr) << "a continued game is not guided";
+}
+
+TEST_P(GuidedTutorial, TakesOneStepASecondAndLeadsBackAPlayerWhoStrays) {
+    Click("tutorialBox");
+    Advance(READING_SECONDS);
+    EXPECT_EQ(Step(), 0) << "the tap came too soon";
+
+    ClickBase("Fukuoka");
+    EXPECT_EQ(Step(), 1);
+    Advance(READING_SECONDS);
+    EXPECT_EQ(Step(), 2);
+
+    ClickBase("Pusan");
+    Click("groundTab");
+    Click("filterAll");
+    Click("Move");
+    Read(2);
+    Press("cancelOrder");
+    Touch("Fukuoka");
+    Press("filterAll");
+    EXPECT_EQ(Step(), 3);
+}
+
+TEST_P(GuidedTutorial, CatchesUpWithAHastyReviewAndWaitsBehindAWindow) {
+    Shared().Settings.EndTurnConfirmation = Shared().Settings.ShowActionDisplay = false;
+    SkipTo(11);
+    Advance(READING_SECONDS);
+    EndTurnAndResolve();
+    WalkReview();
+    DismissNews();
+    Advance(3 * READING_SECONDS);
+    Read(15);
+
+    Press("showStats");
+    Advance(READING_SECONDS);
+    EXPECT_FALSE(IsShown("tutorialBox"));
+    Click("close");
+    Read(16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial, testing::Values(QSize{1280, 720}, QSize{720, 1280}));
+
+}  // namespace
+}  // namespace varnholt
