@@ -31,6 +31,14 @@ bool NestsTooDeeply(std::string_view text) {
     return false;
 }
 
+// A name of two hundred lines would push the buttons of any window that shows it off the screen.
+void JoinLines(std::string& text) {
+    for (const std::string_view lineBreak : {"\n", "\r", "\u2028", "\u2029"}) {
+        for (auto at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at))
+            text.replace(at, lineBreak.size(), " ");
+    }
+}
+
 // A value in the document, which can say where it is when it has to be refused.
 class Reader {
 public:
@@ -75,6 +83,7 @@ public:
         Require(value_.is_string(), "a text");
         value = value_.get<std::string>();
         if (Count(value) > bounds.Max) Refuse("is too long");
+        if (bounds.OneLine) JoinLines(value);
     }
 
 private:

@@ -12,15 +12,16 @@ struct Bounds {
     double Min = 0;
     double Max = 0;
     int MaxEntries = 0;
+    bool OneLine = false;
 };
 
 constexpr Bounds ListOf(int maxEntries, Bounds each = {}) {
-    return {each.Min, each.Max, maxEntries};
+    return {each.Min, each.Max, maxEntries, each.OneLine};
 }
 
 constexpr Bounds FLAG{};
 constexpr Bounds ANY_NUMBER{std::numeric_limits<int>::min(), MAX_COUNTER};
-constexpr Bounds NAME{0, MAX_NAME_BYTES};
+constexpr Bounds NAME{.Max = MAX_NAME_BYTES, .OneLine = true};
 constexpr Bounds TEXT{0, MAX_TEXT_BYTES};
 constexpr Bounds SIDE{0, 1};
 constexpr Bounds NATION{-2, NATION_COUNT - 1};

@@ -118,6 +118,7 @@ private:
         }
         for (const ShipSave& entry : save_.Ships) {
             const auto* fleet = fleetsById[entry.TaskforceIndex];
+            if (fleet == nullptr) LOG_INFO("{} has no taskforce", entry.Name);
             berths_.push_back({&Restore(world_, fleet ? fleet->Unit : nullptr, entry), fleet});
         }
     }

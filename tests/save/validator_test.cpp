@@ -83,7 +83,7 @@ TEST_F(Validator, WhateverIsWrittenCanBeReadAgain) {
     save.Ships[0].Damage = INFINITY;
     const CheckedSave checked = ValidateSave(ToJson(save), theatre);
     ASSERT_TRUE(checked.Save) << checked.Refusal;
-    EXPECT_EQ(checked.Save->Divisions[0].Name, "\"Sư đoàn\" \\ \n");
+    EXPECT_EQ(checked.Save->Divisions[0].Name, "\"Sư đoàn\" \\ \t");
 }
 
 TEST_F(Validator, FileMustLeaveRoomForWhatTheWarWillAdd) {
