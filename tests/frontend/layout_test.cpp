@@ -32,6 +32,7 @@ TEST_P(MenuLayoutTest, EveryPanelFitsTheWindow) {
     }
     for (const QString entry : {"Custom Missions", "Mission Editor"}) {
         Click(entry);
+        EXPECT_GT(Find("situationMap").height(), 300) << entry.toStdString();
         Choose("Mission list", EntriesOf("Mission list").first());
         Inspect(entry + " unchosen");
         Choose("Mission list", "Spring Thaw");
@@ -48,6 +49,12 @@ TEST_P(MenuLayoutTest, EveryPanelFitsTheWindow) {
     QTest::keyClick(&Window(), Qt::Key_Escape);
     Settle();
     EXPECT_TRUE(IsShown("Start Mission"));
+}
+
+TEST_P(MenuLayoutTest, AnOpenPanelTurnsWithTheWindow) {
+    Click("Mission Editor");
+    Resize(GetParam().height(), GetParam().width());
+    Inspect("turned");
 }
 
 TEST_P(MenuLayoutTest, EveryCampaignIsDescribedAndFitsWithoutScrolling) {

@@ -44,6 +44,7 @@ void MissionSharing::UploadMission() {
     if (!text) return Say(uploadText_, UNREADABLE);
 
     LOG_INFO("Uploading mission {}", mission->File.string());
+    LOG_INFO("Uploading... {}", *text);
     Say(uploadText_, "Uploading...");
     Send(upload_, "/submitMissionFile", *text, [this](const HttpsAnswer& answer) { FinishUpload(answer); });
 }

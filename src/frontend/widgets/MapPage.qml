@@ -15,21 +15,20 @@ MenuPage {
 
     preferredHeight: Theme.px(upright ? 1240 : 680)
 
-    content: GridLayout {
-        columns: page.upright ? 1 : 2
-        columnSpacing: Theme.px(20)
-        rowSpacing: Theme.margin
+    // Not a GridLayout, which misses a change of its columns that comes while the window turns.
+    content: Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
 
         Well {
-            Layout.fillWidth: page.upright
-            Layout.fillHeight: !page.upright
-            Layout.preferredWidth: Theme.px(450)
-            Layout.preferredHeight: Math.min(Theme.px(540), Math.round(page.height * 0.42))
-            Layout.rightMargin: page.upright ? Theme.scrollGutter : 0
+            id: well
+            width: page.upright ? parent.width - Theme.scrollGutter : Theme.px(450)
+            height: page.upright ? Math.min(Theme.px(540), Math.round(page.height * 0.42)) : parent.height
             border.color: Theme.edge
 
             SituationMap {
                 id: map
+                objectName: "situationMap"
                 anchors.fill: parent
                 anchors.margins: Theme.hairline
                 opacity: placeholder.text === "" ? 1 : 0.22
@@ -82,8 +81,9 @@ MenuPage {
         ScrollColumn {
             id: form
             objectName: "form"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.fill: parent
+            anchors.leftMargin: page.upright ? 0 : well.width + Theme.px(20)
+            anchors.topMargin: page.upright ? well.height + Theme.margin : 0
             spacing: Theme.px(12)
         }
     }
