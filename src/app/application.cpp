@@ -45,6 +45,8 @@ void Application::ShowEditor(const std::optional<std::filesystem::path>& mission
     auto& editor =
         window_.ShowScreen<MissionEditor>(QmlFile("Editor", "EditorScreen"), services_, theatre_, missionFile);
     OnLeave(editor, &MissionEditor::Left, &Application::ShowMenu);
+    OnLeave(editor, &MissionEditor::QuitRequested, [this] { window_.close(); });
+    window_.installEventFilter(&editor);
     PlayMusicDuring(editor, editor.Draft(), start_.PlayerTeam.front());
 }
 

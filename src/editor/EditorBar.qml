@@ -50,7 +50,7 @@ Rectangle {
         PageButton {
             objectName: "showDiplomacy"
             text: "Diplomacy"
-            onClicked: bar.editor.diplomacy.show()
+            onClicked: bar.editor.diplomacy.showDiplomacyPopup()
         }
 
         PrimaryButton {

@@ -1,6 +1,7 @@
 #include "editor/mission_editor.h"
 
-#include "editor/model/mission_texts.h"
+#include <QEvent>
+
 #include "save/save_json.h"
 #include "save/save_texts.h"
 #include "save/validator.h"
@@ -49,7 +50,7 @@ MissionEditor::MissionEditor(Services& services, const Theatre& theatre,
       map_(services, mission_),
       sounds_(services.Sound) {
     if (file) Open(*file);
-    asOpened_ = ToJson(MissionRecord(mission_));
+    MarkUnchanged();
     ConnectPanels();
     map_.Rebuild();
     FrameMission();
@@ -152,13 +153,14 @@ void MissionEditor::RefreshUnitList() {
 void MissionEditor::UpdateLocations() {
     const auto garrisons = TallyGarrisons(mission_);
     map_.ShowMarkers(MarkersOf(mission_, garrisons));
-    if (selectedBase_ != nullptr) {
-        const PerSide<Garrison>& here = garrisons[*selectedBase_];
-        baseTabs_ = QStringList{"Info"};
-        for (const std::string& caption : UnitTabCaptions(here)) baseTabs_ << QString::fromStdString(caption);
-        infoText_ = QString::fromStdString(BaseInfoText(mission_, *selectedBase_, here)).trimmed();
-    }
+    if (selectedBase_ != nullptr) SetupTabText(*selectedBase_, garrisons[*selectedBase_]);
     emit changed();
+}
+
+void MissionEditor::SetupTabText(const Location& base, const PerSide<Garrison>& garrisons) {
+    baseTabs_ = QStringList{"Info"};
+    for (const std::string& caption : UnitTabCaptions(garrisons)) baseTabs_ << QString::fromStdString(caption);
+    infoText_ = QString::fromStdString(BaseInfoText(mission_, base, garrisons)).trimmed();
 }
 
 void MissionEditor::FrameMission() {
@@ -202,26 +204,44 @@ void MissionEditor::saveGame() {
 }
 
 void MissionEditor::WriteAndLeave() {
+    placer_.PrintShipList();
     const std::string failure = SaveMission(mission_, theatre_, TargetFile());
-    if (failure.empty()) {
-        emit Left();
-    } else {
-        PostAlert(failure);
-    }
+    if (!failure.empty()) return PostAlert(failure);
+    MarkUnchanged();
+    emit Left();
+}
+
+void MissionEditor::MarkUnchanged() {
+    unchanged_ = ToJson(MissionRecord(mission_));
+}
+
+bool MissionEditor::MayLeave(Exit exit) {
+    if (ToJson(MissionRecord(mission_)) == unchanged_) return true;
+    fileToReplace_.clear();
+    askedExit_ = exit;
+    emit changed();
+    return false;
 }
 
 void MissionEditor::returnToMenu() {
-    askingToLeave_ = ToJson(MissionRecord(mission_)) != asOpened_;
-    emit changed();
-    if (!askingToLeave_) emit Left();
+    if (MayLeave(&MissionEditor::Left)) emit Left();
+}
+
+bool MissionEditor::eventFilter(QObject* /*window*/, QEvent* event) {
+    if (event->type() != QEvent::Close || MayLeave(&MissionEditor::QuitRequested)) return false;
+    event->ignore();
+    return true;
 }
 
 void MissionEditor::answer(bool goOn) {
     const bool replace = !std::exchange(fileToReplace_, {}).isEmpty();
-    const bool leave = std::exchange(askingToLeave_, false);
+    const Exit exit = std::exchange(askedExit_, nullptr);
     emit changed();
     if (goOn && replace) WriteAndLeave();
-    if (goOn && leave) emit Left();
+    if (goOn && exit != nullptr) {
+        MarkUnchanged();
+        emit(this->*exit)();
+    }
 }
 
 }  // namespace varnholt

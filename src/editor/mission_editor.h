@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor/model/mission_file.h"
+#include "editor/model/mission_texts.h"
 #include "editor/model/unit_placer.h"
 #include "editor/panels/base_form.h"
 #include "editor/panels/diplomacy_form.h"
@@ -39,7 +40,7 @@ class MissionEditor : public QObject {
     Q_PROPERTY(bool unitsTicked READ OffersOrders NOTIFY changed)
     Q_PROPERTY(QString orderText READ OrderText NOTIFY changed)
     Q_PROPERTY(QString fileToReplace MEMBER fileToReplace_ NOTIFY changed)
-    Q_PROPERTY(bool askingToLeave MEMBER askingToLeave_ NOTIFY changed)
+    Q_PROPERTY(bool askingToLeave READ IsAskingToLeave NOTIFY changed)
 
 public:
     enum Tab { TAB_INFO, TAB_GROUND, TAB_AIR, TAB_SEA, TAB_MAP, TAB_OBJECTIVES };
@@ -67,6 +68,8 @@ public:
     Q_INVOKABLE void saveGame();
     Q_INVOKABLE void returnToMenu();
     Q_INVOKABLE void answer(bool goOn);
+    // Installed on the window, it asks the same before the window is closed.
+    bool eventFilter(QObject* window, QEvent* event) override;
 
     MissionDraft& Draft() { return mission_; }
     MapView* Map() { return &map_; }
@@ -82,13 +85,17 @@ public:
     QString Title() const;
     bool OffersOrders() const { return !currentOrder_ && !units_.Ticked().empty(); }
     QString OrderText() const;
+    bool IsAskingToLeave() const { return askedExit_ != nullptr; }
 
 signals:
     void changed();
     void alertPosted(const QString& message);
     void Left();
+    void QuitRequested();
 
 private:
+    using Exit = void (MissionEditor::*)();  // One of the two signals.
+
     void Open(const std::filesystem::path& file);
     void ConnectPanels();
     void PostAlert(std::string_view message);
@@ -99,17 +106,22 @@ private:
     void ShowSelection();
     void RefreshUnitList();
     void UpdateLocations();
+    void SetupTabText(const Location& base, const PerSide<Garrison>& garrisons);
     void FrameMission();
 
     std::filesystem::path TargetFile() const { return GetFileName(dataFolder_, mission_.Name); }
     void WriteAndLeave();
+    // From here on, leaving loses nothing that matters.
+    void MarkUnchanged();
+    // If not, the player is asked, and a yes takes that exit.
+    bool MayLeave(Exit exit);
 
     const std::filesystem::path dataFolder_;
     const Theatre& theatre_;
     MissionDraft mission_;
     UnitPlacer placer_{mission_, [this](std::string_view message) { PostAlert(message); }};
     std::filesystem::path openedFile_;
-    std::string asOpened_;  // To tell whether leaving would lose anything.
+    std::string unchanged_;  // To tell whether leaving would lose anything.
 
     MapView map_;
     UIAudio sounds_;
@@ -127,7 +139,7 @@ private:
     QStringList baseTabs_;
     QString infoText_;
     QString fileToReplace_;
-    bool askingToLeave_ = false;
+    Exit askedExit_ = nullptr;
 };
 
 }  // namespace varnholt

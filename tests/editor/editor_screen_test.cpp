@@ -192,6 +192,15 @@ TEST_F(EditorScreenTest, AShipGetsItsOwnNavysClassThoughAnotherNavyHasOneOfThatN
     EXPECT_EQ(fleet.TotalShipCount(), 1);
 }
 
+TEST_F(EditorScreenTest, AFleetsExperienceGoesToItsCrewsAndSoIntoTheFile) {
+    OpenEditorIn1950();
+    ClickBase("Pusan");
+    AddUnit("Sea", "US");
+    LongPress(Draft().uman.tf.At(0)->Name);
+    Slide("experience", 1);
+    EXPECT_THAT(Record().Ships, testing::Each(testing::Field(&ShipSave::Experience, MAX_RATING)));
+}
+
 TEST_F(EditorScreenTest, SavingAsksBeforeReplacingAnyFileButTheOneBeingEdited) {
     ASSERT_TRUE(ReplaceFile(File("Other.vhm"), "precious"));
     OpenEditor();

@@ -113,11 +113,38 @@ TEST_F(MissionFileTest, AirGroupsOfAFleetWithoutASlotAreDroppedWithIt) {
     EXPECT_THAT(again.Ships, IsEmpty());
 }
 
-TEST_F(MissionFileTest, NoNameLeadsOutOfTheFolder) {
+TEST_F(MissionFileTest, EveryNameGivesAFileInTheFolder) {
     EXPECT_EQ(GetFileName("data", "../a\\b:c\n"), "data/.._a_b_c_.vhm");
     EXPECT_EQ(GetFileName("data", "Điện Biên Phủ"), "data/Điện Biên Phủ.vhm");
+    std::string longName = "x";
+    for (int i = 0; i < 99; ++i) longName += "ệ";
+    const auto file = GetFileName(folder.Path(), longName);
+    EXPECT_TRUE(file.string().ends_with("ệ.vhm"));
+    EXPECT_EQ(SaveMission(mission, theatre, file), "");
     mission.Name.clear();
     EXPECT_THAT(GetMissionName(mission), testing::MatchesRegex("New Mission [0-9-]{10} [0-9:]{8}"));
+}
+
+TEST_F(MissionFileTest, NamesComeOutOfAFileOnOneLineButADescriptionKeepsItsLines) {
+    mission.Name = mission.Description = AddInfantry("Pusan").Name = "a\nb\u2028c";
+    const MissionDraft& loaded = Reopen(MissionRecord(mission));
+    EXPECT_EQ(loaded.Name, "a b c");
+    EXPECT_EQ(loaded.uman.dvn.At(0)->Name, "a b c");
+    EXPECT_EQ(loaded.Description, mission.Description);
+}
+
+TEST_F(MissionFileTest, AMissionKeepsItsCampaignUntilItOutgrowsThatMap) {
+    const auto savedCampaign = [this] {
+        const auto file = folder.Path() / "a.vhm";
+        EXPECT_EQ(SaveMission(mission, theatre, file), "");
+        return ValidateSaveFile(file, theatre).Save.value().CampaignName;
+    };
+    mission.Campaign = "Korea1950";
+    mission.locationEnabled = PerLocation<bool>(mission.lman, false);
+    mission.locationEnabled[At("Seoul")] = true;
+    EXPECT_EQ(savedCampaign(), "Korea1950");
+    mission.locationEnabled[At("Java Sea")] = true;
+    EXPECT_EQ(savedCampaign(), EDITOR_MAP);
 }
 
 TEST_F(MissionFileTest, AMissionWithoutLocationsOrAPlaceToLieIsNotSaved) {

@@ -53,7 +53,11 @@ void MissionDraft::UpdateMapBounds() {
 void MissionDraft::SetStart(int month) {
     SetDate(IntToDate(month));
     SetDeadline(victory.VictoryTimeout);
-    DrawWeather(*this, static_cast<float>(MonthOfIndex(month) - 1), 0);
+    UpdateWeather();
+}
+
+void MissionDraft::UpdateWeather() {
+    DrawWeather(*this, static_cast<float>(MonthOfIndex(DateStatic) - 1), 0);
 }
 
 void MissionDraft::SetDeadline(int month) {

@@ -47,6 +47,9 @@ struct MissionDraft : World {
     float MapRadius = 1000;
 
 private:
+    // Only for show: the game draws its own.
+    void UpdateWeather();
+
     // By unit and not by slot, which the next unit would inherit.
     std::map<const Unit*, int> arrivals_;
 };

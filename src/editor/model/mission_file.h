@@ -14,7 +14,7 @@ void LoadMission(MissionDraft& mission, const SaveFile& save);
 
 // Its own name, or "New Mission" and the time.
 std::string GetMissionName(const MissionDraft& mission);
-// Whatever the name holds, the file lies directly in the folder.
+// Whatever the name holds and however long it is, the file can lie directly in the folder.
 std::filesystem::path GetFileName(const std::filesystem::path& folder, std::string missionName);
 
 // Writes nothing that could not be opened again. Gives the reason for a failure, and an empty text on success.

@@ -18,6 +18,7 @@ namespace {
 constexpr int NORMAL_DIFFICULTY = 1;
 // Missions travel between players, so a name must do on every system.
 constexpr std::string_view FORBIDDEN_IN_FILE_NAMES = R"(/\:*?"<>|)";
+constexpr std::size_t MAX_FILE_STEM_BYTES = 240;
 
 // Fills a record's lists. A file numbers its own locations and ships, without the gaps that the excluded ones leave.
 class MissionWriter {
@@ -85,6 +86,14 @@ bool FitsItsCampaign(const SaveFile& save, const Theatre& theatre) {
     });
 }
 
+// Cuts between two characters, never inside one.
+void Shorten(std::string& utf8, std::size_t maxBytes) {
+    if (utf8.size() <= maxBytes) return;
+    const auto continuesCharacter = [](unsigned char byte) { return (byte & 0xC0U) == 0x80U; };
+    while (maxBytes > 0 && continuesCharacter(utf8[maxBytes])) --maxBytes;
+    utf8.resize(maxBytes);
+}
+
 }  // namespace
 
 SaveFile MissionRecord(const MissionDraft& mission) {
@@ -110,6 +119,7 @@ std::string GetMissionName(const MissionDraft& mission) {
 std::filesystem::path GetFileName(const std::filesystem::path& folder, std::string missionName) {
     const auto forbidden = [](unsigned char c) { return c < ' ' || Contains(FORBIDDEN_IN_FILE_NAMES, c); };
     std::ranges::replace_if(missionName, forbidden, '_');
+    Shorten(missionName, MAX_FILE_STEM_BYTES);
     return folder / (missionName + ".vhm");
 }
 

@@ -10,6 +10,11 @@ namespace {
 constexpr int MAX_CLASS_DRAWS = 100;
 constexpr int COASTAL_DIVISION_CHANCE = 10;
 
+std::string LogText(const Division& division) {
+    return fmt::format("{} at {} type: {} {}", division.Name, division.Location->Name,
+                       Nations::GetNationality(division.Type->Nationality), division.Type->Name);
+}
+
 }  // namespace
 
 bool UnitPlacer::Admits(const Location& base, UnitKind kind) const {
@@ -26,10 +31,7 @@ bool UnitPlacer::Admits(const Location& base, UnitKind kind) const {
 
 Division* UnitPlacer::AddDivision(Location& base, Nation nation, const DivisionType& type) {
     Division* division = mission_.uman.AddDivision(MakeDivision(mission_, base, nation, type));
-    if (division != nullptr) {
-        LOG_INFO("Added {} at {} type: {} {}", division->Name, base.Name, Nations::GetNationality(type.Nationality),
-                 type.Name);
-    }
+    if (division != nullptr) LOG_INFO("Added {}", LogText(*division));
     return division;
 }
 
@@ -126,8 +128,10 @@ Unit* UnitPlacer::Duplicate(Unit& source) {
 }
 
 Division* UnitPlacer::Copy(const Division& source) {
-    Division* copy = AddDivision(*source.Location, source.Nationality, *source.Type);
+    Division* copy =
+        mission_.uman.AddDivision(MakeDivision(mission_, *source.Location, source.Nationality, *source.Type));
     if (copy == nullptr) return nullptr;
+    LOG_INFO("Added duplicate {}", LogText(*copy));
     copy->Experience = source.Experience;
     copy->Strength = source.Strength;
     copy->Armour = source.Armour;
@@ -174,14 +178,15 @@ void UnitPlacer::Remove(Unit& unit) {
 void UnitPlacer::RemoveShipsOf(TaskForce& taskForce) {
     PrintShipList();
     for (Ship* ship : mission_.uman.Ships) {
-        if (ship->TaskForce == &taskForce) Scrap(*ship);
+        if (ship->TaskForce != &taskForce) continue;
+        LOG_INFO("Removing ship {}", ship->Name);
+        Scrap(*ship);
     }
     mission_.uman.ForgetShipsWithoutTaskForce();
     PrintShipList();
 }
 
 void UnitPlacer::Scrap(Ship& ship) {
-    LOG_INFO("Removing ship {}", ship.Name);
     for (const Squadron* airGroup : mission_.uman.SquadronsAboard(ship)) mission_.uman.Remove(*airGroup);
     std::erase(ship.TaskForce->Ships, &ship);
     ship.TaskForce = nullptr;
@@ -197,13 +202,14 @@ Ship* UnitPlacer::AddShipToTaskforce(TaskForce& taskForce) {
 
 void UnitPlacer::RemoveShipFromTaskforce(Ship& ship) {
     if (ship.TaskForce == nullptr) return;
+    LOG_INFO("Deleting {}", ship.FullName());
     Scrap(ship);
     mission_.uman.ForgetShipsWithoutTaskForce();
 }
 
 void UnitPlacer::SetShipType(Ship& ship, const WarshipType& type) {
-    LOG_INFO("Setting ship {} to {}", ship.Name, type.Name);
     ship.Type = &type;
+    LOG_INFO("New type: {}", type.Name);
     mission_.uman.RecountShips();
 }
 

@@ -42,6 +42,7 @@ public:
     Ship* AddShipToTaskforce(TaskForce& taskForce);
     void RemoveShipFromTaskforce(Ship& ship);
     void SetShipType(Ship& ship, const WarshipType& type);
+    void PrintShipList() const;
 
 private:
     bool Admits(const Location& base, UnitKind kind) const;
@@ -58,7 +59,6 @@ private:
 
     void Scrap(Ship& ship);
     void RemoveShipsOf(TaskForce& taskForce);
-    void PrintShipList() const;
 
     MissionDraft& mission_;
     Alert postAlert_;

@@ -12,7 +12,7 @@ Dialog {
     title: "Diplomacy"
     preferredWidth: Theme.px(680)
     preferredHeight: Theme.px(600)
-    onCloseRequested: form.hide()
+    onCloseRequested: form.hideDiplomacyPopup()
 
     RowLayout {
         Layout.fillHeight: false

@@ -16,7 +16,7 @@ Dialog {
     visible: form.shown
     title: form.title
     preferredWidth: Theme.px(760)
-    onCloseRequested: form.close()
+    onCloseRequested: form.closeUnitDetails()
     onVisibleChanged: page.contentY = 0
 
     ScrollColumn {
@@ -171,7 +171,7 @@ Dialog {
                     iconName: "trash"
                     tone: Theme.danger
                     Accessible.name: "Remove ship"
-                    onClicked: panel.form.removeShip(ship.index)
+                    onClicked: panel.form.removeShipFromTaskforce(ship.index)
                 }
             }
         }
@@ -180,7 +180,7 @@ Dialog {
             visible: panel.form.taskForce
             text: "Add Ship"
             iconName: "plus"
-            onClicked: panel.form.addShip()
+            onClicked: panel.form.addShipToTaskforce()
         }
     }
 }

@@ -12,10 +12,10 @@ void DiplomacyForm::SetShown(bool shown) {
 
 void DiplomacyForm::Refresh() {
     nation_->ShowNations(NationsWithForces(mission_.tables), chosen_, mission_.DateStatic,
-                         [this](Nation nation) { chosen_ = nation; });
+                         [this](Nation nation) { SelectNationToEditDiplomacy(nation); });
     status_->ShowList({"Neutral", "Air support", "Land support", "At war", "Total war", "Nuclear war"},
                       ToInt(mission_.DiplomaticStatus.GetDiplomaticStatus(chosen_)),
-                      [this](int level) { mission_.DiplomaticStatus.Set(chosen_, DiplomacyLevel{level}); });
+                      [this](int level) { SetDiplomacyLevel(DiplomacyLevel{level}); });
     overview_ = QString::fromStdString(DiplomacyOverview(mission_)).trimmed();
     emit refreshed();
 }

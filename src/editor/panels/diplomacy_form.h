@@ -19,14 +19,16 @@ public:
 
     void Refresh() override;
 
-    Q_INVOKABLE void show() { SetShown(true); }
-    Q_INVOKABLE void hide() { SetShown(false); }
+    Q_INVOKABLE void showDiplomacyPopup() { SetShown(true); }
+    Q_INVOKABLE void hideDiplomacyPopup() { SetShown(false); }
 
 signals:
     void refreshed();
 
 private:
     void SetShown(bool shown);
+    void SelectNationToEditDiplomacy(Nation nation) { chosen_ = nation; }
+    void SetDiplomacyLevel(DiplomacyLevel level) { mission_.DiplomaticStatus.Set(chosen_, level); }
 
     bool shown_ = false;
     QString overview_;

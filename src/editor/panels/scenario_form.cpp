@@ -32,6 +32,14 @@ QStringList MonthNames() {
     return names;
 }
 
+int GetMonthDropdownValueFromDateInt(int month) {
+    return MonthOfIndex(month) - 1;
+}
+
+int GetYearDropdownValueFromDateInt(int month, int minYear) {
+    return YearOfIndex(month) - minYear;
+}
+
 template <typename Value, std::size_t N>
 void ShowSteps(Field& field, const std::array<const char*, N>& names, const std::array<int, N>& steps, Value& value) {
     const auto chosen = static_cast<int>(std::ranges::find(steps, Truncate(value)) - steps.begin());
@@ -73,9 +81,10 @@ void ScenarioForm::Refresh() {
 }
 
 void ScenarioForm::ShowMonth(Field& month, Field& year, int present, const Field::SetNumber& set) {
-    month.ShowList(MonthNames(), MonthOfIndex(present) - 1,
+    month.ShowList(MonthNames(), GetMonthDropdownValueFromDateInt(present),
                    [=](int entry) { set(DateInt(entry + 1, YearOfIndex(present))); });
-    year.ShowList(Numbers(mission_.MinYear, mission_.MaxYear), YearOfIndex(present) - mission_.MinYear,
+    year.ShowList(Numbers(mission_.MinYear, mission_.MaxYear),
+                  GetYearDropdownValueFromDateInt(present, mission_.MinYear),
                   [=, this](int entry) { set(DateInt(MonthOfIndex(present), mission_.MinYear + entry)); });
 }
 

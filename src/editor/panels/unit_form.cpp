@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "editor/model/mission_texts.h"
 #include "editor/model/offers.h"
@@ -14,9 +15,33 @@ namespace {
 
 constexpr int LARGEST_SQUADRON = 50;
 
+void ShowRating(Field& field, float rating, Field::SetNumber set) {
+    field.ShowSlider(0, Truncate(MAX_RATING), Truncate(std::round(rating)), Grouped(rating), std::move(set));
+}
+
 void ShowRating(Field& field, float& rating) {
-    field.ShowSlider(0, Truncate(MAX_RATING), Truncate(std::round(rating)), Grouped(rating),
-                     [&rating](int value) { rating = static_cast<float>(value); });
+    ShowRating(field, rating, [&rating](int value) { rating = static_cast<float>(value); });
+}
+
+// A fleet's experience is that of its crews: its own is neither saved nor used in battle.
+float ExperienceOf(const Unit& unit) {
+    const auto* taskForce = As<TaskForce>(unit);
+    if (taskForce == nullptr || taskForce->Ships.empty()) return unit.Experience;
+    float total = 0;
+    for (const Ship* ship : taskForce->Ships) total += ship->Experience;
+    return total / static_cast<float>(taskForce->TotalShipCount());
+}
+
+void SetUnitXP(Unit& unit, float experience) {
+    unit.Experience = experience;
+    if (const auto* taskForce = As<TaskForce>(unit)) {
+        for (Ship* ship : taskForce->Ships) ship->Experience = experience;
+    }
+}
+
+void SetUnitNationality(Unit& unit, Nation nation) {
+    unit.Nationality = nation;
+    LOG_INFO("Set unit nationality to {}", Nations::GetName(nation));
 }
 
 void ShowStrength(Field& field, int& strength, int most) {
@@ -43,7 +68,7 @@ void UnitForm::OpenUnitDetails(Unit& unit) {
     emit unitChanged();
 }
 
-void UnitForm::close() {
+void UnitForm::closeUnitDetails() {
     unit_ = nullptr;
     emit unitChanged();
     emit Closed();
@@ -61,8 +86,8 @@ void UnitForm::Refresh() {
     Unit& unit = *unit_;
     name_->ShowText(unit.Name);
     nation_->ShowNations(NationsWithForces(mission_.tables, unit.Team), unit.Nationality, mission_.DateStatic,
-                         [&unit](Nation nation) { unit.Nationality = nation; });
-    ShowRating(*experience_, unit.Experience);
+                         [&unit](Nation nation) { SetUnitNationality(unit, nation); });
+    ShowRating(*experience_, ExperienceOf(unit), [&unit](int value) { SetUnitXP(unit, static_cast<float>(value)); });
     ShowArrival(unit);
     if (auto* division = As<Division>(unit)) ShowDivision(*division);
     if (auto* squadron = As<Squadron>(unit)) ShowSquadron(*squadron);
@@ -102,9 +127,16 @@ void UnitForm::ShowShips(const TaskForce& taskForce) {
     for (int row = 0; row < taskForce.TotalShipCount(); ++row) {
         Ship& ship = *taskForce.Ships[row];
         shipName(row)->ShowText(ship.Name);
-        shipType(row)->ShowChoice(types, ship.Type, WarshipTypeText,
-                                  [this, &ship](const WarshipType* type) { placer_.SetShipType(ship, *type); });
+        shipType(row)->ShowChoice(types, ship.Type, WarshipTypeText, [this, &taskForce, row](const WarshipType* type) {
+            SetShipType(taskForce, row, *type);
+        });
     }
+}
+
+void UnitForm::SetShipType(const TaskForce& taskForce, int row, const WarshipType& type) {
+    if (row >= taskForce.TotalShipCount()) return;
+    LOG_INFO("Setting ship {} in TF {} to {}", row, taskForce.Name, WarshipTypeText(&type));
+    placer_.SetShipType(*taskForce.Ships[row], type);
 }
 
 UnitForm::ShipRow UnitForm::ShipRowAt(int row) {
@@ -113,13 +145,14 @@ UnitForm::ShipRow UnitForm::ShipRowAt(int row) {
     return shipRows_[row];
 }
 
-void UnitForm::addShip() {
+void UnitForm::addShipToTaskforce() {
     if (!IsTaskForce()) return;
     placer_.AddShipToTaskforce(*Shown<TaskForce>());
     OpenUnitDetails(*unit_);
 }
 
-void UnitForm::removeShip(int row) {
+void UnitForm::removeShipFromTaskforce(int row) {
+    LOG_INFO("RemoveShipFromTaskforce {}", row);
     if (row < 0 || row >= ShipCount()) return;
     placer_.RemoveShipFromTaskforce(*Shown<TaskForce>()->Ships[row]);
     OpenUnitDetails(*unit_);

@@ -46,9 +46,9 @@ public:
 
     Q_INVOKABLE varnholt::Field* shipName(int row) { return ShipRowAt(row).Name; }
     Q_INVOKABLE varnholt::Field* shipType(int row) { return ShipRowAt(row).Type; }
-    Q_INVOKABLE void addShip();
-    Q_INVOKABLE void removeShip(int row);
-    Q_INVOKABLE void close();
+    Q_INVOKABLE void addShipToTaskforce();
+    Q_INVOKABLE void removeShipFromTaskforce(int row);
+    Q_INVOKABLE void closeUnitDetails();
 
 signals:
     void unitChanged();
@@ -69,6 +69,7 @@ private:
     void ShowDivision(Division& division);
     void ShowSquadron(Squadron& squadron);
     void ShowShips(const TaskForce& taskForce);
+    void SetShipType(const TaskForce& taskForce, int row, const WarshipType& type);
 
     UnitPlacer& placer_;
     Unit* unit_ = nullptr;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "play/https_server.h"
 #include "play/journeys/play_test.h"
 #include "play/mission_author.h"
 #include "save/save_json.h"
@@ -116,6 +117,52 @@ TEST_F(CustomMissionJourney, ALateCarrierSurvivesSavingAndReopeningAndArrivesWit
     const auto aboard = [&](const Squadron& squadron) { return squadron.InTaskForce(*LateFleet(game)); };
     EXPECT_GT(airGroups, 0);
     EXPECT_EQ(std::ranges::count_if(game.uman.sqn, aboard), airGroups);
+}
+
+TEST_F(CustomMissionJourney, AMissionOfRandomForcesIsUploadedDownloadedAndFought) {
+    HttpsServer server;
+    Shared().Https.TrustCertificate(server.Certificate());
+    ASSERT_TRUE(
+        ReplaceFile(Shared().DataFolder / "sharing.ini", "address=" + server.Address().toString().toStdString()));
+    Click("Mission Editor");
+    Click("Create Mission");
+    Type("missionName", MISSION);
+    Click("mapTab");
+    for (const char* button : {"Land Units", "Land Units", "Air Units"}) Click(button);
+    Click("Save");
+
+    Click("Mission Editor");
+    Choose("Mission list", MISSION);
+    server.AnswerWith("K7Q2X");
+    Click("Upload");
+    ASSERT_TRUE(WaitUntil([&] { return Reads("copied to clipboard"); }));
+    server.AnswerWith(server.Requests().back().Body);
+    Click("Download");
+    Type("code", "K7Q2X");
+    ASSERT_TRUE(WaitUntil([&] { return IsShown("Play"); }));
+
+    Shared().Settings.ShowActionDisplay = false;
+    Click("Play");
+    Choose("Side list", "UN / Allies");
+    Click("Start Mission");
+    ChooseSlot(0);
+    EXPECT_EQ(Start().LoadFile.filename(), "download_K7Q2X.vhm");
+    ASSERT_NE(Current<UIManager>(), nullptr) << AllText().toStdString();
+    const GameLogic& game = Current<UIManager>()->Game();
+    for (int turn = 0; turn < 8 && game.TotalCasualties[ALLIED] == 0; ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayATurn(*Current<UIManager>()));
+    EXPECT_GT(game.TotalCasualties[ALLIED], 0);
+}
+
+TEST_F(CustomMissionJourney, ClosingTheWindowAsksBeforeChangesAreLost) {
+    Click("Mission Editor");
+    Click("Create Mission");
+    Type("missionName", MISSION);
+    EXPECT_FALSE(Window().close());
+    Click("reject");
+    EXPECT_FALSE(Window().close());
+    Click("accept");
+    EXPECT_FALSE(Window().isVisible());
 }
 
 }  // namespace
