@@ -35,7 +35,7 @@ bool NestsTooDeeply(std::string_view text) {
 void JoinLines(std::string& text) {
     for (const std::string_view lineBreak : {"\n", "\r", "\u2028", "\u2029"}) {
         for (auto at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at))
-            text.replace(at, lineBreak.size(), " ");
+            text.replace(at, lineBreak.size(), 1, ' ');
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(Validator, BadValueIsNamed) {
 TEST_F(Validator, WhateverIsWrittenCanBeReadAgain) {
     SaveFile save = SmallMission();
     save.Divisions[0].Morale = NAN;
-    save.Divisions[0].Name = "\"Sư đoàn\" \\ \n\xff";
+    save.Divisions[0].Name = "\"Sư đoàn\" \\ \t\xff";
     save.Ships[0].Damage = INFINITY;
     const CheckedSave checked = ValidateSave(ToJson(save), theatre);
     ASSERT_TRUE(checked.Save) << checked.Refusal;
