@@ -9,13 +9,14 @@
 namespace varnholt {
 namespace {
 
-// After a frame that took longer, such as the one that draws the backdrop, the replay waits rather than jumps.
+// After a frame that took longer, the replay waits rather than jumps.
 constexpr float LONGEST_STEP = 2 * FrameLoop::FRAME_SECONDS;
 
 }  // namespace
 
 ActionDisplay::ActionDisplay(Services& services)
     : services_{services}, ticker_{services.Frames, [this](float seconds) { Step(seconds); }} {
+    scene_.PaintInThreadPool();
     if (Art().AircraftCount() < Count(AircraftTable())) {
         LOG_ERROR("WARNING: Not enough aircraft types in ActionDisplay list!");
     }
@@ -25,11 +26,27 @@ ActionDisplay::ActionDisplay(Services& services)
 ActionDisplay::~ActionDisplay() = default;
 
 void ActionDisplay::Play(const AAR& report, const Location& location, int dateInt) {
-    replay_.reset();
-    replay_ = std::make_unique<Replay>(ReplayScript{report, location, dateInt}, scene_, services_, dice_);
+    script_ = std::make_unique<ReplayScript>(report, location, dateInt);
     title_ = QString::fromStdString(location.Name);
+    Begin();
+}
+
+void ActionDisplay::PressPlayButton() {
+    if (!script_) return;
+    playButton_ = true;
+    ticker_.Start();
+}
+
+void ActionDisplay::Begin() {
+    ResetDisplay();
+    replay_ = std::make_unique<Replay>(*script_, scene_, services_, dice_);
     ticker_.Start();
     emit changed();
+}
+
+void ActionDisplay::ResetDisplay() {
+    playButton_ = false;
+    replay_.reset();
 }
 
 void ActionDisplay::SkipActionDisplay() {
@@ -41,11 +58,12 @@ void ActionDisplay::SkipActionDisplay() {
 void ActionDisplay::EndActionDisplay() {
     if (!IsPlaying()) return;
     ticker_.Stop();
-    replay_.reset();
+    ResetDisplay();
     emit changed();
 }
 
 void ActionDisplay::Step(float seconds) {
+    if (playButton_) Begin();
     replay_->Step(std::min(seconds, LONGEST_STEP));
     if (replay_->IsOver()) SkipActionDisplay();
 }

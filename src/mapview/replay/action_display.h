@@ -14,6 +14,7 @@ namespace varnholt {
 class AAR;
 class Replay;
 struct Location;
+struct ReplayScript;
 struct Services;
 
 // The battle replay, as the game screen sees it. The screen owns one and lays `BattleReplay { controller: ... }` over
@@ -33,6 +34,8 @@ public:
     // Clears away any replay that still plays and starts this one. `dateInt` is the game's month index. The report is
     // only read during the call.
     void Play(const AAR& report, const Location& location, int dateInt);
+    // Plays the last battle again from the next frame on.
+    void PressPlayButton();
     // Ends the replay at once, with its sounds, and emits `Finished`.
     Q_INVOKABLE void SkipActionDisplay();
     // The same without the signal.
@@ -50,12 +53,16 @@ signals:
     void Finished();
 
 private:
+    void Begin();
+    void ResetDisplay();
     void Step(float seconds);
 
     Services& services_;
     Random dice_{1};  // Its own, so that watching a battle never changes the course of a game.
     Scene scene_;
+    std::unique_ptr<ReplayScript> script_;
     std::unique_ptr<Replay> replay_;
+    bool playButton_ = false;
     QString title_;
     Ticker ticker_;
 };

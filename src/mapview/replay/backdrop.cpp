@@ -1,6 +1,7 @@
 #include "mapview/replay/backdrop.h"
 
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr double MAX_PIXELS = 5e6;
 constexpr QColor RAIN_GLOOM{34, 46, 62, 55};
 constexpr QColor SNOW_GLOOM{120, 130, 146, 55};
+// Sets the aircraft off from the ground far below them.
+constexpr QColor HIGH_HAZE{92, 126, 164, 96};
 constexpr int CLOUD_BANKS = 6;
 constexpr QSizeF CLOUD_PUFFS[] = {{2.8, 1.1}, {1.7, 1.0}, {1.2, 0.8}};
 
@@ -51,6 +54,16 @@ private:
     double age_ = 0;
 };
 
+QImage ComposePreview(const QStringList& pictures, QColor overcast) {
+    QImage image = PreviewOf(pictures.front());
+    if (image.isNull()) return image;
+    QPainter painter{&image};
+    for (const QString& overlay : pictures.sliced(1)) painter.drawImage(image.rect(), PreviewOf(overlay));
+    painter.fillRect(image.rect(), overcast);
+    painter.end();
+    return image;
+}
+
 }  // namespace
 
 Waters WatersOf(const ReplayScript& script) {
@@ -68,26 +81,31 @@ Backdrop::Backdrop(const ReplayScript& script) {
     }
     if (!art.HasSea && script.HasVessels()) pictures_ << (script.Freezing ? Scenery().SnowShore : Scenery().Shore);
     if (script.BadWeather) overcast_ = script.Freezing ? SNOW_GLOOM : RAIN_GLOOM;
-}
-
-void Backdrop::Cover(const QRectF& area, double pixelsPerUnit) {
-    if (area == area_ && pixelsPerUnit == pixelsPerUnit_) return;
-    area_ = area;
-    pixelsPerUnit_ = pixelsPerUnit;
-    image_ = still_ = {};
-    Touch();
+    const QSizeF whole = Scenery().Plan.Size;
+    preview_ = {{QRectF{{-whole.width() / 2, -whole.height() / 2}, whole}}, ComposePreview(pictures_, overcast_)};
+    shown_ = preview_;
 }
 
 QRectF Backdrop::Bounds(const Placement& place) const {
-    return place.ToPixels.mapRect(area_);
+    return place.ToPixels.mapRect(preview_.Part.Area);
+}
+
+void Backdrop::Advance(float /*seconds*/) {
+    if (!coming_.valid() || coming_.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+    shown_ = coming_.get();
+    lastPlace_ = {};
+    Touch();
 }
 
 void Backdrop::Paint(Canvas& canvas, const Placement& place) {
-    if (image_.isNull()) Rasterise(canvas.Density());
-    const QRectF target = Bounds(place);
+    if (!IsSharp()) {
+        shown_ = preview_;  // What was drawn for a view of another shape may not fill this one.
+        if (!coming_.valid()) StartRasterising(canvas.Density());
+    }
+    const QRectF target = place.ToPixels.mapRect(shown_.Part.Area);
     if (std::exchange(lastPlace_, target) != target) {
         still_ = {};
-        return canvas.Painter().drawImage(target, image_);
+        return canvas.Painter().drawImage(target, shown_.Image);
     }
     if (still_.isNull()) KeepStill(canvas, OwningScene()->ViewSize());
     canvas.Stamp(still_, {});
@@ -99,26 +117,38 @@ void Backdrop::KeepStill(const Canvas& canvas, QSizeF view) {
     QPainter painter{&still_};
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.scale(canvas.Density(), canvas.Density());
-    painter.drawImage(lastPlace_, image_);
+    painter.drawImage(lastPlace_, shown_.Image);
 }
 
-void Backdrop::Rasterise(double density) {
-    const double scale = std::min(pixelsPerUnit_ * density, std::sqrt(MAX_PIXELS / (area_.width() * area_.height())));
-    image_ = QImage{(area_.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_RGB32};
-    image_.fill(Qt::black);
+// The job shares nothing with the replay, which may be skipped before it is done.
+void Backdrop::StartRasterising(double density) {
+    const auto job =
+        std::make_shared<std::packaged_task<Sheet()>>(std::bind(Rasterise, pictures_, overcast_, wanted_, density));
+    coming_ = job->get_future();
+    QThreadPool::globalInstance()->start([job] { (*job)(); });
+}
+
+Backdrop::Sheet Backdrop::Rasterise(const QStringList& pictures, QColor overcast, const Cutting& part, double density) {
+    const QRectF& area = part.Area;
+    const double scale = std::min(part.PixelsPerUnit * density, std::sqrt(MAX_PIXELS / (area.width() * area.height())));
+    QImage image{(area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_RGB32};
+    image.fill(Qt::black);
     // The scene's y runs up and the image's down.
     const QSizeF whole = Scenery().Plan.Size;
-    const QPointF corner{-whole.width() / 2 - area_.left(), area_.bottom() - whole.height() / 2};
-    QPainter painter{&image_};
-    for (const QString& picture : std::as_const(pictures_)) {
+    const QPointF corner{-whole.width() / 2 - area.left(), area.bottom() - whole.height() / 2};
+    QPainter painter{&image};
+    for (const QString& picture : pictures) {
         QSvgRenderer{AssetPath(picture)}.render(&painter, QRectF{corner * scale, whole * scale});
     }
-    painter.fillRect(image_.rect(), overcast_);
+    painter.fillRect(image.rect(), overcast);
+    painter.end();
+    return {part, image};
 }
 
 Node& AddClouds(Node& parent, QPointF centre, Random& dice) {
     Node& sky = parent.Add();
     sky.SetOrder(AIRCRAFT_LAYER - 2);
+    sky.Add<Veil>(HIGH_HAZE).SetOrder(-1);
     std::vector<QPointF> banks;
     for (int bank = 0; bank < CLOUD_BANKS; ++bank) {
         banks.push_back(DrawApart([&] { return centre + Scatter(dice, 3.3, 3); }, banks));

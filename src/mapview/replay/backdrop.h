@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QStringList>
+#include <future>
 
 #include "mapview/replay/actors/battlefield.h"
 #include "mapview/replay/script.h"
@@ -10,8 +11,8 @@ namespace varnholt {
 
 Waters WatersOf(const ReplayScript& script);
 
-// The ground and the sea. Its thousands of shapes are too many to draw in every frame, so the part that the replay
-// visits is drawn once, when it is first seen.
+// The ground and the sea. Its thousands of shapes take several frames to draw, so the part that the replay visits is
+// drawn once, in the background, and a small ready-made copy stands in until then.
 class Backdrop : public Node {
 public:
     explicit Backdrop(const ReplayScript& script);
@@ -19,21 +20,37 @@ public:
     // The lowest first.
     const QStringList& Pictures() const { return pictures_; }
     // What the camera will see, and from how close at most.
-    void Cover(const QRectF& area, double pixelsPerUnit);
+    void Cover(const QRectF& area, double pixelsPerUnit) { wanted_ = {area, pixelsPerUnit}; }
+    bool IsSharp() const { return shown_.Part == wanted_; }
 
 protected:
     QRectF Bounds(const Placement& place) const override;
     void Paint(Canvas& canvas, const Placement& place) override;
+    void Advance(float seconds) override;
 
 private:
-    void Rasterise(double density);
+    struct Cutting {
+        QRectF Area;
+        double PixelsPerUnit = 0;
+
+        bool operator==(const Cutting&) const = default;
+    };
+
+    struct Sheet {
+        Cutting Part;
+        QImage Image;
+    };
+
+    static Sheet Rasterise(const QStringList& pictures, QColor overcast, const Cutting& part, double density);
+    void StartRasterising(double density);
     void KeepStill(const Canvas& canvas, QSizeF view);
 
     QStringList pictures_;
     QColor overcast_{Qt::transparent};
-    QRectF area_;
-    double pixelsPerUnit_ = 1;
-    QImage image_;
+    Cutting wanted_;
+    Sheet preview_;
+    Sheet shown_;
+    std::future<Sheet> coming_;
     // While the camera stands still, its view is kept at the right size and merely copied.
     QRectF lastPlace_;
     QImage still_;

@@ -1,6 +1,9 @@
 #include "mapview/replay/scenery_art.h"
 
+#include <QFileInfo>
+
 #include "mapview/replay/art_index.h"
+#include "platform/folders.h"
 
 namespace varnholt {
 namespace {
@@ -39,6 +42,12 @@ const T& FindOrNothing(const std::map<QString, T>& entries, const QString& name)
 }
 
 }  // namespace
+
+QImage PreviewOf(const QString& picture) {
+    const QFileInfo file{AssetPath(picture)};
+    // Qt finds the ending: JPEG for the ground, and PNG for a shore, through which the ground shows.
+    return QImage{file.path() + "/previews/" + file.baseName()};
+}
 
 SceneryArt::SceneryArt() {
     ReadBackdrops();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <array>
 
 #include "mapview/replay/art_catalogue.h"
@@ -14,6 +15,9 @@ struct BackdropArt {
     QString SnowDamaged;
     bool HasSea = false;
 };
+
+// The small raster copy of a backdrop or a shore; null if it cannot be read.
+QImage PreviewOf(const QString& picture);
 
 struct GroundPlan {
     QSizeF Size;

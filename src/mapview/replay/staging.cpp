@@ -1,5 +1,7 @@
 #include "mapview/replay/staging.h"
 
+#include <cmath>
+
 #include "base/numbers.h"
 #include "mapview/replay/actors/land_unit.h"
 #include "mapview/replay/actors/warship.h"
@@ -9,6 +11,12 @@ namespace {
 
 constexpr double FORCE_SPREAD = 0.6;
 constexpr double SKIRMISH_LINE_DEPTH = 0.2;
+// A line of more squads than this is longer, as far as the backdrops' ground is clear.
+constexpr double SQUADS_IN_A_LINE = 10;
+constexpr double LONGEST_SKIRMISH_LINE = 1;
+// An army of more sprites than this is drawn smaller, or it would be one heap.
+constexpr double UNCROWDED_ARMY = 20;
+constexpr double LEAST_ROOM = 0.55;
 constexpr double VEHICLE_RUN_UP = 0.08;  // For each point of speed.
 // How far each group stands behind its side's centre.
 constexpr EnumArray<LandGroup, double, 5> ECHELON{0, 0, 0.4, 0.4, 0.6};
@@ -18,11 +26,23 @@ constexpr int BOATS_IN_A_WAVE = 4;
 constexpr double BOAT_SPACING = 0.42;
 constexpr QPointF BOAT_RUN_IN{0.3, 0.13};
 
-QPointF PlaceOf(const LandSprite& sprite, Random& dice) {
+// The same for both sides, so that their tanks are of one size.
+double RoomForEach(const LandForces& land) {
+    const auto axis = std::ranges::count(land.Sprites, AXIS, &LandSprite::Team);
+    const auto larger = static_cast<double>(std::max(axis, std::ssize(land.Sprites) - axis));
+    return std::max(std::sqrt(UNCROWDED_ARMY / std::max(larger, UNCROWDED_ARMY)), LEAST_ROOM);
+}
+
+double SkirmishLineReach(const LandForces& land) {
+    const double reach = FORCE_SPREAD * land.Number(LandGroup::Squads, AXIS) / SQUADS_IN_A_LINE;
+    return std::clamp(reach, FORCE_SPREAD, LONGEST_SKIRMISH_LINE);
+}
+
+QPointF PlaceOf(const LandSprite& sprite, const LandForces& land, Random& dice) {
     const GroundPlan& plan = Scenery().Plan;
     const QPointF centre = plan.ForcePosition[sprite.Team];
     if (sprite.Group == LandGroup::Squads && sprite.Team == AXIS) {
-        const QPointF offset = Scatter(dice, SKIRMISH_LINE_DEPTH, FORCE_SPREAD);
+        const QPointF offset = Scatter(dice, SKIRMISH_LINE_DEPTH, SkirmishLineReach(land));
         return centre + plan.CombatAxis * offset.x() + plan.Inland() * offset.y();
     }
     const QPointF forward = plan.CombatAxis * DirectionOf(sprite.Team);
@@ -31,13 +51,14 @@ QPointF PlaceOf(const LandSprite& sprite, Random& dice) {
 
 void StageLandUnit(Battlefield& field, const ReplayScript& script, const LandSprite& sprite,
                    std::vector<QPointF>& taken) {
-    auto& unit = field.Root.Add<ActionDisplayUnit>(field, sprite);
+    auto& unit = field.Root.Add<ActionDisplayUnit>(field, sprite, RoomForEach(script.Land));
     field.LandUnits.push_back(&unit);
     unit.Attacking = sprite.Team == script.AttackingTeam && (script.Land.Combat || sprite.Group != LandGroup::Squads);
 
     const double runUp = unit.Attacking && sprite.Group == LandGroup::Vehicles ? VEHICLE_RUN_UP * unit.Speed : 0;
     const QPointF setBack = Scenery().Plan.CombatAxis * DirectionOf(sprite.Team) * runUp;
-    StandAt(unit, taken.emplace_back(DrawApart([&] { return PlaceOf(sprite, field.Dice) - setBack; }, taken)));
+    const auto drawPlace = [&] { return PlaceOf(sprite, script.Land, field.Dice) - setBack; };
+    StandAt(unit, taken.emplace_back(DrawApart(drawPlace, taken)));
 
     const bool digsIn = !unit.Attacking && !IsOneOf(sprite.Group, LandGroup::Trucks, LandGroup::Horses);
     if (digsIn) unit.SetupEntrenchment(script.Land.Entrenchment[sprite.Team]);

@@ -12,10 +12,11 @@ namespace {
 // The upright view's width over its height.
 constexpr double VIEW_ASPECT = 1.4;
 constexpr double LANDSCAPE_CAMERA_SIZE_FACTOR = 1.55;
-constexpr QPointF LANDSCAPE_CAMERA_OFFSET{0, 0.45};
+constexpr QPointF LANDSCAPE_CAMERA_OFFSET{0, 0.25};
 // Aircraft fly through the middle of the view, so their targets belong somewhat below it.
 constexpr QPointF HEADROOM{0, 0.25};
-constexpr double LEAN_TOWARDS_RAIDED = 0.5;
+constexpr double LEAN_TOWARDS_RAIDED = 0.75;
+constexpr double LEAN_TOWARDS_GARRISON = 0.4;
 constexpr double LEAN_TOWARDS_ATTACKER = 0.25;
 // Factors on the size of the view.
 constexpr double GROUND_BATTLE_ZOOM = 1.12;
@@ -33,6 +34,14 @@ bool IsRaided(Side side, const ReplayScript& script) {
     return std::ranges::any_of(script.Squadrons, [side](const ActionDisplaySquadron& record) {
         return record.Team != side && IsOneOf(record.Role, ROLE_STRIKE, ROLE_NUCLEARSTRIKE);
     });
+}
+
+// Towards the Allies if positive: to the side that is bombed, or else a little to the only one on the ground.
+double AirStrikeLean(const ReplayScript& script) {
+    const auto stands = [&](Side side) { return std::ranges::count(script.Land.Sprites, side, &LandSprite::Team) > 0; };
+    const int raided = int{IsRaided(ALLIED, script)} - int{IsRaided(AXIS, script)};
+    return raided != 0 ? raided * LEAN_TOWARDS_RAIDED
+                       : (int{stands(ALLIED)} - int{stands(AXIS)}) * LEAN_TOWARDS_GARRISON;
 }
 
 Station AroundVessels(const ReplayScript& script) {
@@ -76,10 +85,7 @@ Station StationFor(ReplayScene scene, const ReplayScript& script) {
     if (scene == ReplayScene::Surface || scene == ReplayScene::Over) return SurfaceStation(script);
     Station station = Authored(scene);
     station.Position += HEADROOM;
-    if (scene == ReplayScene::AirStrike) {
-        const int lean = int{IsRaided(ALLIED, script)} - int{IsRaided(AXIS, script)};
-        station.Position += Scenery().Plan.CombatAxis * lean * LEAN_TOWARDS_RAIDED;
-    }
+    if (scene == ReplayScene::AirStrike) station.Position += Scenery().Plan.CombatAxis * AirStrikeLean(script);
     return station;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/scene/scene.h"
 
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -106,6 +108,16 @@ QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
 }
 
 void Scene::PaintFrame(QPainter& painter) {
+    QSemaphore painted;
+    const auto paint = [&] {
+        PaintItems(painter);
+        painted.release();
+    };
+    if (!paintsInPool_ || !QThreadPool::globalInstance()->tryStart(paint)) paint();
+    painted.acquire();
+}
+
+void Scene::PaintItems(QPainter& painter) {
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
     painter.fillRect(area, background_);
     Canvas canvas{painter, pictures_, zooming_};

@@ -44,6 +44,11 @@ public:
     // Moves particles, trails, lifetimes and every other node that overrides Advance.
     void Advance(float seconds);
 
+    // For a scene with hundreds of turned or stretched pictures. Qt shares each of them out among its pool of threads,
+    // which costs far more than it saves, unless it is asked from within that pool. So each frame is painted there
+    // while the caller waits. Not for a scene with text, whose fonts belong to the main thread.
+    void PaintInThreadPool() { paintsInPool_ = true; }
+
     // Chance for effects that are only seen, kept apart so that drawing never changes the course of a game.
     std::minstd_rand& EffectChance() { return effectChance_; }
 
@@ -83,6 +88,7 @@ private:
     };
 
     void Invalidate();
+    void PaintItems(QPainter& painter);
     QTransform SceneToPixels() const;
     void Collect(Node& node, const Placement& parent, double opacity, int order);
     QRect DifferenceFrom(const std::vector<DrawItem>& previous) const;
@@ -99,6 +105,7 @@ private:
     unsigned step_ = 0;
     bool stale_ = false;
     bool repaintAll_ = true;
+    bool paintsInPool_ = false;
     bool zooming_ = false;
     bool zoomChanged_ = false;
 };

@@ -51,7 +51,9 @@ TEST(ReplayArt, InfantryTransportAndBackdropsHaveTheirPictures) {
     }
     EXPECT_EQ(Count(Scenery().Backdrops), 17);
     for (const BackdropArt& art : Scenery().Backdrops) {
-        EXPECT_TRUE(AllExist(std::array{art.Regular, art.Damaged, art.Snow, art.SnowDamaged}));
+        for (const QString& file : {art.Regular, art.Damaged, art.Snow, art.SnowDamaged, Scenery().SnowShore}) {
+            EXPECT_TRUE(Exists(file) && !PreviewOf(file).isNull()) << file.toStdString();
+        }
     }
 }
 

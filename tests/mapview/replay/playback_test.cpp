@@ -1,3 +1,5 @@
+#include <QThreadPool>
+
 #include "autoplay/unattended_game.h"
 #include "base/numbers.h"
 #include "mapview/replay/replay_test.h"
@@ -39,6 +41,49 @@ TEST_F(ReplayTest, BackdropFollowsFrostAndDamageAndGainsAShoreForShips) {
     EXPECT_EQ(pictures(0.4f, 50), QStringList{farmland.SnowDamaged});
     battle.Fleet(ALLIED, "Fletcher-Class", 1);
     EXPECT_EQ(pictures(0.4f, 0), (QStringList{farmland.Snow, Scenery().SnowShore}));
+}
+
+// The mean difference in brightness, out of 255, between two pictures seen from afar.
+double Difference(const QImage& one, const QImage& other) {
+    constexpr int SIDE = 32;
+    const auto small = [](const QImage& image) {
+        return image.scaled(SIDE, SIDE, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const QImage a = small(one), b = small(other);
+    double sum = 0;
+    for (int i = 0; i < SIDE * SIDE; ++i) {
+        sum += std::abs(qGray(a.pixel(i % SIDE, i / SIDE)) - qGray(b.pixel(i % SIDE, i / SIDE)));
+    }
+    return sum / (SIDE * SIDE);
+}
+
+TEST_F(ReplayTest, FirstFrameShowsAPreviewOfTheGroundThatIsThenDrawnSharp) {
+    StagedBattle battle{"North"};
+    battle.SetBackdrop("InlandCity");
+    battle.Fleet(ALLIED, "Fletcher-Class", 1);
+    for (const QSize screen : {QSize{1280, 720}, QSize{720, 1280}}) {
+        Resize(screen.width(), screen.height());
+        Play(battle);
+        const QImage first = Display.BattleScene()->Render();
+        EXPECT_FALSE(Display.Current()->Ground().IsSharp());
+
+        QThreadPool::globalInstance()->waitForDone();
+        Shared().Frames.Step();
+        EXPECT_TRUE(Display.Current()->Ground().IsSharp());
+        const QImage sharp = Display.BattleScene()->Render();
+        EXPECT_NE(first, sharp);
+        EXPECT_LT(Difference(first, sharp), 3);
+    }
+}
+
+TEST_F(ReplayTest, PlayButtonShowsTheLastBattleAgain) {
+    Display.PressPlayButton();
+    EXPECT_FALSE(Shared().Frames.IsTicking()) << "there has been none";
+    Play(StagedBattle{});
+    Click("Skip");
+    Display.PressPlayButton();
+    Shared().Frames.Step();
+    EXPECT_NEAR(SecondsToTheEnd(), 3, A_FEW_FRAMES);
 }
 
 TEST_F(ReplayTest, SkipEndsItWithItsSoundsAndLeavesNothingForTheNext) {

@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Paints the battle replay's backdrops into assets/art/backdrops.
 
-Needs python3-numpy, python3-scipy, python3-shapely and python3-contourpy.
+Needs python3-numpy, python3-scipy, python3-shapely, python3-contourpy, python3-pil and librsvg2-bin.
 """
+import io
+import subprocess
 from multiprocessing import Pool
 
 import numpy
+from PIL import Image
 
 from drawing import ART, polygon, write_index, write_svg
 from landscape import GRID_U, GRID_W, WHOLE, Landscape
@@ -31,6 +34,7 @@ from props import (
     tuft,
 )
 
+PREVIEW_WIDTH = 1120
 FOLDER = ART / "backdrops"
 LOOKS = {
     "regular": Look(False, False),
@@ -240,6 +244,15 @@ BACKDROPS = [
 ]
 
 
+def write_preview(file, ending):
+    """A small copy, which the game shows at once while it draws the picture itself."""
+    command = ["rsvg-convert", "--width", str(PREVIEW_WIDTH), FOLDER / file]
+    picture = Image.open(io.BytesIO(subprocess.run(command, check=True, capture_output=True).stdout))
+    target = (FOLDER / "previews" / file).with_suffix(ending)
+    target.parent.mkdir(exist_ok=True)
+    picture.convert("RGB" if ending == ".jpg" else "RGBA").save(target, quality=72, optimize=True)
+
+
 def paint(index):
     painter, offshore = BACKDROPS[index]
     row = {"index": index, "name": painter.__name__, "hasSea": offshore == "water"}
@@ -248,6 +261,7 @@ def paint(index):
         painter(land)
         row[key] = painter.__name__ + "_snow" * look.snow + "_damaged" * look.damaged + ".svg"
         write_svg(FOLDER / row[key], BOX, *land.finish())
+        write_preview(row[key], ".jpg")
     return row
 
 
@@ -256,6 +270,7 @@ def paint_shore(file, snow):
     land = Landscape("shore", Look(snow, False))
     land.sea(land.coastline(), *TEMPERATE_SEA)
     write_svg(FOLDER / file, BOX, land.layers, list(land.definitions.values()))
+    write_preview(file, ".png")
     return file
 
 

@@ -18,20 +18,6 @@ constexpr float NUCLEAR_CLOUD_SECONDS = 2;
 constexpr QSize NUCLEAR_CLOUD_PIXELS{480, 480};
 constexpr double FLASH_SECONDS = 0.7;
 
-class Candidates {
-public:
-    void Add(Node& actor, bool doomed) { (doomed ? preferred_ : others_).emplace_back(actor); }
-
-    NodeRef<> Draw(Random& dice) const {
-        const auto& list = preferred_.empty() ? others_ : preferred_;
-        return list.empty() ? NodeRef<>{} : dice.Pick(list);
-    }
-
-private:
-    std::vector<NodeRef<>> preferred_;
-    std::vector<NodeRef<>> others_;
-};
-
 class NuclearCloud : public Flipbook {
 public:
     NuclearCloud() : Flipbook{"nuclear_cloud", NUCLEAR_CLOUD_SCALE} {
@@ -47,14 +33,11 @@ protected:
 };
 
 // Whitens the whole picture, and fades.
-class BlindingFlash : public Node {
+class BlindingFlash : public Veil {
+public:
+    BlindingFlash() : Veil{{255, 250, 232}} {}
+
 protected:
-    QRectF Bounds(const Placement& place) const override {
-        return place.SceneToPixels.mapRect(QRectF{-20, -20, 40, 40});
-    }
-    void Paint(Canvas& canvas, const Placement& place) override {
-        canvas.Painter().fillRect(Bounds(place), QColor{255, 250, 232});
-    }
     void Advance(float seconds) override { SetOpacity(Opacity() - seconds / FLASH_SECONDS); }
 };
 
@@ -69,7 +52,7 @@ Battlefield::Battlefield(Node& parent, Waters waters, Random& dice, ReplayAudio&
     }
 }
 
-NodeRef<> Battlefield::ChooseTarget(Guidance kind, Side launcher) {
+Candidates Battlefield::TargetsOf(Guidance kind, Side launcher) const {
     Candidates candidates;
     if (kind == Guidance::Aircraft) {
         for (const auto& plane : Aircraft) {
@@ -86,7 +69,13 @@ NodeRef<> Battlefield::ChooseTarget(Guidance kind, Side launcher) {
             if (ship->Team != launcher && fits) candidates.Add(*ship, ship->Doomed);
         }
     }
-    return candidates.Draw(Dice);
+    return candidates;
+}
+
+NodeRef<> Battlefield::ChooseTarget(Guidance kind, Side launcher) {
+    const Candidates candidates = TargetsOf(kind, launcher);
+    const auto& list = candidates.Preferred.empty() ? candidates.Others : candidates.Preferred;
+    return list.empty() ? NodeRef<>{} : Dice.Pick(list);
 }
 
 bool Battlefield::IsWater(QPointF position) const {

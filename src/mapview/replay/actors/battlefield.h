@@ -18,6 +18,14 @@ struct Impact {
     bool OnTarget = false;
 };
 
+// What a launcher may aim at.
+struct Candidates {
+    void Add(Node& actor, bool doomed) { (doomed ? Preferred : Others).emplace_back(actor); }
+
+    std::vector<NodeRef<>> Preferred;  // Those that the battle destroys.
+    std::vector<NodeRef<>> Others;
+};
+
 // What the actors of one replay share: each other, the ground, chance and sound. All of it leaves the scene with it.
 class Battlefield {
 public:
@@ -26,6 +34,7 @@ public:
     Battlefield& operator=(const Battlefield&) = delete;
     ~Battlefield() { Root.Destroy(); }
 
+    Candidates TargetsOf(Guidance kind, Side launcher) const;
     // One of the launcher's enemies of that kind, by preference one that the battle destroys. Absent if there is none.
     NodeRef<> ChooseTarget(Guidance kind, Side launcher);
     bool IsWater(QPointF position) const;

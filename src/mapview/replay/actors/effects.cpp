@@ -3,12 +3,14 @@
 #include <QtMath>
 
 #include "base/numbers.h"
+#include "platform/scene/canvas.h"
+#include "platform/scene/scene.h"
 
 namespace varnholt {
 namespace {
 
 constexpr double ORDERS_PER_UNIT = 200;
-constexpr int PLACES_TRIED = 5;
+constexpr int PLACES_TRIED = 12;
 constexpr QPointF WIND{0.1, 0.02};
 // Long enough for the streak that a projectile has left to fade.
 constexpr float AFTERGLOW_SECONDS = 1;
@@ -68,6 +70,14 @@ void Flipbook::Advance(float seconds) {
     if (frames == 0) return;
     const int frame = Truncate(age_ / seconds_ * static_cast<float>(frames));
     SetPicture(art_.Frames[art_.Loops ? frame % frames : std::min(frame, frames - 1)]);
+}
+
+QRectF Veil::Bounds(const Placement& /*place*/) const {
+    return {{}, OwningScene()->ViewSize()};
+}
+
+void Veil::Paint(Canvas& canvas, const Placement& place) {
+    canvas.Painter().fillRect(Bounds(place), colour_);
 }
 
 Repeater::Repeater(Random& dice, const Rhythm& rhythm, std::function<void()> action)

@@ -62,6 +62,19 @@ private:
     float age_ = 0;
 };
 
+// One colour over the whole picture.
+class Veil : public Node {
+public:
+    explicit Veil(QColor colour) : colour_{colour} {}
+
+protected:
+    QRectF Bounds(const Placement& place) const override;
+    void Paint(Canvas& canvas, const Placement& place) override;
+
+private:
+    QColor colour_;
+};
+
 struct Rhythm {
     Spread First;  // Seconds until the first time, and between the later ones.
     Spread Gap;

@@ -9,7 +9,7 @@ namespace {
 enum class Shot { None, Bullets, Shell, Barrage, Rockets };
 enum class Flak { None, Light, Heavy };
 
-// A little smaller than they are drawn, to leave room for a crowded field.
+// A little smaller than they are drawn, even on an empty field.
 constexpr double UNIT_SCALE = 0.85;
 constexpr int FULL_ENTRENCHMENT = 160;
 constexpr int SAM_EFFECT = 13;
@@ -21,6 +21,11 @@ constexpr int ANTI_TANK_MISSILE_CARRIERS[] = {36, 42, 60, 71};
 
 constexpr Rhythm LIGHT_FLAK{{0, 1.6}, {0.9, 2.0}};
 constexpr Rhythm HEAVY_FLAK{{0, 1.0}, {0.7, 1.4}};
+
+Rhythm Slowed(const Rhythm& rhythm, double pace) {
+    const auto longer = [pace](Spread seconds) { return Spread{seconds.Least / pace, seconds.Most / pace}; };
+    return {longer(rhythm.First), longer(rhythm.Gap)};
+}
 
 }  // namespace
 
@@ -49,7 +54,7 @@ const ActionDisplayUnit::Traits& ActionDisplayUnit::TraitsOf(const LandSprite& s
     return TRAITS[ToInt(Art().Land(sprite.Template).Kind)];
 }
 
-ActionDisplayUnit::ActionDisplayUnit(Battlefield& field, const LandSprite& sprite)
+ActionDisplayUnit::ActionDisplayUnit(Battlefield& field, const LandSprite& sprite, double room)
     : Team{sprite.Team},
       Doomed{sprite.Destroyed},
       RandomSeed{field.Dice.Int(0, 100)},
@@ -57,16 +62,16 @@ ActionDisplayUnit::ActionDisplayUnit(Battlefield& field, const LandSprite& sprit
       Immobile{Speed == 0},
       MissileTarget{TraitsOf(sprite).Vehicle || sprite.Group == LandGroup::Guns},
       field_{field},
+      room_{room},
       art_{Art().Land(sprite.Template)},
       traits_{TraitsOf(sprite)},
       pose_{art_.Pose[Team]},
       sprite_{AddSprite(*this, pose_.Picture)},
       tracks_{Add()},
-      fire_{Add<Repeater>(field.Dice, Rhythm{{0, traits_.Reload.Most}, traits_.Reload}, [this] { Shoot(); })},
-      flak_{Add<Repeater>(field.Dice, traits_.AntiAir == Flak::Heavy ? HEAVY_FLAK : LIGHT_FLAK, [this] {
-          field_.FireFlak(Position() + pose_.Muzzle * UNIT_SCALE, Team, traits_.AntiAir == Flak::Heavy);
-      })} {
-    SetScale(UNIT_SCALE);
+      fire_{Add<Repeater>(field.Dice, Slowed({{0, traits_.Reload.Most}, traits_.Reload}, room), [this] { Shoot(); })},
+      flak_{Add<Repeater>(field.Dice, Slowed(traits_.AntiAir == Flak::Heavy ? HEAVY_FLAK : LIGHT_FLAK, room),
+                          [this] { field_.FireFlak(Muzzle(), Team, traits_.AntiAir == Flak::Heavy); })} {
+    SetScale(UNIT_SCALE * room);
     flak_.SetActive(false);
     if (traits_.Vehicle && !Immobile) AddTracks();
     LoadMissiles(sprite.Template);
@@ -89,18 +94,19 @@ void ActionDisplayUnit::LoadMissiles(int landTemplate) {
 }
 
 void ActionDisplayUnit::Shoot() {
-    const QPointF muzzle = Position() + pose_.Muzzle * UNIT_SCALE;
+    const QPointF muzzle = Muzzle();
     const QPointF ahead = Scenery().Plan.CombatAxis * DirectionOf(Team);
     const QPointF direct = muzzle + ahead * field_.Dice.Real(1.0f, 1.9f) + Scatter(field_.Dice, 0.15, 0.15);
     switch (traits_.Fires) {
         case Shot::None: break;
         case Shot::Bullets:
-            field_.FlashMuzzle(muzzle, BearingOf(ahead), 0.8);
+            field_.FlashMuzzle(muzzle, BearingOf(ahead), 0.8 * room_);
             field_.FireTracer({muzzle, direct, 0.4}, 1.4);
             break;
-        case Shot::Shell: field_.FireShell({muzzle, direct, 0.25}, 1.1, {"shell_burst", 0.9}); break;
+        case Shot::Shell: field_.FireShell({muzzle, direct, 0.25}, 1.1 * room_, {"shell_burst", 0.9 * room_}); break;
         case Shot::Barrage:
-            field_.FireShell({muzzle, field_.SpotAmong(OtherTeam(Team)), 0.75, 0.4}, 1.1, {"explosion", 0.55});
+            field_.FireShell({muzzle, field_.SpotAmong(OtherTeam(Team)), 0.75, 0.4}, 1.1 * room_,
+                             {"explosion", 0.55 * room_});
             break;
         case Shot::Rockets: FireRockets(muzzle); break;
     }
@@ -145,10 +151,10 @@ void ActionDisplayUnit::Die() {
     sprite_.SetGliding(false);
     flak_.SetActive(false);
     if (traits_.Vehicle) {
-        field_.BlowUp(Position(), 0.8);
+        field_.BlowUp(Position(), 0.8 * room_);
         AddBlaze(*this, {0, 0.04}, 0.65);
     } else {
-        field_.Show("explosion", Position(), 0.6);
+        field_.Show("explosion", Position(), 0.6 * room_);
     }
     if (pose_.Wreck.Size.isEmpty()) return sprite_.SetTint(Qt::black);
     sprite_.SetPicture(pose_.Wreck.File);

@@ -8,7 +8,8 @@ namespace varnholt {
 // A squad, gun, vehicle or horse team.
 class ActionDisplayUnit : public Node {
 public:
-    ActionDisplayUnit(Battlefield& field, const LandSprite& sprite);
+    // On a crowded field each unit has less than its full share of room: it is smaller, and fires less often.
+    ActionDisplayUnit(Battlefield& field, const LandSprite& sprite, double room);
 
     void March(QPointF step);
     void DisableTracks() { tracks_.SetActive(false); }
@@ -35,12 +36,14 @@ private:
     struct Traits;
 
     static const Traits& TraitsOf(const LandSprite& sprite);
+    QPointF Muzzle() const { return Position() + pose_.Muzzle * Scale().x(); }
     void AddTracks();
     void LoadMissiles(int landTemplate);
     void Shoot();
     void FireRockets(QPointF muzzle);
 
     Battlefield& field_;
+    const double room_;
     const LandArt& art_;
     const Traits& traits_;
     const LandPose& pose_;

@@ -180,6 +180,11 @@ void ActionDisplayShip::FireAtShore(QPointF muzzle) {
 void ActionDisplayShip::FireAAMissiles(double scaleFactor) {
     if (IsDead()) return;
     LOG_INFO("{} firing SAMs", ShType.Name);
+    for (const ActionDisplayMunition* munition : munitions_) {
+        if (munition->GuidanceType != Guidance::Aircraft) continue;
+        const Candidates targets = field_.TargetsOf(Guidance::Aircraft, Team);
+        LOG_INFO("{} target count: {}, {}", ShType.Name, targets.Preferred.size(), targets.Others.size());
+    }
     munitions_.FireAtTargets(Guidance::Aircraft, scaleFactor);
 }
 
