@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 #include <ranges>
 #include <stdexcept>
@@ -270,6 +271,12 @@ void Player::Screenshot(const QString& name) {
     const QString folder = qEnvironmentVariable("VARNHOLT_SCREENSHOTS");
     if (folder.isEmpty()) return;
     QDir{}.mkpath(folder);
+    Draw();
+    // A replay's backdrop is blurred until it has been drawn in the background.
+    if (QThreadPool& pool = *QThreadPool::globalInstance(); pool.activeThreadCount() > 0) {
+        pool.waitForDone();
+        Settle();
+    }
     Grab().save(folder + '/' + name + ".png");
 }
 
