@@ -227,6 +227,8 @@ void Player::Resize(int width, int height) {
 }
 
 void Player::Draw() {
+    // As in the real event loop, what a click has discarded is gone before the next frame is laid out.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QEvent frame{QEvent::UpdateRequest};
     QCoreApplication::sendEvent(&Window(), &frame);

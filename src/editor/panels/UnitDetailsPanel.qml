@@ -145,7 +145,7 @@ Dialog {
             text: "Ships"
         }
 
-        Repeater {
+        LayoutRepeater {
             model: panel.form.shipCount
 
             RowLayout {

@@ -30,7 +30,7 @@ Well {
                 id: caption
                 Layout.minimumWidth: implicitWidth + Theme.gap
             }
-            Repeater {
+            LayoutRepeater {
                 model: card.flags
 
                 Picture {

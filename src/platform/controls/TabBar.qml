@@ -15,7 +15,7 @@ RowLayout {
     Layout.fillHeight: false
     spacing: Theme.px(2)
 
-    Repeater {
+    LayoutRepeater {
         model: bar.titles.length
 
         TabButton {

@@ -50,7 +50,7 @@ Panel {
             columnSpacing: Theme.gapSmall
             rowSpacing: Theme.gapSmall
 
-            Repeater {
+            LayoutRepeater {
                 model: tray.orders.buttons
 
                 TrayButton {

@@ -22,7 +22,7 @@ ScrollColumn {
         columnSpacing: Theme.gapSmall
         rowSpacing: Theme.gapSmall
 
-        Repeater {
+        LayoutRepeater {
             model: view.page
 
             PassageCard {

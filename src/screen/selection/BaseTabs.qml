@@ -50,7 +50,7 @@ ColumnLayout {
         visible: tabs.listShown
         spacing: Theme.px(4)
 
-        Repeater {
+        LayoutRepeater {
             model: tabs.base.filters
 
             Button {

@@ -34,7 +34,7 @@ ColumnLayout {
         color: Theme.accent
     }
 
-    Repeater {
+    LayoutRepeater {
         model: sheet.card.lines
 
         RowLayout {

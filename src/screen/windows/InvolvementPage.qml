@@ -15,7 +15,7 @@ ScrollColumn {
     spacing: Theme.margin
     onVisibleChanged: contentY = 0
 
-    Repeater {
+    LayoutRepeater {
         model: page.groups
 
         ColumnLayout {

@@ -17,7 +17,7 @@ ScrollColumn {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        Repeater {
+        LayoutRepeater {
             model: page.records
 
             Well {
