@@ -79,7 +79,7 @@ MenuPage {
                 text: panel.manual.chapter.title
                 font: Theme.titleFont
             }
-            Repeater {
+            LayoutRepeater {
                 model: panel.manual.chapter.paragraphs
 
                 ParagraphView {
