@@ -40,6 +40,10 @@ TEST_F(Pages, EachSideIsToldWhatIsLeftToDo) {
     Game.victor = PLAYING_ON;
     Game.TotalCasualties[AXIS] = 60000;
     EXPECT_THAT(Aims(), HasSubstr("cause 0 more"));
+
+    Game.victory.AlliedTerritoryVictory = false;
+    Game.victory.AlliedCasualtyTarget = 0;
+    EXPECT_THAT(Aims(), HasSubstr("UN has no way to win\n"));
 }
 
 TEST_F(Pages, TheSideNamedIsTheVictorEvenIfTheOtherMetAnAimToo) {

@@ -52,7 +52,8 @@ void MissionDraft::UpdateMapBounds() {
 
 void MissionDraft::SetStart(int month) {
     SetDate(IntToDate(month));
-    SetDeadline(victory.VictoryTimeout);
+    // A start that overtakes the deadline leaves a year to fight in, not a single turn.
+    SetDeadline(victory.VictoryTimeout > month ? victory.VictoryTimeout : month + 12);
     UpdateWeather();
 }
 

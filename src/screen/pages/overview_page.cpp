@@ -78,6 +78,8 @@ Passage AimsOf(const GameLogic& game, Side side) {
             ways.push_back(GetString(TEXT_SURVIVE_UNTIL) + " " + month);
         }
     }
+    // A mission's author may have given a side nothing to aim for.
+    if (ways.empty()) return {.Body = game.teams.GetName(side) + " has no way to win", .Team = side};
     const std::string aims = Join(ways, " " + GetString(TEXT_OR) + " ");
     return {.Body = game.teams.GetName(side) + " needs to " + aims + deadline, .Team = side};
 }
