@@ -1,10 +1,3 @@
-function(varnholt_add_folder folder)
-    file(GLOB list_file CONFIGURE_DEPENDS ${folder}/CMakeLists.txt)
-    if(list_file)
-        add_subdirectory(${folder})
-    endif()
-endfunction()
-
 # varnholt_library(<name> [<library>...]): every source below the current folder, as one static library.
 function(varnholt_library name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
