@@ -44,7 +44,10 @@ protected:
     // The squadron has one load for all its targets, so each takes only a share of what a whole attack would do.
     GroundLosses ShareOut(const Division& division, const GroundLosses& whole, float density = 1) {
         LOG_INFO("Losses of {} before sharing: {}", division.Name, LossText(whole));
-        const auto share = [&](int count) { return Truncate(density * static_cast<float>(count / Count(targets_))); };
+        const auto share = [&](int count) {
+            const int perTarget = count / TargetCount();
+            return Truncate(density * static_cast<float>(perTarget));
+        };
         const GroundLosses losses =
             allowance_.Take(division, {share(whole.Men), share(whole.Armour), share(whole.Guns)});
         total_ += losses;
@@ -62,9 +65,9 @@ protected:
     std::string CasualtyLine() const { return "\tCasualties: " + LossText(total_); }
     std::string FlakLine() const { return flak_ > 0 ? "\n\t" + FlakText(flak_) : ""; }
     std::string WeaponLines() const {
-        const std::string guns = fmt::format("\tArmament: {}\n", type.ArmString);
-        if (!type.Loadout) return guns;
-        return fmt::format("{}\tLoadout: {}\n", guns, type.GetLoadout(squadron.Order->Type)->ToString());
+        std::string lines = fmt::format("\tArmament: {}\n", type.ArmString);
+        if (type.Loadout) lines += fmt::format("\tLoadout: {}\n", type.GetLoadout(squadron.Order->Type)->ToString());
+        return lines;
     }
 
     int Attacking() const { return attacking_; }

@@ -36,7 +36,7 @@ float IndustryDamage(const Mission& mission) {
     const float weight =
         mission.type.AvionicsFactor() * mission.place.GetAirUnitEffectiveness() * mission.sortie.AircraftLeft();
     float hits = 0;
-    for (const auto& [bomb, quantity] : mission.type.Loadout->Stores) {
+    for (const auto& [bomb, quantity] : StoresOf(mission.type.Loadout)) {
         if (!bomb->AllowTarget[TARGET_INFRASTRUCTURE]) continue;
         hits += std::floor(weight * Yield(quantity) * bomb->BlastRadius * (bomb->PH + 0.5f) * 0.005f);
     }

@@ -69,6 +69,7 @@ private:
 
     void Announce() const {
         std::vector<std::string> names;
+        names.reserve(ships_.size());
         for (const Ship* ship : ships_) names.push_back(ship->FullName());
         Log("\nNaval combat in {}", DateIntToText(game.DateStatic));
         Log("Ships present: {}", Join(names, ", "));

@@ -120,6 +120,7 @@ std::vector<VehicleRow> VehicleRows() {
 
 VehicleType BuildVehicle(int index, const VehicleRow& row) {
     std::vector<const WeaponType*> weapons;
+    weapons.reserve(row.Weapons.size());
     for (std::string_view name : row.Weapons) weapons.push_back(GetWeaponTypeByName(WeaponTable(), name));
 
     std::vector<const Munition*> munitions;
