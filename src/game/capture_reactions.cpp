@@ -1,15 +1,12 @@
 #include "game/capture_reactions.h"
 
 #include "base/log.h"
+#include "world/equipment/type_ids.h"
 
 namespace varnholt {
 namespace {
 
-// Rows of the division table.
-constexpr int JAPANESE_INFANTRY_BRIGADE = 23;
-constexpr int VIET_CONG_MAIN_FORCE = 52;
-constexpr int VIET_CONG_REGIONAL_FORCE = 53;
-constexpr int VIET_MINH_REGIMENT = 76;
+using enum DivisionTypeId;
 
 struct Insurgency {
     std::string_view Country;
@@ -31,8 +28,8 @@ void RaiseRandom(GameLogic& game, Location& location, Nation nation, int count) 
     for (int i = 0; i < count; ++i) game.uman.AddDivision(MakeDivision(game, location, nation));
 }
 
-void RaiseOfRow(GameLogic& game, Location& location, Nation nation, int row) {
-    game.uman.AddDivision(MakeDivision(game, location, nation, game.tables.Divisions[row]));
+void RaiseOfType(GameLogic& game, Location& location, Nation nation, DivisionTypeId type) {
+    game.uman.AddDivision(MakeDivision(game, location, nation, TypeOf(game.tables, type)));
 }
 
 void ReinforceSovietFarEast(GameLogic& game, const Location& captured) {
@@ -52,7 +49,7 @@ void ReinforceJapan(GameLogic& game) {
         if (!location.LandLocked && game.random.Chance(20))
             RaiseRandom(game, location, US, game.random.IntInclusive(1, 3));
         const int brigades = game.random.Chance(20) ? game.random.IntInclusive(1, 2) : 0;
-        for (int i = 0; i < brigades; ++i) RaiseOfRow(game, location, JAPAN, JAPANESE_INFANTRY_BRIGADE);
+        for (int i = 0; i < brigades; ++i) RaiseOfType(game, location, JAPAN, JAPANESE_INFANTRY_BRIGADE);
     }
 }
 
@@ -84,9 +81,9 @@ bool EndIfBeaten(GameLogic& game, const Insurgency& insurgency) {
     return hadSupport;
 }
 
-int VietnameseInsurgentRow(GameLogic& game) {
+DivisionTypeId VietnameseInsurgentType(GameLogic& game) {
     if (game.DateStatic < DateInt(1, 1955)) return VIET_MINH_REGIMENT;
-    return game.random.Chance(50) ? VIET_CONG_REGIONAL_FORCE : VIET_CONG_MAIN_FORCE;
+    return game.random.Chance(50) ? VC_REGIONAL_FORCE : VC_MAIN_FORCE;
 }
 
 void RiseInSouthernVietnam(GameLogic& game) {
@@ -96,7 +93,7 @@ void RiseInSouthernVietnam(GameLogic& game) {
         if (location.Nationality != SOUTH_VIETNAM || location.Size > LARGEST_RURAL_SIZE) continue;
         if (!game.random.Chance(50) || location.Ocean) continue;
         const int units = game.random.IntInclusive(0, 3);
-        for (int i = 0; i < units; ++i) RaiseOfRow(game, location, NORTH_VIETNAM, VietnameseInsurgentRow(game));
+        for (int i = 0; i < units; ++i) RaiseOfType(game, location, NORTH_VIETNAM, VietnameseInsurgentType(game));
     }
 }
 

@@ -4,41 +4,23 @@
 
 #include "base/calendar.h"
 #include "base/numbers.h"
+#include "world/equipment/type_ids.h"
 
 namespace varnholt {
 namespace {
 
-// Rows of the aircraft table.
-enum Airframe {
-    C_119 = 117,
-    UH_1 = 151,
-    MI_8 = 165,
-    Z_5 = 166,
-    AN_2 = 195,
-    C_130E = 197,
-    C_130H = 198,
-    AN_12 = 199,
-    UH_60 = 299,
-    H_19 = 321,
-    PUMA = 327,
-    LYNX = 328,
-    H_34 = 329,
-    CARIBOU = 403,
-    C_47 = 404,
-    NORATLAS = 405,
-    MI_17 = 434,
-};
+using enum AircraftTypeId;
 
 struct Replacement {
     int Date;
-    Airframe By;
+    AircraftTypeId By;
 };
 
 // The first row that names the nation holds; one without nations serves the rest of its side.
 struct Fleet {
     Side Team;
     std::vector<Nation> Nations;
-    Airframe First;
+    AircraftTypeId First;
     std::vector<Replacement> Later;
 };
 
@@ -59,17 +41,18 @@ const Fleet HELICOPTER_FLEETS[] = {
     {AXIS,   {},                MI_8, {}},
     {ALLIED, {FRANCE},          H_19, {{DateInt(5, 1956), H_34}, {DateInt(5, 1968), PUMA}}},
     {ALLIED, {BRITAIN},         H_19, {{DateInt(5, 1956), H_34}, {DateInt(5, 1971), LYNX}}},
-    {ALLIED, {US, AUSTRALIA},   H_19, {{DateInt(1, 1957), H_34}, {DateInt(1, 1962), UH_1}, {DateInt(12, 1979), UH_60}}},
-    {ALLIED, {},                H_19, {{DateInt(5, 1961), H_34}, {DateInt(2, 1967), UH_1}}},
+    {ALLIED, {US, AUSTRALIA},   H_19, {{DateInt(1, 1957), H_34}, {DateInt(1, 1962), UH_1B_GUNSHIP},
+                                       {DateInt(12, 1979), UH_60}}},
+    {ALLIED, {},                H_19, {{DateInt(5, 1961), H_34}, {DateInt(2, 1967), UH_1B_GUNSHIP}}},
 };
 // clang-format on
 
-Airframe Flown(std::span<const Fleet> fleets, Nation nation, int date) {
+AircraftTypeId Flown(std::span<const Fleet> fleets, Nation nation, int date) {
     const Fleet& fleet = *std::ranges::find_if(fleets, [nation](const Fleet& candidate) {
         return candidate.Team == Nations::GetTeam(nation) &&
                (candidate.Nations.empty() || Contains(candidate.Nations, nation));
     });
-    Airframe flown = fleet.First;
+    AircraftTypeId flown = fleet.First;
     for (const Replacement& replacement : fleet.Later) {
         if (date >= replacement.Date) flown = replacement.By;
     }
@@ -79,11 +62,11 @@ Airframe Flown(std::span<const Fleet> fleets, Nation nation, int date) {
 }  // namespace
 
 const AircraftType& ParadropAircraft(const TypeTables& tables, Nation nation, int date) {
-    return tables.Aircraft[Flown(PARADROP_FLEETS, nation, date)];
+    return TypeOf(tables, Flown(PARADROP_FLEETS, nation, date));
 }
 
 const AircraftType& TransportHeli(const TypeTables& tables, Nation nation, int date) {
-    return tables.Aircraft[Flown(HELICOPTER_FLEETS, nation, date)];
+    return TypeOf(tables, Flown(HELICOPTER_FLEETS, nation, date));
 }
 
 }  // namespace varnholt

@@ -9,10 +9,13 @@
 #include <span>
 
 #include "base/calendar.h"
-#include "data/oob/type_rows.h"
+#include "world/equipment/type_ids.h"
 #include "world/nations.h"
 
 namespace varnholt::oob {
+
+using enum DivisionTypeId;
+using enum AircraftTypeId;
 
 // The month that a random squadron or task force is drawn for; none means the game's own month.
 using DrawMonth = std::optional<int>;
@@ -26,7 +29,7 @@ struct Placement {
 };
 
 struct DivisionEntry : Placement {
-    std::optional<DivisionRow> Type;
+    std::optional<DivisionTypeId> Type;
     const char* Name = nullptr;  // Without a name, the strength is drawn too.
     int Men = 0;
     int Armour = 0;
@@ -39,24 +42,24 @@ constexpr DivisionEntry RandomDivisions(int count, const char* location, Nation 
     return {{count, location, nation}};
 }
 
-constexpr DivisionEntry TypedDivisions(int count, const char* location, Nation nation, DivisionRow type) {
+constexpr DivisionEntry TypedDivisions(int count, const char* location, Nation nation, DivisionTypeId type) {
     return {{count, location, nation}, type};
 }
 
-constexpr DivisionEntry NamedDivision(const char* name, const char* location, Nation nation, DivisionRow type, int men,
-                                      int armour, int guns, std::optional<float> experience = {}) {
+constexpr DivisionEntry NamedDivision(const char* name, const char* location, Nation nation, DivisionTypeId type,
+                                      int men, int armour, int guns, std::optional<float> experience = {}) {
     return {{1, location, nation}, type, name, men, armour, guns, experience};
 }
 
 // A named division that the computer player never moves.
-constexpr DivisionEntry StaticDivision(const char* name, const char* location, Nation nation, DivisionRow type, int men,
-                                       int armour, int guns, std::optional<float> experience = {}) {
+constexpr DivisionEntry StaticDivision(const char* name, const char* location, Nation nation, DivisionTypeId type,
+                                       int men, int armour, int guns, std::optional<float> experience = {}) {
     return {{1, location, nation}, type, name, men, armour, guns, experience, true};
 }
 
 struct SquadronEntry : Placement {
     DrawMonth Month;
-    std::optional<AircraftRow> Type;
+    std::optional<AircraftTypeId> Type;
     const char* Name = nullptr;
     int Strength = 0;
     std::optional<float> Experience;
@@ -66,7 +69,7 @@ constexpr SquadronEntry RandomSquadrons(int count, const char* location, Nation 
     return {{count, location, nation}, month};
 }
 
-constexpr SquadronEntry NamedSquadron(const char* name, const char* location, Nation nation, AircraftRow type,
+constexpr SquadronEntry NamedSquadron(const char* name, const char* location, Nation nation, AircraftTypeId type,
                                       int strength, std::optional<float> experience = {}) {
     return {{1, location, nation}, CURRENT_MONTH, type, name, strength, experience};
 }

@@ -41,7 +41,7 @@ OrderOfBattle ForcesOf(std::string_view campaign) {
 
 Division& MakeUnit(World& world, Location& location, const DivisionEntry& entry) {
     if (!entry.Type) return MakeDivision(world, location, entry.Nationality);
-    const DivisionType& type = world.tables.Divisions[static_cast<int>(*entry.Type)];
+    const DivisionType& type = TypeOf(world.tables, *entry.Type);
     if (!entry.Name) return MakeDivision(world, location, entry.Nationality, type);
 
     const DivisionDetails details{entry.Name, type, entry.Men, entry.Armour, entry.Guns, entry.AIStatic};
@@ -51,7 +51,7 @@ Division& MakeUnit(World& world, Location& location, const DivisionEntry& entry)
 
 Squadron& MakeUnit(World& world, Location& location, const SquadronEntry& entry) {
     if (!entry.Type) return MakeSquadron(world, location, entry.Nationality, entry.Month.value_or(world.DateStatic));
-    const AircraftType& type = world.tables.Aircraft[static_cast<int>(*entry.Type)];
+    const AircraftType& type = TypeOf(world.tables, *entry.Type);
     const SquadronDetails details{entry.Name, type, entry.Strength, entry.Experience.value_or(USUAL_EXPERIENCE)};
     return MakeSquadron(world, location, entry.Nationality, details);
 }

@@ -3,6 +3,7 @@
 #include "turn/calendar.h"
 #include "turn/escalation.h"
 #include "turn/history/stage.h"
+#include "world/equipment/type_ids.h"
 #include "world/units/raising.h"
 
 namespace varnholt {
@@ -16,18 +17,18 @@ constexpr std::string_view BRITISH_BORNEO[] = {"Kuching", "Sri Aman",      "Sibu
 // The first of these that a map has speaks for Indonesia's government.
 constexpr std::string_view INDONESIAN_CENTRES[] = {"Djakarta", "Samarinda", "Palembang"};
 
-// Rows of the division table.
+using enum DivisionTypeId;
+
 struct Successor {
-    int Before;
-    int After;
+    DivisionTypeId Before;
+    DivisionTypeId After;
 };
 constexpr Successor NEW_ORDER_TYPES[] = {
-    {146, 147},  // Battalion RPKAD
-    {130, 148},  // Marine Force
-    {123, 126},  // Anti-Aircraft Missile Regiment
-    {122, 149},  // Tank Brigade
+    {INDONESIAN_COMMANDOS, NEW_ORDER_COMMANDOS},
+    {INDONESIAN_MARINES, NEW_ORDER_MARINES},
+    {INDONESIAN_SAM_REGIMENT, NEW_ORDER_SAM_REGIMENT},
+    {INDONESIAN_TANKS, NEW_ORDER_TANKS},
 };
-constexpr int NEW_ORDER_INFANTRY_BRIGADE = 124;
 
 void SetLevels(World& world, std::initializer_list<Nation> nations, DiplomacyLevel level) {
     for (const Nation nation : nations) world.DiplomaticStatus.Set(nation, level);
@@ -121,9 +122,9 @@ bool JoinNewOrder(auto& placeOrUnit) {
     return true;
 }
 
-int NewOrderRow(const DivisionType& type) {
-    const auto* successor = std::ranges::find(NEW_ORDER_TYPES, type.Index, &Successor::Before);
-    return successor != std::end(NEW_ORDER_TYPES) ? successor->After : NEW_ORDER_INFANTRY_BRIGADE;
+DivisionTypeId NewOrderType(const DivisionType& type) {
+    const auto* successor = std::ranges::find(NEW_ORDER_TYPES, DivisionTypeId{type.Index}, &Successor::Before);
+    return successor != std::end(NEW_ORDER_TYPES) ? successor->After : NEW_ORDER_INFANTRY;
 }
 
 // The navy stays loyal to the old regime.
@@ -134,7 +135,7 @@ void TurnIndonesiaWestward(World& world) {
         location.IntelLevel = {FULL_INTEL, FULL_INTEL};
     }
     for (Division& division : world.uman.dvn) {
-        if (JoinNewOrder(division)) division.Type = &world.tables.Divisions[NewOrderRow(*division.Type)];
+        if (JoinNewOrder(division)) division.Type = &TypeOf(world.tables, NewOrderType(*division.Type));
     }
     for (Squadron& squadron : world.uman.sqn) {
         if (JoinNewOrder(squadron)) squadron.SetRandomType(world, world.DateStatic, false, ANY_SQUADRON, false);

@@ -2,33 +2,25 @@
 
 #include "base/log.h"
 #include "turn/upkeep/arrivals.h"
+#include "world/equipment/type_ids.h"
 
 namespace varnholt {
 namespace {
 
-// Rows of the division table.
-constexpr int VIET_CONG_MAIN_FORCE = 52;
-constexpr int VIET_CONG_REGIONAL_FORCE = 53;
-constexpr int COMMUNIST_PARTISANS = 54;
-constexpr int ALLIED_PARTISANS = 55;
-constexpr int VIET_MINH_REGIMENT = 76;
-constexpr int VIET_CONG_HQ = 85;
-constexpr int VIET_MINH_HQ = 86;
-constexpr int MALAYAN_HQ = 95;
-constexpr int MALAYAN_REGIMENT = 114;
+using enum DivisionTypeId;
 
 // The spawn rate at which a place would rise every turn.
 constexpr int CERTAIN_SPAWN_RATE = 150;
 
-int VietnamesePartisanRow(Random& random, int date) {
-    if (date < DateInt(1, 1955)) return random.Chance(92) ? VIET_MINH_REGIMENT : VIET_MINH_HQ;
-    if (random.Chance(60)) return VIET_CONG_REGIONAL_FORCE;
-    return random.Chance(80) ? VIET_CONG_MAIN_FORCE : VIET_CONG_HQ;
+DivisionTypeId VietnamesePartisanType(Random& random, int date) {
+    if (date < DateInt(1, 1955)) return random.Chance(92) ? VIET_MINH_REGIMENT : VIET_MINH_HEADQUARTERS;
+    if (random.Chance(60)) return VC_REGIONAL_FORCE;
+    return random.Chance(80) ? VC_MAIN_FORCE : VC_HEADQUARTERS;
 }
 
-int PartisanRow(World& world, Nation nation) {
-    if (nation == NORTH_VIETNAM) return VietnamesePartisanRow(world.random, world.DateStatic);
-    if (nation == MALAYAN_NLA) return world.random.Chance(85) ? MALAYAN_REGIMENT : MALAYAN_HQ;
+DivisionTypeId PartisanType(World& world, Nation nation) {
+    if (nation == NORTH_VIETNAM) return VietnamesePartisanType(world.random, world.DateStatic);
+    if (nation == MALAYAN_NLA) return world.random.Chance(85) ? MNLA_REGIMENT : MNLA_HEADQUARTERS;
     return Nations::GetTeam(nation) == ALLIED ? ALLIED_PARTISANS : COMMUNIST_PARTISANS;
 }
 
@@ -81,7 +73,7 @@ void RaiseGuerrillas(GameLogic& game) {
 }
 
 const DivisionType* GetPartisanUnit(World& world, Nation nation) {
-    return nation == NONE ? nullptr : &world.tables.Divisions[PartisanRow(world, nation)];
+    return nation == NONE ? nullptr : &TypeOf(world.tables, PartisanType(world, nation));
 }
 
 }  // namespace varnholt

@@ -1,10 +1,13 @@
 #pragma once
 
-// Names for the rows of the type tables that the orders of battle use. Type names repeat, so rows go by number.
+#include "base/numbers.h"
+#include "world/equipment/type_tables.h"
 
-namespace varnholt::oob {
+// Names for those rows of the type tables that the rules and the orders of battle single out. Type names repeat, so
+// rows go by number.
+namespace varnholt {
 
-enum class DivisionRow {
+enum class DivisionTypeId {
     US_INFANTRY_1950 = 1,
     KPA_INFANTRY = 3,
     ROK_INFANTRY = 4,
@@ -23,6 +26,7 @@ enum class DivisionRow {
     THAI_REGIMENT = 20,
     BELGIAN_BRIGADE = 21,
     TURKISH_BRIGADE = 22,
+    JAPANESE_INFANTRY_BRIGADE = 23,
     ROC_INFANTRY = 24,
     NZ_FIELD_REGIMENT = 25,
     PHILIPPINE_BRIGADE = 26,
@@ -39,6 +43,8 @@ enum class DivisionRow {
     AUSTRALIAN_LIGHT_BRIGADE = 50,
     VC_MAIN_FORCE = 52,
     VC_REGIONAL_FORCE = 53,
+    COMMUNIST_PARTISANS = 54,
+    ALLIED_PARTISANS = 55,
     ARVN_RANGERS = 56,
     US_AIR_CAVALRY = 60,
     KPA_ARTILLERY = 67,
@@ -60,11 +66,20 @@ enum class DivisionRow {
     RHODESIAN_RIFLES = 96,
     SINGAPORE_BRIGADE = 98,
     BRITISH_SAS = 102,
+    MNLA_REGIMENT = 114,
+    INDONESIAN_TANKS = 122,
+    INDONESIAN_SAM_REGIMENT = 123,
+    NEW_ORDER_INFANTRY = 124,
+    NEW_ORDER_SAM_REGIMENT = 126,
     COLOMBIAN_BRIGADE = 127,
+    INDONESIAN_MARINES = 130,
+    INDONESIAN_COMMANDOS = 146,
+    NEW_ORDER_COMMANDOS = 147,
+    NEW_ORDER_MARINES = 148,
+    NEW_ORDER_TANKS = 149,
 };
-using enum DivisionRow;
 
-enum class AircraftRow {
+enum class AircraftTypeId {
     MIG_15BIS = 8,
     F_51D = 14,
     METEOR_F8 = 31,
@@ -83,12 +98,19 @@ enum class AircraftRow {
     MIG_17PF = 92,
     CANBERRA_B2 = 93,
     B_57B = 105,
+    C_119 = 117,
     CANBERRA_B1 = 126,
     CANBERRA_B20 = 127,
     UH_1B_GUNSHIP = 151,
+    MI_8 = 165,
+    Z_5 = 166,
     EF_105F = 185,
     JAVELIN_FAW7 = 188,
     HUNTER_F6 = 190,
+    AN_2 = 195,
+    C_130E = 197,
+    C_130H = 198,
+    AN_12 = 199,
     KC_135 = 219,
     MIG_21F = 228,
     MIG_21PF = 229,
@@ -96,9 +118,25 @@ enum class AircraftRow {
     UH_1B_IROQUOIS = 255,
     LINCOLN_MK2 = 297,
     LINCOLN_MK30 = 298,
+    UH_60 = 299,
     AC_47D = 305,
     F_100F = 312,
+    H_19 = 321,
+    PUMA = 327,
+    LYNX = 328,
+    H_34 = 329,
+    CARIBOU = 403,
+    C_47 = 404,
+    NORATLAS = 405,
+    MI_17 = 434,
 };
-using enum AircraftRow;
 
-}  // namespace varnholt::oob
+inline const DivisionType& TypeOf(const TypeTables& tables, DivisionTypeId id) {
+    return tables.Divisions[ToInt(id)];
+}
+
+inline const AircraftType& TypeOf(const TypeTables& tables, AircraftTypeId id) {
+    return tables.Aircraft[ToInt(id)];
+}
+
+}  // namespace varnholt
