@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "../window_benchmark.h"
 #include "data/tables.h"
@@ -32,11 +31,7 @@ struct EastAsia {
         while (!Window.isExposed()) QCoreApplication::processEvents();
     }
 
-    void Draw() {
-        QEvent update{QEvent::UpdateRequest};
-        QCoreApplication::sendEvent(&Window, &update);
-        QCoreApplication::processEvents();
-    }
+    void Draw() { DrawNow(Window); }
     Location& Seoul() { return *Game.lman.GetLocation("Seoul"); }
 
     Services Shared{Environment{}};
@@ -54,9 +49,7 @@ void EachFrame(benchmark::State& state, EastAsia& asia, const std::function<void
         act(frame++);
         asia.Draw();
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+    ReportPeakMemory(state);
 }
 
 void OpenMap(benchmark::State& state) {

@@ -2,13 +2,12 @@
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/menu_benchmark
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "../window_benchmark.h"
 #include "app/application.h"
 #include "autoplay/unattended_game.h"
 #include "frontend/menu_manager.h"
@@ -57,9 +56,7 @@ public:
             menu->StartGame(0);
             while (menu) AwaitFrame(application);
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+        ReportPeakMemory(state);
     }
 
     Environment environment;
@@ -109,8 +106,5 @@ BENCHMARK_REGISTER_F(FullSlots, SavedLargestCampaign)->Apply(Once);
 }  // namespace varnholt
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication qt{argc, argv};
-    varnholt::SetUpGraphics();
-    benchmark::RunSpecifiedBenchmarks();
+    return varnholt::RunWindowBenchmarks(argc, argv);
 }

@@ -2,12 +2,12 @@
 // The counters are processor time, which other work on the machine disturbs less than it does the clock.
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/replay_benchmark
 
-#include <QGuiApplication>
 #include <ctime>
 #include <numeric>
 
 #include <benchmark/benchmark.h>
 
+#include "../window_benchmark.h"
 #include "mapview/replay/action_display.h"
 #include "mapview/replay/staged_battle.h"
 #include "platform/game_window.h"
@@ -15,12 +15,6 @@
 
 namespace varnholt {
 namespace {
-
-void Draw(QWindow& window) {
-    QEvent draw{QEvent::UpdateRequest};
-    QCoreApplication::sendEvent(&window, &draw);
-    QCoreApplication::processEvents();
-}
 
 void Report(benchmark::State& state, std::vector<double> frames) {
     state.counters["frames"] = static_cast<double>(frames.size());
@@ -48,7 +42,7 @@ void Watch(benchmark::State& state, void (*stage)(StagedBattle&)) {
         while (display.IsPlaying()) {
             const std::clock_t start = std::clock();
             services.Frames.Step();
-            Draw(window);
+            DrawNow(window);
             frames.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
         }
     }
@@ -67,8 +61,5 @@ BENCHMARK_CAPTURE(Watch, NuclearStrike, StageNuclearStrike)->Unit(benchmark::kMi
 }  // namespace varnholt
 
 int main(int argc, char* argv[]) {
-    benchmark::Initialize(&argc, argv);
-    const QGuiApplication qt{argc, argv};
-    varnholt::SetUpGraphics();
-    benchmark::RunSpecifiedBenchmarks();
+    return varnholt::RunWindowBenchmarks(argc, argv);
 }

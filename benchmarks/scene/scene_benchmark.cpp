@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include "../window_benchmark.h"
 #include "base/random.h"
@@ -50,9 +49,7 @@ public:
             QCoreApplication::sendEvent(&window_, &draw);
             QCoreApplication::processEvents();
         }
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+        ReportPeakMemory(state);
     }
 
 private:

@@ -12,7 +12,7 @@ namespace {
 // The author of a mission knows all about both sides.
 constexpr float EDITOR_INTEL = 999;
 
-Presence PresenceOf(const Garrison& garrison) {
+Presence PresenceOf(const ForcesAtBase& garrison) {
     // A division without a man must still show, or it could not be found again.
     return {.Men = std::max(garrison.Men, garrison.Divisions),
             .Squadrons = garrison.Squadrons,
@@ -20,7 +20,7 @@ Presence PresenceOf(const Garrison& garrison) {
             .TaskForces = garrison.TaskForces};
 }
 
-PerLocation<MarkerState> MarkersOf(const MissionDraft& mission, const PerLocation<PerSide<Garrison>>& garrisons) {
+PerLocation<MarkerState> MarkersOf(const MissionDraft& mission, const PerLocation<PerSide<ForcesAtBase>>& garrisons) {
     PerLocation<MarkerState> markers(mission.lman, {.InWar = false, .Included = false});
     for (const Location* location : mission.IncludedLocations()) {
         markers[*location] = {
@@ -151,15 +151,15 @@ void MissionEditor::RefreshUnitList() {
 }
 
 void MissionEditor::UpdateLocations() {
-    const auto garrisons = TallyGarrisons(mission_);
+    const auto garrisons = CountForces(mission_);
     map_.ShowMarkers(MarkersOf(mission_, garrisons));
     if (selectedBase_ != nullptr) SetupTabText(*selectedBase_, garrisons[*selectedBase_]);
     emit changed();
 }
 
-void MissionEditor::SetupTabText(const Location& base, const PerSide<Garrison>& garrisons) {
-    baseTabs_ = QStringList{"Info"};
-    for (const std::string& caption : UnitTabCaptions(garrisons)) baseTabs_ << QString::fromStdString(caption);
+void MissionEditor::SetupTabText(const Location& base, const PerSide<ForcesAtBase>& garrisons) {
+    baseTabs_.clear();
+    for (const std::string& caption : TabCaptions(garrisons)) baseTabs_ << QString::fromStdString(caption);
     infoText_ = QString::fromStdString(BaseInfoText(mission_, base, garrisons)).trimmed();
 }
 

@@ -106,7 +106,7 @@ private:
     void ShowSelection();
     void RefreshUnitList();
     void UpdateLocations();
-    void SetupTabText(const Location& base, const PerSide<Garrison>& garrisons);
+    void SetupTabText(const Location& base, const PerSide<ForcesAtBase>& garrisons);
     void FrameMission();
 
     std::filesystem::path TargetFile() const { return GetFileName(dataFolder_, mission_.Name); }

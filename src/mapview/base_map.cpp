@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "base/numbers.h"
+#include "platform/asset_index.h"
 #include "platform/folders.h"
 #include "platform/scene/canvas.h"
 
@@ -15,19 +15,10 @@ namespace {
 // A tile enlarged this little looks as sharp as the next level, which has four times as many to read.
 constexpr double MAX_ENLARGEMENT = 1.15;
 
-QJsonObject ReadIndex(const QString& folder) {
-    QFile file{AssetPath(folder + "/index.json")};
-    if (!file.open(QFile::ReadOnly)) {
-        qWarning("Unable to read the base map %s", qUtf8Printable(folder));
-        return {};
-    }
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
 }  // namespace
 
 BaseMap::BaseMap(QString folder) : folder_{std::move(folder)} {
-    const QJsonObject index = ReadIndex(folder_);
+    const QJsonObject index = ReadAssetIndex(folder_);
     area_.setCoords(index["Left"].toDouble(), index["Bottom"].toDouble(), index["Right"].toDouble(),
                     index["Top"].toDouble());
     tilePixels_ = index["TileSize"].toDouble();

@@ -9,6 +9,7 @@
 #include "save/save_texts.h"
 #include "support/books.h"
 #include "support/muster.h"
+#include "support/scenario_keys.h"
 #include "support/temporary_folder.h"
 
 namespace varnholt {
@@ -24,11 +25,8 @@ constexpr int LONGEST_CAMPAIGN = 65;
 constexpr int SANDBOX_TURNS = 20;
 
 std::vector<std::string> PlayableKeys() {
-    std::vector<std::string> keys;
-    for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_ASSETS "/scenarios"))
-        keys.push_back(file.path().stem().string());
+    std::vector<std::string> keys = ScenarioKeys();
     std::erase(keys, "EditorMap");
-    std::ranges::sort(keys);
     return keys;
 }
 

@@ -9,6 +9,7 @@
 #include "data/tables.h"
 #include "data/theatre/theatre.h"
 #include "support/log_capture.h"
+#include "support/scenario_keys.h"
 #include "world/population.h"
 
 namespace varnholt {
@@ -221,8 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, RealCampaign, testing::ValuesIn(CAMPAIGNS), 
 INSTANTIATE_TEST_SUITE_P(Scenarios, RealOpenMap, testing::ValuesIn(OPEN_MAPS), KeyOf);
 
 TEST(Scenarios, NoFileEscapesTheseTests) {
-    for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_ASSETS "/scenarios")) {
-        const std::string key = file.path().stem().string();
+    for (const std::string& key : ScenarioKeys()) {
         EXPECT_TRUE(Contains(CAMPAIGNS, key) || Contains(OPEN_MAPS, key)) << key;
     }
 }

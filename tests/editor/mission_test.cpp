@@ -117,7 +117,7 @@ TEST_F(MissionTest, RandomForcesStandOnlyOnIncludedLandOfTheirOwnSide) {
     placer.AddRandomLandUnits();
     placer.AddRandomAirUnits();
     placer.AddRandomNavalUnits();
-    EXPECT_GT(TallyGarrisons(mission)[At("Seoul")][AXIS].Divisions, 0);
+    EXPECT_GT(CountForces(mission)[At("Seoul")][AXIS].Divisions, 0);
     EXPECT_GT(mission.uman.sqn.size(), 0);
     EXPECT_GT(mission.uman.tf.size(), 0);
     ForEachUnit(mission.uman, [&](const Unit& unit) {
@@ -129,8 +129,8 @@ TEST_F(MissionTest, RandomForcesStandOnlyOnIncludedLandOfTheirOwnSide) {
 TEST_F(MissionTest, TheBaseTextListsOnlyWhatEachSideHasThere) {
     placer.AddSquadron(At("Seoul"), NORTH_KOREA, std::nullopt)->Strength = 14;
     AddInfantry("Seoul").Strength = 0;
-    const PerSide<Garrison> garrisons = TallyGarrisons(mission)[At("Seoul")];
-    EXPECT_THAT(UnitTabCaptions(garrisons), ElementsAre("Ground *", "Air *", "Sea"));
+    const PerSide<ForcesAtBase> garrisons = CountForces(mission)[At("Seoul")];
+    EXPECT_THAT(TabCaptions(garrisons), ElementsAre("Info", "Ground *", "Air *", "Sea"));
     EXPECT_THAT(BaseInfoText(mission, At("Seoul"), garrisons),
                 EndsWith("°C\n\nCommunists forces present:\n14 aircraft\n\nUN forces present:\nNone"));
 }

@@ -26,6 +26,12 @@ public:
         this->Click(tab);
     }
 
+    void Give(const char* filter, const char* order, std::string_view target) {
+        this->Click(filter);
+        this->Click(order);
+        ClickBase(target);
+    }
+
     void EndTurnAndResolve() {
         this->Click("endTurn");
         this->AdvanceUntil([this] { return !State().Resolving; });

@@ -5,6 +5,7 @@
 #include "save/save_json.h"
 #include "save/validator.h"
 #include "small_mission.h"
+#include "support/scenario_keys.h"
 #include "support/temporary_folder.h"
 #include "turn/saving/load_game.h"
 #include "turn/saving/save_game.h"
@@ -49,14 +50,6 @@ struct Saving : testing::Test {
     Random random{1};
     std::deque<GameLogic> games;
 };
-
-std::vector<std::string> ScenarioKeys() {
-    std::vector<std::string> keys;
-    for (const auto& file : std::filesystem::directory_iterator(VARNHOLT_ASSETS "/scenarios"))
-        keys.push_back(file.path().stem());
-    std::ranges::sort(keys);
-    return keys;
-}
 
 struct EveryScenario : Saving, testing::WithParamInterface<std::string> {};
 

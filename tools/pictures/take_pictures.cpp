@@ -40,12 +40,6 @@ public:
         DismissNews();
     }
 
-    void Give(const char* filter, const char* order, std::string_view target) {
-        Click(filter);
-        Click(order);
-        ClickBase(target);
-    }
-
     void OrderTheLanding() {
         OpenList("Fukuoka", "groundTab");
         Give("All", "Sea Transport", "Inch'on");

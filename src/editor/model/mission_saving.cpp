@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "editor/model/mission_file.h"
 #include "editor/model/objectives.h"
+#include "game/start_settings.h"
 #include "save/save_json.h"
 #include "save/save_texts.h"
 #include "save/scenario_entries.h"
@@ -15,7 +16,6 @@
 namespace varnholt {
 namespace {
 
-constexpr int NORMAL_DIFFICULTY = 1;
 // Missions travel between players, so a name must do on every system.
 constexpr std::string_view FORBIDDEN_IN_FILE_NAMES = R"(/\:*?"<>|)";
 constexpr std::size_t MAX_FILE_STEM_BYTES = 240;
@@ -103,7 +103,7 @@ SaveFile MissionRecord(const MissionDraft& mission) {
     save.CustomMission = true;
     save.Version = SAVE_FORMAT_VERSION;
     save.CampaignName = mission.Campaign;
-    save.Difficulty = NORMAL_DIFFICULTY;
+    save.Difficulty = MEDIUM;
     StoreSettings(SettingsToSave(mission), save);
     save.Date = SavedDateText(mission.date);
     save.Diplomacy.assign(mission.DiplomaticStatus.begin(), mission.DiplomaticStatus.end());

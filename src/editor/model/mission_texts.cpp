@@ -36,14 +36,6 @@ std::string ConditionsLine(const Location& base) {
                        GetString(TEXT_WEATHER), base.GetWeatherQualityDescription(), Grouped(base.Temperature));
 }
 
-std::string ForcesText(const Garrison& garrison) {
-    std::vector<std::string> parts;
-    if (garrison.Men > 0) parts.push_back(GroundStr(garrison.Men, garrison.Armour, garrison.Guns, FULL_INTEL));
-    if (garrison.Aircraft > 0) parts.push_back(AirStr(garrison.Aircraft, FULL_INTEL));
-    if (garrison.Ships > 0) parts.push_back(SeaStr(garrison.Ships, FULL_INTEL));
-    return parts.empty() ? GetString(TEXT_NONE) : Join(parts, ", ");
-}
-
 std::set<Nation> InvolvedNations(const MissionDraft& mission) {
     std::set<Nation> nations;
     ForEachUnit(mission.uman, [&](const Unit& unit) { nations.insert(unit.Nationality); });
@@ -54,44 +46,13 @@ std::set<Nation> InvolvedNations(const MissionDraft& mission) {
 
 }  // namespace
 
-PerLocation<PerSide<Garrison>> TallyGarrisons(const World& world) {
-    PerLocation<PerSide<Garrison>> garrisons(world.lman);
-    for (const Division& division : world.uman.dvn) {
-        Garrison& garrison = garrisons[*division.Location][division.Team];
-        ++garrison.Divisions;
-        garrison.Men += division.Strength;
-        garrison.Armour += division.Armour;
-        garrison.Guns += division.Guns;
-    }
-    for (const Squadron& squadron : world.uman.sqn) {
-        Garrison& garrison = garrisons[*squadron.Location][squadron.Team];
-        ++garrison.Squadrons;
-        if (squadron.Type->Class == HELICOPTER) ++garrison.HelicopterSquadrons;
-        garrison.Aircraft += squadron.Strength;
-    }
-    for (const TaskForce& taskForce : world.uman.tf) {
-        Garrison& garrison = garrisons[*taskForce.Location][taskForce.Team];
-        ++garrison.TaskForces;
-        garrison.Ships += taskForce.TotalShipCount();
-    }
-    return garrisons;
-}
-
-std::array<std::string, 3> UnitTabCaptions(const PerSide<Garrison>& garrisons) {
-    const auto caption = [&](TextId text, int Garrison::*units) {
-        return GetString(text) + (garrisons[AXIS].*units + garrisons[ALLIED].*units > 0 ? " *" : "");
-    };
-    return {caption(TEXT_GROUND, &Garrison::Divisions), caption(TEXT_AIR, &Garrison::Squadrons),
-            caption(TEXT_SEA, &Garrison::TaskForces)};
-}
-
-std::string BaseInfoText(const World& world, const Location& base, const PerSide<Garrison>& garrisons) {
+std::string BaseInfoText(const World& world, const Location& base, const PerSide<ForcesAtBase>& garrisons) {
     std::string text = (base.Ocean ? "" : HolderLine(world, base)) + ConditionsLine(base) + "\n";
     for (const Side side : SIDES) {
-        const Garrison& garrison = garrisons[side];
-        if (garrison.Divisions + garrison.Squadrons + garrison.TaskForces == 0) continue;
+        const ForcesAtBase& garrison = garrisons[side];
+        if (!garrison.Any()) continue;
         text += fmt::format("{} {}:\n{}{}", world.teams.GetName(side), GetString(TEXT_FORCES_PRESENT),
-                            ForcesText(garrison), side == AXIS ? "\n\n" : "");
+                            DescribeForces(garrison, FULL_INTEL), side == AXIS ? "\n\n" : "");
     }
     return text;
 }

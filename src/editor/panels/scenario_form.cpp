@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "editor/model/mission_texts.h"
 #include "editor/model/objectives.h"
+#include "platform/list_entries.h"
 #include "world/localisation.h"
 
 namespace varnholt {
@@ -19,18 +20,6 @@ constexpr std::array<const char*, AGGRESSION_LOOKUP.size()> AGGRESSION_NAMES{"Pa
                                                                              "Bold",    "Aggressive", "Reckless"};
 constexpr std::array<const char*, INDUSTRY_LOOKUP.size()> INDUSTRY_NAMES{"None", "Very low",  "Low",    "Medium",
                                                                          "High", "Very high", "Massive"};
-
-QStringList Numbers(int first, int last) {
-    QStringList numbers;
-    for (int number = first; number <= last; ++number) numbers << QString::number(number);
-    return numbers;
-}
-
-QStringList MonthNames() {
-    QStringList names;
-    for (int month = 1; month <= 12; ++month) names << QString::fromStdString(MonthNumberToText(month));
-    return names;
-}
 
 int GetMonthDropdownValueFromDateInt(int month) {
     return MonthOfIndex(month) - 1;
@@ -81,9 +70,9 @@ void ScenarioForm::Refresh() {
 }
 
 void ScenarioForm::ShowMonth(Field& month, Field& year, int present, const Field::SetNumber& set) {
-    month.ShowList(MonthNames(), GetMonthDropdownValueFromDateInt(present),
+    month.ShowList(MonthEntries(), GetMonthDropdownValueFromDateInt(present),
                    [=](int entry) { set(DateInt(entry + 1, YearOfIndex(present))); });
-    year.ShowList(Numbers(mission_.MinYear, mission_.MaxYear),
+    year.ShowList(NumberEntries(mission_.MinYear, mission_.MaxYear),
                   GetYearDropdownValueFromDateInt(present, mission_.MinYear),
                   [=, this](int entry) { set(DateInt(MonthOfIndex(present), mission_.MinYear + entry)); });
 }
@@ -91,7 +80,7 @@ void ScenarioForm::ShowMonth(Field& month, Field& year, int present, const Field
 void ScenarioForm::ShowVictoryConditions(Side side) {
     SideRules rules(mission_.victory, side);
     objectives_->Of(side).ShowText(ObjectivesText(rules), {});
-    optionalsRequired_->Of(side).ShowList(Numbers(1, rules.MostOptionalsRequired()), rules.OptionalsRequired - 1,
+    optionalsRequired_->Of(side).ShowList(NumberEntries(1, rules.MostOptionalsRequired()), rules.OptionalsRequired - 1,
                                           [rules](int entry) mutable { rules.SetOptionalsRequired(entry + 1); });
     ShowTarget(casualtyTarget_->Of(side), rules.CasualtyTarget);
     ShowTarget(industryTarget_->Of(side), rules.IndustryTarget);

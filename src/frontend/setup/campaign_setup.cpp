@@ -76,9 +76,7 @@ void CampaignSetup::UpdateCampaignDescription() {
 }
 
 void CampaignSetup::OfferSides() {
-    std::vector<Nation> commands;
-    for (const int id : Row().Commands) commands.push_back(Nation{id});
-    sides_->Offer(QString::fromUtf8(Row().AxisName), QString::fromUtf8(Row().AlliesName), commands);
+    sides_->Offer(QString::fromUtf8(Row().AxisName), QString::fromUtf8(Row().AlliesName), Row().Commands);
     if (Row().IsTutorial()) sides_->SetPosition(ToInt(ALLIED));
     sides_->SetEnabled(!Row().IsTutorial());
 }

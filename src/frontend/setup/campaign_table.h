@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "world/nations.h"
+
 namespace varnholt {
 
 struct CampaignRow {
@@ -11,7 +13,7 @@ struct CampaignRow {
     std::string_view Key;  // Names its scenario.
     std::string_view AxisName{};
     std::string_view AlliesName{};
-    std::vector<int> Commands{};  // The ids of the nations and coalitions that a player may command alone.
+    std::vector<Nation> Commands{};  // The nations and coalitions that a player may command alone.
 
     bool IsSandbox() const { return Key.ends_with("Sandbox"); }
     bool IsTutorial() const { return DisplayName.find("tutorial") != std::string_view::npos; }

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "frontend/setup/campaign_table.h"
+#include "platform/list_entries.h"
 #include "world/localisation.h"
 
 namespace varnholt {
@@ -22,23 +23,11 @@ constexpr std::array SANDBOX_NATIONS{
 // By position in the list.
 constexpr std::array DIPLOMACY_LEVELS{DIPLOMACY_NEUTRAL, DIPLOMACY_FULL_STRATEGIC, DIPLOMACY_NUCLEAR};
 
-QStringList Numbers(int first, int last, int step = 1) {
-    QStringList texts;
-    for (int number = first; number <= last; number += step) texts << QString::number(number);
-    return texts;
-}
-
 QStringList MapNames() {
     QStringList names;
     for (const CampaignRow& row : CampaignDictionary()) {
         if (row.IsSandbox()) names << QString::fromUtf8(row.DisplayName);
     }
-    return names;
-}
-
-QStringList MonthNames() {
-    QStringList names;
-    for (int month = 1; month <= 12; ++month) names << QString::fromStdString(MonthNumberToText(month));
     return names;
 }
 
@@ -50,7 +39,7 @@ Choice* NewForceList(QObject* owner, int level) {
 
 SandboxForces::SandboxForces(QObject* owner)
     : QObject{owner},
-      industry_{new Choice{this, Numbers(INDUSTRY_STEP, MOST_INDUSTRY, INDUSTRY_STEP), 1}},
+      industry_{new Choice{this, NumberEntries(INDUSTRY_STEP, MOST_INDUSTRY, INDUSTRY_STEP), 1}},
       army_{NewForceList(this, 2)},
       air_{NewForceList(this, 1)},
       sea_{NewForceList(this, 1)} {}
@@ -63,7 +52,7 @@ void SandboxForces::Store(int& industry, int& army, int& air, int& sea) const {
 }
 
 SandboxSetup::SandboxSetup(QObject* owner, const Theatre& theatre)
-    : QObject{owner}, theatre_{theatre}, maps_{new Choice{this, MapNames()}}, month_{new Choice{this, MonthNames()}} {
+    : QObject{owner}, theatre_{theatre}, maps_{new Choice{this, MapNames()}}, month_{new Choice{this, MonthEntries()}} {
     sides_->Offer("Communists", "UN", SANDBOX_NATIONS, "Both [hotseat]");
     sides_->SetPosition(ToInt(ALLIED));
     SetupSandboxYearDropdown(LAST_YEAR);
@@ -93,7 +82,7 @@ void SandboxSetup::ClickSandboxYear() {
 }
 
 void SandboxSetup::SetupSandboxYearDropdown(int maxYear) {
-    year_->SetEntries(Numbers(FIRST_YEAR, maxYear));
+    year_->SetEntries(NumberEntries(FIRST_YEAR, maxYear));
 }
 
 std::string_view SandboxSetup::MapKey() const {

@@ -1,18 +1,10 @@
 #include "mapview/replay/art_index.h"
 
-#include <QFile>
-#include <QJsonDocument>
-
-#include "base/log.h"
-#include "platform/folders.h"
+#include "platform/asset_index.h"
 
 namespace varnholt {
 
-ArtIndex::ArtIndex(const QString& folder) : folder_{"art/" + folder + '/'} {
-    QFile file{AssetPath(folder_ + "index.json")};
-    if (file.open(QIODevice::ReadOnly)) root_ = QJsonDocument::fromJson(file.readAll()).object();
-    if (root_.isEmpty()) LOG_ERROR("Cannot read the list of pictures {}", file.fileName().toStdString());
-}
+ArtIndex::ArtIndex(const QString& folder) : folder_{"art/" + folder + '/'}, root_{ReadAssetIndex("art/" + folder)} {}
 
 Drawing ArtIndex::ToDrawing(const QJsonValue& entry) const {
     return {File(entry["file"]), ToSize(entry["size"])};

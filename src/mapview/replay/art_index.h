@@ -7,7 +7,7 @@
 
 namespace varnholt {
 
-// The index.json of one folder of assets/art. One that cannot be read is logged and is empty.
+// The index.json of one folder of assets/art.
 class ArtIndex {
 public:
     explicit ArtIndex(const QString& folder);

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "game/orders.h"
-#include "screen/pages/base_page.h"
+#include "screen/pages/forces_at_base.h"
 #include "world/strength_text.h"
 
 namespace varnholt {
@@ -88,11 +88,7 @@ std::vector<OrderType> NavalOrders(const GameLogic& game, Selection units) {
 
 std::string SummariseDivisions(Selection units) {
     ForcesAtBase total;
-    for (const Division* division : All<Division>(units)) {
-        total.Men = SaturatingAdd(total.Men, division->Strength);
-        total.Armour = SaturatingAdd(total.Armour, division->Armour);
-        total.Guns = SaturatingAdd(total.Guns, division->Guns);
-    }
+    for (const Division* division : All<Division>(units)) total.Add(*division);
     return GroundStr(total.Men, total.Armour, total.Guns, FULL_INTEL);
 }
 

@@ -69,38 +69,6 @@ Page Surroundings(const Location& base) {
 
 }  // namespace
 
-PerSide<ForcesAtBase> CountForces(const World& world, const Location& base) {
-    PerSide<ForcesAtBase> forces;
-    for (const Division& division : world.uman.dvn) {
-        if (division.Location != &base) continue;
-        ForcesAtBase& own = forces[division.Team];
-        ++own.Divisions;
-        own.Men = SaturatingAdd(own.Men, division.Strength);
-        own.Armour = SaturatingAdd(own.Armour, division.Armour);
-        own.Guns = SaturatingAdd(own.Guns, division.Guns);
-    }
-    for (const Squadron& squadron : world.uman.sqn) {
-        if (squadron.Location != &base) continue;
-        ForcesAtBase& own = forces[squadron.Team];
-        ++own.Squadrons;
-        own.Aircraft = SaturatingAdd(own.Aircraft, squadron.Strength);
-    }
-    for (const TaskForce& taskForce : world.uman.tf) {
-        if (taskForce.Location != &base) continue;
-        ++forces[taskForce.Team].TaskForces;
-        forces[taskForce.Team].Ships += taskForce.TotalShipCount();
-    }
-    return forces;
-}
-
-std::vector<std::string> TabCaptions(const PerSide<ForcesAtBase>& forces) {
-    const auto caption = [&](TextId name, int ForcesAtBase::*units) {
-        return GetString(name) + (forces[AXIS].*units + forces[ALLIED].*units > 0 ? " *" : "");
-    };
-    return {GetString(TEXT_INFO), caption(TEXT_GROUND, &ForcesAtBase::Divisions),
-            caption(TEXT_AIR, &ForcesAtBase::Squadrons), caption(TEXT_SEA, &ForcesAtBase::TaskForces)};
-}
-
 Page BasePage(const GameLogic& game, const Location& base, Side viewer) {
     Page page = base.Ocean ? Page{} : Holding(game, base);
     Append(page, Surroundings(base));
@@ -116,13 +84,6 @@ Page BasePage(const GameLogic& game, const Location& base, Side viewer) {
                         .Illustration = SideFlagFile(game, side)});
     }
     return page;
-}
-
-std::string DescribeForces(const ForcesAtBase& forces, float intel) {
-    std::vector<std::string> parts{forces.Men > 0 ? GroundStr(forces.Men, forces.Armour, forces.Guns, intel) : "",
-                                   AirStr(forces.Aircraft, intel), SeaStr(forces.Ships, intel)};
-    std::erase(parts, "");
-    return parts.empty() ? GetString(TEXT_NONE) : Join(parts, ", ");
 }
 
 }  // namespace varnholt

@@ -1,39 +1,32 @@
 #include "screen/units/flags.h"
 
-#include <nlohmann/json.hpp>
+#include <QJsonArray>
 
 #include "base/calendar.h"
-#include "base/files.h"
 #include "base/numbers.h"
-#include "platform/folders.h"
+#include "platform/asset_index.h"
 
 namespace varnholt {
 namespace {
 
-using nlohmann::json;
-
-const json& FlagIndex() {
-    static const json index = json::parse(ReadFile(AssetFolder() / "art/flags/index.json").value_or("{}"));
-    return index;
+QString FlownAt(const QJsonValue& flag, int date) {
+    const QJsonValue later = flag["Later"];
+    const bool changed = later.isObject() && date >= DateInt(later["Month"].toInt(), later["Year"].toInt());
+    return (changed ? later : flag)["File"].toString();
 }
 
-std::string FlownAt(const json& flag, int date) {
-    const auto later = flag.find("Later");
-    const bool changed = later != flag.end() && date >= DateInt(later->at("Month"), later->at("Year"));
-    return (changed ? *later : flag).at("File");
-}
-
-std::string FileName(Nation nation, int date) {
-    for (const json& flag : FlagIndex().at("Flags")) {
-        if (flag.at("Nation") == ToInt(nation)) return FlownAt(flag, date);
+QString FileName(Nation nation, int date) {
+    static const QJsonObject INDEX = ReadAssetIndex("art/flags");
+    for (const QJsonValue flag : INDEX["Flags"].toArray()) {
+        if (flag["Nation"] == ToInt(nation)) return FlownAt(flag, date);
     }
-    return FlagIndex().at("Fallback");
+    return INDEX["Fallback"].toString();
 }
 
 }  // namespace
 
 QString FlagFile(Nation nation, int date) {
-    return QString::fromStdString("art/flags/" + FileName(nation, date));
+    return "art/flags/" + FileName(nation, date);
 }
 
 QString SideFlagFile(const World& world, Side side) {

@@ -8,12 +8,6 @@ namespace {
 
 class Campaign : public Commander<PlayTest> {
 public:
-    void Give(const char* filter, const char* order, std::string_view target) {
-        Click(filter);
-        Click(order);
-        ClickBase(target);
-    }
-
     int OrdersOfType(OrderType type) {
         int count = 0;
         for (const Order& order : Game().order) count += order.Type == type && order.Unit->Team == State().Team ? 1 : 0;
