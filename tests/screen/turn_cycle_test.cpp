@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "base/files.h"
 #include "game/orders.h"
 #include "screen/game_screen_test.h"
@@ -128,6 +130,16 @@ TEST_F(Turns, TwoPlayersEachGiveTheirOwnOrdersBeforeTheTurnIsResolved) {
     EXPECT_EQ(northern.Location->Name, "Border");
     EXPECT_EQ(WalkReview().back(), "Reinforcements");
     EXPECT_TRUE(IsShown("UN player's turn"));
+}
+
+TEST_F(Turns, TheSpaceBarCannotEndTheNextPlayersTurnBehindTheCurtain) {
+    SeatTwoPlayers();
+    OpenSmallGame();
+    Click("takeOver");
+    Click("endTurn");
+    QTest::keyClick(&Window(), Qt::Key_Space);
+    EXPECT_FALSE(State().Resolving);
+    EXPECT_EQ(State().ActivePlayer, 1);
 }
 
 TEST_F(Turns, PlayingOnAfterAHotSeatVictoryShowsTheActivePlayersSide) {

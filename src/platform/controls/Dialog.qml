@@ -22,7 +22,8 @@ Rectangle {
     color: Theme.veil
 
     data: [
-        PointerShield {},
+        // It takes the keys too, or the space bar would go on pressing the button that was clicked last.
+        PointerShield { onVisibleChanged: if (visible) forceActiveFocus() },
 
         Rectangle {
             anchors.fill: frame

@@ -21,7 +21,8 @@ Rectangle {
         opacity: 0.35
     }
 
-    PointerShield {}
+    // It takes the keys too, or the space bar would end the next player's turn unseen.
+    PointerShield { onVisibleChanged: if (visible) forceActiveFocus() }
 
     ColumnLayout {
         anchors.centerIn: parent
