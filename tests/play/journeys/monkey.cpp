@@ -162,10 +162,6 @@ QPoint Monkey::AnyPoint() {
     return {dice_.Int(1, player_.Window().width()), dice_.Int(1, player_.Window().height())};
 }
 
-QPointF Monkey::AnyOffset() {
-    return {dice_.Real(-300, 300), dice_.Real(-300, 300)};
-}
-
 QPoint Monkey::AimAtMarker(const Control& map) {
     QObject* screen = player_.Window().CurrentController();
     auto* game = dynamic_cast<UIManager*>(screen);
@@ -213,7 +209,7 @@ void Monkey::UseAControl() {
         Note(text);
         player_.Type(pixel, text);
     } else if (control.Kind == ControlKind::Slider && dice_.Chance(50)) {
-        player_.Drag(pixel, AnyOffset());
+        player_.Drag(pixel, AnyPoint() - pixel);
     } else {
         player_.Click(pixel);
     }

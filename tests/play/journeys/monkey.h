@@ -25,7 +25,6 @@ private:
     const Control& AnyControl();
     QPoint PointOn(const Control& control);
     QPoint AnyPoint();
-    QPointF AnyOffset();
     QPoint AimAtMarker(const Control& map);
     const Location& InterestingPlace(const World& world, const ScreenState* game);
 
