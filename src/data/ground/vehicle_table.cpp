@@ -109,7 +109,7 @@ std::vector<VehicleRow> VehicleRows() {
         {{"T-80B",                             70, 335,   42.5,     38,      72, NORMAL}, {"2A46 125mm gun", "PKT machine gun", "NSVT AA machine gun"}, "AT-8 Songster"},
         {{"T-80U",                             70, 335,     46,     45,      72, NORMAL}, {"2A46M-1 125mm gun", "PKT machine gun", "NSVT AA machine gun"}, "AT-11 Sniper"},
         {{"AMX-13/75",                         60, 400,   14.5,     37,      73, NORMAL}, {"SA 50 L/61", "NF1 machine gun"}},
-        {{"AMX-13",                            60, 350,     15,     32,      74, NORMAL}, {"CN 105 F1", "NF1 machine gun"}},
+        {{"AMX-13",                            60, 350,     15,     32,      74, NORMAL}, {"SA 50 L/61", "NF1 machine gun"}},
         {{"BM-13 'Katyusha'",                  60, 200,    3.5,     24,      76, NORMAL}, {"M-13 Rocket x24"}},
         {{"BM-14",                             65, 385,    8.2,     16,      76, NORMAL}, {"M-14 Rocket x16"}},
         {{"BM-21 Grad",                        75, 405,   13.7,     40,      77, NORMAL}, {"Grad Rocket x40"}},
