@@ -18,20 +18,20 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "Japanese, and behind them come the Dutch, who want their colony back. On Java and Sumatra they meet a young "
      "army with few weapons and no end of volunteers.",
      "Hold Djakarta, Surabaya and Jogjakarta and carry the revolution to the outer islands, or outlast the Dutch.",
-     "Take Djakarta, Surabaya, Jogjakarta and most other cities of Java and Sumatra before the world forces a "
+     "Take Djakarta, Surabaya, Jogjakarta and five more cities of Java and Sumatra before the world forces a "
      "settlement."},
     {"ChineseCivilWar",
      "After two years of open war the Nationalists still hold the great cities, but the countryside between them "
      "belongs to Mao. In Manchuria, Lin Biao is about to close the trap on Chiang Kai-shek's best armies. The coming "
      "battles will decide who rules China.",
-     "Take Beijing, Nanjing and Shanghai, and nearly all the other great cities of the mainland.",
+     "Take eight of the mainland's eleven great cities, from Shenyang and Beijing to Nanjing and Guangzhou.",
      "Keep Nanjing, Beijing and Shenyang and overrun the Communist base areas, or deny Mao his victory until time "
      "runs out."},
     {"Korea1950",
      "North Korean divisions, led by Soviet-built tanks, cross the 38th parallel at dawn. The South has no armour to "
      "stop them, and the nearest Americans are on occupation duty in Japan. The United Nations will send help, if "
      "there is a port left to land it in. China is watching the Yalu.",
-     "Take Seoul, Taejon and Taegu, and reach the sea at P'Ohang or Pusan, before the UN can gather its strength.",
+     "Overrun the South from Seoul to the Naktong, then break the perimeter at Taegu, P'Ohang or Pusan.",
      "Hold on until the armistice, or free Seoul and take P'yongyang, Wonsan, Hamhung and most of the far north."},
     {"PusanPerimeter",
      "The Eighth Army stands on the Naktong with the sea at its back, and the North Koreans are spending their last "
@@ -43,7 +43,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "UN columns are nearing the Yalu and the troops talk of being home by Christmas. Marching by night, whole "
      "Chinese armies have slipped into the frozen mountains ahead of them. MiG-15s have appeared over the river. It "
      "is about to become an entirely new war.",
-     "Retake P'yongyang and drive south through Seoul to Taejon and Taegu.",
+     "Retake P'yongyang and drive south through Seoul and Taejon to Taegu, P'Ohang or Pusan.",
      "Survive the onslaught until the armistice, or keep both capitals and clear the north up to Sinuiju and "
      "Kanggye."},
     {"Malaya",
@@ -64,7 +64,7 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "Sukarno calls the new federation of Malaysia a colonial plot and has vowed to crush it. Indonesian raiders are "
      "crossing the jungle frontier of Borneo to join local rebels. A thin screen of British, Gurkha and Malaysian "
      "troops, moved by helicopter, must stop them in a war that nobody has declared.",
-     "Take Kuching and most of northern Borneo. Singapore and Kuala Lumpur, across the strait, count too.",
+     "Take six of the chief towns of northern Borneo. Singapore and Kuala Lumpur, across the strait, count too.",
      "Defend Malaysia and Brunei until Sukarno's power fails, or also seize the raiders' bases in Kalimantan."},
     {"Vietnam1965",
      "South Vietnam is losing its war against the Viet Cong, and regular regiments are coming down the Ho Chi Minh "
@@ -89,24 +89,24 @@ constexpr CampaignDescription DESCRIPTIONS[] = {
      "cover of the holiday truce, Communist battalions have crept up to cities the length of the country. Hanoi is "
      "staking the Viet Cong on one blow and a general uprising.",
      "Seize most of the South's cities and great bases, or keep the offensive alive until America loses heart.",
-     "Hold Saigon, Hue, Da Nang and Khe Sanh, and overrun the bases that the offensive came from before October."},
+     "Hold Saigon, Hue, Da Nang and Khe Sanh, and overrun nearly all the offensive's bases before October."},
     {"Vietnam1972",
      "Nearly all American ground troops have gone home. Hanoi now throws its regular army, with tanks and heavy "
      "guns, across the Demilitarized Zone, into the Central Highlands and down the road to Saigon. The South must "
      "fight for itself, under American air power that will not stay for ever.",
-     "Take most of the key cities of South Vietnam and Cambodia.",
+     "Take most of the cities of South Vietnam, Cambodia and Laos.",
      "Keep South Vietnam standing, or hold its cities from Quang Tri to An Loc and win back the lost base areas."},
     {"EastAsia1950",
      "The invasion of South Korea is one fire among many. France is fighting in Indochina and Britain in Malaya, and "
      "Mao's armies face Taiwan across the strait. Command the whole theatre, and weigh each blow: it may bring China "
      "or the Soviet Union into the war, and both superpowers have the bomb.",
-     "Conquer Korea down to Pusan, and take several more of Asia's great cities, from Tokyo to Singapore.",
+     "Take Seoul and Taejon, and five more key places in Korea, Taiwan, Indochina or Malaya.",
      "Contain the advance, or hold Seoul, Hanoi and Taipei while taking P'yongyang and other Communist strongholds."},
     {"EastAsia1965",
      "American troops are landing in Vietnam, Indonesia is raiding Malaysia, and armies glare at each other across "
      "the Korean armistice line and the Taiwan Strait. China has just tested an atomic bomb. Command the whole "
      "theatre, where any of these wars may spread into the others.",
-     "Keep Hanoi, take Saigon, and topple two more dominoes between Seoul and Singapore.",
+     "Keep Hanoi, take Hue and Da Nang, and five more key places in Indochina or among the dominoes beyond it.",
      "Contain the advance, or hold Saigon, Seoul and Taipei while taking Hanoi and other Communist strongholds."},
     {"EastAsia1975",
      "A war that never was. As Hanoi opens its last offensive, North Korea strikes south, and this time Moscow, "
