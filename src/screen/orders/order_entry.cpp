@@ -16,7 +16,7 @@ const char* IconOf(OrderType order) {
         case ORDER_MOVE_SEATRANSPORT:    return "order_sail";
         case ORDER_PARADROP:             return "order_paradrop";
         case ORDER_AIRASSAULT:           return "order_helicopter";
-        case ORDER_HELI_RAID:            return "order_raid";
+        case ORDER_HELI_RAID:
         case ORDER_SEA_RAID:             return "order_raid";
         case ORDER_RECRUIT:              return "order_recruit";
         case ORDER_CAP:                  return "order_patrol";
@@ -26,7 +26,7 @@ const char* IconOf(OrderType order) {
         case ORDER_SEAD:                 return "order_radar";
         case ORDER_RECON:                return "order_recon";
         case ORDER_BOMBARD:              return "target";
-        case ORDER_NUCLEARSTRIKE:        return "order_nuclear";
+        case ORDER_NUCLEARSTRIKE:
         case ORDER_NAVAL_NUCLEAR_STRIKE: return "order_nuclear";
         default:                         return "order_move";
     }

@@ -51,6 +51,7 @@ def _lines(path):
 
 def read_plans(folder):
     plans, parents = {}, {}
+    plan = None  # The one that the indented lines belong to.
     for line in (line for path in sorted(folder.glob("*.txt")) for line in _lines(path)):
         if line[0].isspace():
             plan.clauses += [_clause(text) for text in line.split(";")]
