@@ -59,8 +59,8 @@ private:
         for (int i = 0; i < TILES_A_SIDE * TILES_A_SIDE; ++i) {
             const QString file = tiles_.filePath(QString::number(i) + ".jpg");
             picture.save(file);
-            const QPointF cell(i % TILES_A_SIDE - TILES_A_SIDE / 2, i / TILES_A_SIDE - TILES_A_SIDE / 2);
-            scene_.Root().Add<Sprite>(file, QSizeF{TILE_UNITS, TILE_UNITS}).SetPosition(cell * TILE_UNITS);
+            const QPoint cell(i % TILES_A_SIDE - TILES_A_SIDE / 2, i / TILES_A_SIDE - TILES_A_SIDE / 2);
+            scene_.Root().Add<Sprite>(file, QSizeF{TILE_UNITS, TILE_UNITS}).SetPosition(QPointF{cell} * TILE_UNITS);
         }
         QImage shading{256, 256, QImage::Format_ARGB32};
         shading.fill(QColor{200, 0, 0, 50});
@@ -71,7 +71,9 @@ private:
 
     void AddMarker(int index) {
         Node& marker = scene_.Root().Add();
-        marker.SetPosition(QPointF(index % MARKER_COLUMNS - MARKER_COLUMNS / 2, index / MARKER_COLUMNS - 7.5));
+        const int column = index % MARKER_COLUMNS - MARKER_COLUMNS / 2;
+        const int row = index / MARKER_COLUMNS;
+        marker.SetPosition(QPointF(column, row - 7.5));
         marker.SetOrder(2);
         for (int road = 0; road < 2; ++road) {
             const QPolygonF points{{QPointF{}, QPointF{dice_.Real(-1, 1), dice_.Real(-1, 1)}}};

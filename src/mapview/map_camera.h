@@ -38,7 +38,6 @@ public:
     void SetZoomLevel(double zoom);
     void MoveCameraSmooth(CameraView destination);
 
-    bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // The ground under the pointer stays under it.
     void Pan(QPointF fromPixel, QPointF toPixel);

@@ -53,6 +53,7 @@ void AddLegs(const GameLogic& game, const Order& order, const std::vector<Locati
 std::vector<QLineF> Chords(double radius) {
     const auto point = [&](int i) { return QLineF::fromPolar(radius, 360.0 * i / RING_SEGMENTS).p2(); };
     std::vector<QLineF> chords;
+    chords.reserve(RING_SEGMENTS);
     for (int i = 0; i < RING_SEGMENTS; ++i) chords.emplace_back(point(i), point(i + 1));
     return chords;
 }

@@ -64,6 +64,7 @@ void FrameLoop::Wake() {
 
 void FrameLoop::Tick(float seconds) {
     // A ticker started during this frame begins with the next.
+    // NOLINTNEXTLINE(modernize-loop-convert): starting one may move the list.
     for (size_t i = 0, count = tickers_.size(); i < count; ++i) {
         if (tickers_[i]) tickers_[i]->work_(seconds);
     }

@@ -67,7 +67,6 @@ public:
 
     void Start();
     void Stop();
-    bool IsRunning() const { return running_; }
 
 private:
     friend class FrameLoop;

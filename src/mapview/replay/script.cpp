@@ -4,11 +4,11 @@
 
 #include "base/numbers.h"
 #include "mapview/replay/scenery_art.h"
+#include "world/map/snow.h"
 
 namespace varnholt {
 namespace {
 
-constexpr float SNOW_TEMPERATURE = 0.5f;
 constexpr float DAMAGED_PERCENT = 50;
 constexpr float BAD_WEATHER = 30;
 constexpr PerSide<std::array<int, 3>> RESERVED_SLOTS{{{{5, 7, 10}, {2, 7, 10}}}};

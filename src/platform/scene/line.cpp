@@ -48,13 +48,6 @@ QPolygonF Ribbon(const QPolygonF& points, const std::vector<double>& factors, do
     return outline;
 }
 
-QBrush Blend(const QPolygonF& points, QColor start, QColor end) {
-    if (!end.isValid() || end == start) return start;
-    QLinearGradient gradient{points.front(), points.back()};
-    gradient.setStops({{0, start}, {1, end}});
-    return gradient;
-}
-
 }  // namespace
 
 QRectF Shape::Bounds(const Placement& place) const {
@@ -75,13 +68,12 @@ QRectF Line::Bounds(const Placement& place) const {
 void Line::Paint(Canvas& canvas, const Placement& place) {
     SmoothPainter painter{canvas};
     const QPolygonF pixels = place.ToPixels.map(points_);
-    const QBrush brush = Blend(pixels, stroke_.Colour, endColour_);
     if (std::ssize(widthFactors_) == points_.size()) {
         painter->setPen(PenOf({.Colour = edgeColour_}, place));
-        painter->setBrush(brush);
+        painter->setBrush(stroke_.Colour);
         painter->drawPolygon(Ribbon(pixels, widthFactors_, PixelWidth(stroke_, place)), Qt::WindingFill);
     } else {
-        painter->setPen({brush, PixelWidth(stroke_, place), stroke_.Dashes, Qt::FlatCap, Qt::BevelJoin});
+        painter->setPen({stroke_.Colour, PixelWidth(stroke_, place), stroke_.Dashes, Qt::FlatCap, Qt::BevelJoin});
         painter->drawPolyline(pixels);
     }
 }

@@ -24,13 +24,10 @@ constexpr Stroke NO_STROKE{.Colour = QColor{0, 0, 0, 0}};
 // A path that is filled, outlined, or both.
 class Shape : public Node {
 public:
-    explicit Shape(QPainterPath path = {}, QColor fill = Qt::white, Stroke outline = NO_STROKE)
-        : path_{std::move(path)}, fill_{fill}, outline_{outline} {}
+    explicit Shape(const QPainterPath& path = {}, QColor fill = Qt::white, Stroke outline = NO_STROKE)
+        : path_{path}, fill_{fill}, outline_{outline} {}
 
     const QPainterPath& Path() const { return path_; }
-    void SetPath(const QPainterPath& path) { Change(path_, path); }
-    void SetFill(QColor fill) { Change(fill_, fill); }
-    void SetOutline(const Stroke& outline) { Change(outline_, outline); }
 
 protected:
     QRectF Bounds(const Placement& place) const override;
@@ -47,13 +44,8 @@ class Line : public Node {
 public:
     explicit Line(QPolygonF points = {}, Stroke stroke = {}) : points_{std::move(points)}, stroke_{stroke} {}
 
-    const QPolygonF& Points() const { return points_; }
-    void SetPoints(const QPolygonF& points) { Change(points_, points); }
     const Stroke& Style() const { return stroke_; }
     void SetStyle(const Stroke& stroke) { Change(stroke_, stroke); }
-    void SetColour(QColor colour) { Change(stroke_.Colour, colour); }
-    // The colour blends into this one toward the last point.
-    void SetEndColour(QColor colour) { Change(endColour_, colour); }
     // One factor from 0 to 1 on the width for each point.
     void SetWidthFactors(const std::vector<double>& factors) { Change(widthFactors_, factors); }
     // A hairline around a line that has width factors.
@@ -66,7 +58,6 @@ protected:
 private:
     QPolygonF points_;
     Stroke stroke_;
-    QColor endColour_;
     QColor edgeColour_{Qt::transparent};
     std::vector<double> widthFactors_;
 };
@@ -78,7 +69,6 @@ public:
 
     float Time() const { return seconds_; }
     void SetTime(float seconds) { seconds_ = seconds; }
-    bool IsEmitting() const { return emitting_; }
     void SetEmitting(bool emitting) { emitting_ = emitting; }
 
 protected:

@@ -91,11 +91,6 @@ double Node::WorldRotation() const {
     return Heading(WorldTransform());
 }
 
-void Node::SetWorldRotation(double degrees) {
-    const QTransform toParent = parent_ ? parent_->WorldTransform().inverted() : QTransform{};
-    SetRotation(Heading(QTransform{}.rotate(degrees) * toParent));
-}
-
 void Node::Touch() {
     changed_ = true;
     if (Scene* scene = OwningScene()) scene->Invalidate();
@@ -112,7 +107,7 @@ void Node::AdvanceTree(float seconds, unsigned step) {
     timeToLive_ -= seconds;
     if (timeToLive_ < 0) return Destroy();
     Advance(seconds);
-    // By index, because an advancing child may add siblings.
+    // NOLINTNEXTLINE(modernize-loop-convert): an advancing child may add siblings.
     for (size_t i = 0; i < children_.size(); ++i) {
         if (children_[i]) children_[i]->AdvanceTree(seconds, step);
     }

@@ -46,7 +46,6 @@ public:
 
     // Changes the parent while the node keeps its place, heading and size in the scene.
     void Reparent(Node& parent);
-    Node* Parent() const { return parent_; }
     std::vector<Node*> Children() const;
 
     QPointF Position() const { return position_; }
@@ -64,7 +63,6 @@ public:
     QPointF WorldPosition() const;
     void SetWorldPosition(QPointF position);
     double WorldRotation() const;
-    void SetWorldRotation(double degrees);
 
     // An inactive node and its children are neither drawn nor advanced.
     bool IsActive() const { return active_; }

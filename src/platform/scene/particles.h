@@ -47,8 +47,6 @@ public:
     explicit Particles(ParticleStyle style) : style_{std::move(style)} {}
 
     const ParticleStyle& Style() const { return style_; }
-    void SetDuration(double seconds) { style_.Duration = seconds; }
-    void SetRate(double perSecond) { style_.Rate = perSecond; }
 
     // Starts the emission over.
     void Play();

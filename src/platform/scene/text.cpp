@@ -51,13 +51,6 @@ double AnchorShare(Qt::Alignment anchor, Qt::AlignmentFlag start, Qt::AlignmentF
 
 }  // namespace
 
-void Text::SetContent(const QString& text) {
-    if (text == text_) return;
-    widthInEms_ = -1;
-    cacheName_.clear();
-    Change(text_, text);
-}
-
 void Text::SetStyle(const TextStyle& style) {
     if (style.Weight != style_.Weight || style.Italic != style_.Italic) widthInEms_ = -1;
     cacheName_.clear();

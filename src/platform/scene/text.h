@@ -27,7 +27,6 @@ public:
     explicit Text(QString text = {}, TextStyle style = {}) : text_{std::move(text)}, style_{style} {}
 
     const QString& Content() const { return text_; }
-    void SetContent(const QString& text);
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
     // The width of the text as a multiple of its font size.

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "world/map/snow.h"
+
 namespace varnholt {
 namespace {
 
@@ -11,7 +13,6 @@ constexpr float REGIONAL_SWING = 3;
 constexpr float LOCAL_SWING = 2;
 constexpr float SKY_SWING = 35;
 constexpr float SUMMER_CLEARNESS = 10;
-constexpr float SNOW_TEMPERATURE = 0.5f;
 
 // 1 at the start of August, -1 at the start of February.
 float Season(float months) {
