@@ -12,7 +12,9 @@
 namespace varnholt {
 namespace {
 
-constexpr PerSide<QColor> TINTS{QColor{200, 0, 0, 50}, QColor{0, 50, 200, 50}};
+constexpr PerSide<QColor> PAPER_TINTS{QColor{200, 0, 0, 50}, QColor{0, 50, 200, 50}};
+// Over dark forest those would come out as mud and as more sea.
+constexpr PerSide<QColor> SATELLITE_TINTS{QColor{235, 50, 95, 76}, QColor{125, 155, 255, 90}};
 
 // The fade is laid out on a grid over the places and a margin, so it reaches farther on a larger map.
 constexpr int FADE_GRID = 256;
@@ -122,7 +124,7 @@ void VoronoiRegions::PaintTint() {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int i = 0; i < Count(cells_); ++i) {
         if (holdings_[i].Team == NO_SIDE) continue;
-        painter.setBrush(TINTS[holdings_[i].Team]);
+        painter.setBrush((traditional_ ? PAPER_TINTS : SATELLITE_TINTS)[holdings_[i].Team]);
         painter.drawPolygon(toTexture.map(cells_[i].Corners));
     }
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -153,6 +155,7 @@ void VoronoiRegions::TraceBorders() {
 
 void VoronoiRegions::SetTraditional(bool traditional) {
     tint_.SetOpacity(traditional ? PAPER_TINT_OPACITY : 1);
+    if (std::exchange(traditional_, traditional) != traditional && !holdings_.empty()) PaintTint();
 }
 
 void VoronoiRegions::SetLineWeight(double weight) {

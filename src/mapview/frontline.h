@@ -48,6 +48,7 @@ private:
     // The tint is full up to the one distance from a place and gone beyond the other.
     double fullReach_ = 0;
     double fadedReach_ = 0;
+    bool traditional_ = false;
     QRectF area_;
     QImage cover_;  // Its alpha tells how much of the tint shows.
     Texture& tint_;

@@ -19,7 +19,7 @@ constexpr QColor ROAD_EDGE{24, 20, 14, 130};
 constexpr double WHEEL_MAGNIFICATION = 1.22;
 // Markers are laid out anew only so often while the zoom changes, or they would flicker from spot to spot.
 constexpr double LAYOUTS_PER_DOUBLING = 6;
-constexpr double HIGHLIGHT_SIZE = 72;
+constexpr double HIGHLIGHT_SIZE = 84;
 constexpr double LEAST_OVERLAY_DETAIL = 0.75;
 // A place nearer to the edge than this share of the view is not in plain view.
 constexpr double VIEW_MARGIN = 0.12;
@@ -30,14 +30,29 @@ QPolygonF PositionsOf(const LocationManager& map) {
     return positions;
 }
 
+bool IsAtTheFront(const World& world, const Location& location) {
+    const auto hostile = [&](const Location* next) { return next->Team != location.Team && IsInWar(world, *next); };
+    return IsInWar(world, location) && std::ranges::any_of(location.LandRoute, hostile);
+}
+
 QPolygonF PlacesAtTheFront(const World& world) {
     QPolygonF positions;
     for (const Location& location : world.lman) {
-        const auto hostile = [&](const Location* next) { return next->Team != location.Team && IsInWar(world, *next); };
-        if (IsInWar(world, location) && std::ranges::any_of(location.LandRoute, hostile))
-            positions << PositionOf(location);
+        if (IsAtTheFront(world, location)) positions << PositionOf(location);
     }
     return positions;
+}
+
+// A position for each of the player's divisions that faces the enemy, or for all of them while none does.
+QPolygonF TroopsOf(const GameLogic& game, int player) {
+    QPolygonF engaged;
+    QPolygonF all;
+    for (const Division& division : game.uman.dvn) {
+        if (!game.IsPlayerControlled(division.Nationality, player)) continue;
+        all << PositionOf(*division.Location);
+        if (IsAtTheFront(game, *division.Location)) engaged << all.back();
+    }
+    return engaged.isEmpty() ? all : engaged;
 }
 
 double SteppedDown(double spread) {
@@ -83,13 +98,21 @@ void MapView::Rebuild() {
     frontline_ = &scene_.Root().Add<VoronoiRegions>(world_.lman, land_);
     highlight_ = &scene_.Root().Add<LocationHighlight>();
 
-    const QPolygonF places = PositionsOf(world_.lman);
-    defaultView_ = DefaultView(places, PlacesAtTheFront(world_));
-    camera_.SetMap(places, scene_.ViewSize());
-    camera_.Show({defaultView_.Position, std::min(defaultView_.Zoom, MapCameraController::WIDE_ZOOM)});
+    camera_.SetMap(PositionsOf(world_.lman), scene_.ViewSize());
+    OpenOn(PlacesAtTheFront(world_));
     FitToZoom();
     UpdateMapStyle();
     ShowMarkers(PerLocation<MarkerState>(world_.lman));
+}
+
+void MapView::OpenOn(const QPolygonF& front) {
+    defaultView_ = DefaultView(PositionsOf(world_.lman), front);
+    camera_.Show({defaultView_.Position, std::min(defaultView_.Zoom, MapCameraController::WIDE_ZOOM)});
+}
+
+void MapView::OpenOnWarOf(const GameLogic& game, int player) {
+    const QPolygonF troops = TroopsOf(game, player);
+    if (!troops.isEmpty()) OpenOn(troops);
 }
 
 void MapView::AddRoads() {

@@ -34,6 +34,8 @@ public:
 
     // Draws the world's locations anew, with no forces, from the default view. Due whenever they have been replaced.
     void Rebuild();
+    // A large map holds several wars. Makes the default view the one in which most of this player's troops fight.
+    void OpenOnWarOf(const GameLogic& game, int player);
     void UpdateMapStyle();
 
     // The markers and the front show the moment of the last of these calls, however the world has changed since.
@@ -82,6 +84,7 @@ signals:
 
 private:
     void ListenToGestures();
+    void OpenOn(const QPolygonF& front);
     void AddRoads();
     void AddMarkers();
     void ShowArrows(const std::set<OrderLeg>& legs);

@@ -181,6 +181,7 @@ void LocationMarker::SetLayout(const MarkerLayout& layout) {
     counters_.SetPosition(layout.Forces.topLeft());
     for (Text* mark : sizeMarks_) mark->SetActive(layout.ForcesScale >= LEAST_MARKED_SCALE);
     name_.SetActive(!layout.Name.isNull());
+    name_.SetScale(layout.NameScale);
     name_.SetPosition(layout.Name.center());
 }
 

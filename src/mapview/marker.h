@@ -13,6 +13,7 @@ int DamageStage(float damage);
 struct MarkerLayout {
     double IconScale = 1;
     double ForcesScale = 1;
+    double NameScale = 1;
     QRectF Forces;  // Null when there is no room.
     QRectF Name;
 };

@@ -29,8 +29,10 @@ constexpr double FINGER_REACH = 26;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
-constexpr QPointF FORCES_SPOTS[] = {{1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
-constexpr QPointF NAME_SPOTS[] = {{0, -1}, {1, 0}, {-1, 0}, {0, 1}, {1, -1}, {-1, -1}, {1, 1}, {-1, 1}};
+constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
+constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
+                                  {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
+constexpr std::array NAME_SCALES{1.0, 0.85};
 
 // The rectangles handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
@@ -95,7 +97,12 @@ public:
     }
 
     void PlaceName(Entry& entry, bool insist) {
-        if (entry.Layout.Name.isNull()) entry.Layout.Name = Claim(entry, NAME_SPOTS, entry.Marker->NameSize(), insist);
+        for (const double scale : NAME_SCALES) {
+            if (!entry.Layout.Name.isNull()) return;
+            entry.Layout.NameScale = scale;
+            entry.Layout.Name =
+                Claim(entry, NAME_SPOTS, entry.Marker->NameSize() * scale, insist && scale == NAME_SCALES.back());
+        }
     }
 
 private:
@@ -150,7 +157,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (entry.Marker->HasKnownForces()) planner.PlaceForces(entry, spread >= ALL_FORCES_SPREAD);
     }
-    sortBy(&LocationMarker::Prominence);
+    // Still by strength: the places that the reports will name are those where the armies stand.
     for (Entry& entry : entries) {
         if (showNames && minorDetail) planner.PlaceName(entry, everything);
     }

@@ -31,7 +31,7 @@ constexpr EnumArray<RangeIcon, const char*, 8> BADGES{"infantry", "tank",     "t
 constexpr double PULSE_RATE = 6;
 constexpr double PULSE_LAG = 2;
 // It rests at its brightest after a while, so that a player who sits thinking costs no battery.
-constexpr int PULSES = 20;
+constexpr int PULSES = 5;
 constexpr double PULSE_SECONDS = (std::numbers::pi * (2 * PULSES + 0.5) + PULSE_LAG) / PULSE_RATE;
 
 bool IsAllysOrder(const GameLogic& game, const Order& order) {

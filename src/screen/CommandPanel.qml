@@ -13,7 +13,8 @@ ColumnLayout {
     readonly property string hint: game.resolving ? ""
                                  : reviewing ? controller.review.progress
                                  : !game.baseSelected ? "Choose a base on the map"
-                                 : game.tab !== ScreenState.TAB_INFO ? "Hold a unit for details" : ""
+                                 : game.tab === ScreenState.TAB_INFO ? "* marks the tabs with units"
+                                 : "Tick a unit to give orders\nHold it for details"
 
     spacing: 0
 
@@ -42,6 +43,7 @@ ColumnLayout {
 
         Label {
             text: panel.hint
+            horizontalAlignment: Text.AlignRight
             font: Theme.smallFont
             color: Theme.textMuted
         }

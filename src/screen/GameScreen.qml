@@ -59,7 +59,7 @@ Item {
             x: screen.panelRegion.x + Theme.scrollGutter
             y: ScreenLayout.portrait ? screen.panelRegion.y : commandBar.y + commandBar.height
             width: screen.panelRegion.width - Theme.scrollGutter
-            height: (tray.visible && !ScreenLayout.portrait ? tray.y : screen.panelRegion.bottom) - y - Theme.gap
+            height: (tray.visible && !tray.overMap ? tray.y : screen.panelRegion.bottom) - y - Theme.gap
             controller: screen.controller
         }
 
@@ -81,12 +81,14 @@ Item {
             }
         }
 
-        // Upright, the panel has no room to spare, and the orders lie on the foot of the map.
         OrderTray {
             id: tray
 
+            // Upright, the panel has no room to spare, but the map must be clear while a target is chosen on it.
+            readonly property bool overMap: ScreenLayout.portrait && !aiming
+
             x: screen.panelRegion.x + Theme.scrollGutter
-            y: (ScreenLayout.portrait ? screen.panelRegion.y : screen.panelRegion.bottom) - height - Theme.gap
+            y: (overMap ? screen.panelRegion.y : screen.panelRegion.bottom) - height - Theme.gap
             width: screen.panelRegion.width - 2 * Theme.scrollGutter
             visible: screen.game.mode === ScreenState.MODE_SELECT || aiming
             orders: screen.controller.orders

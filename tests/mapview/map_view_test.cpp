@@ -193,6 +193,17 @@ TEST_F(MapTest, EveryKindOfMapOpensOnItsWar) {
     }
 }
 
+TEST_F(MapTest, EastAsiaOpensOnThePlayersOwnWar) {
+    GameLogic& asia = Campaign("EastAsia1950");
+    MapView& map = Show(asia);
+    for (const auto& [nation, place] : {std::pair{SOUTH_KOREA, "Seoul"}, {FRANCE, "Hanoi"}}) {
+        asia.start.PlayerTeam[0] = ALLIED;
+        asia.start.PlayerNation[0] = nation;
+        map.OpenOnWarOf(asia, 0);
+        EXPECT_TRUE(View().VisibleArea().contains(PositionOf(*asia.lman.GetLocation(place)))) << place;
+    }
+}
+
 TEST_F(MapTest, OnTheLargestMapEveryPlaceCanBeReachedReadAndHit) {
     GameLogic& asia = Campaign("EastAsia1950");
     MapView& map = Show(asia);

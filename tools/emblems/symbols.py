@@ -70,7 +70,7 @@ def damage(stage):
 
 def highlight():
     ticks = "M0,-59V-50M0,59V50M-59,0H-50M59,0H50"
-    return line(ring(50) + ticks, INK, 9, stroke_opacity=0.55) + line(ring(50) + ticks, WHITE, 5)
+    return line(ring(50) + ticks, INK, 10, stroke_opacity=0.8) + line(ring(50) + ticks, WHITE, 6.5)
 
 
 def factory():

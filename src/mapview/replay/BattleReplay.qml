@@ -17,7 +17,7 @@ Item {
             scene: replay.controller.scene
         }
 
-        // In the two corners that the line of attack leaves free.
+        // In a corner that the line of attack leaves free.
         Rectangle {
             anchors { top: parent.top; right: parent.right; margins: Theme.gap }
             width: title.width + 2 * Theme.margin
@@ -35,9 +35,10 @@ Item {
             }
         }
 
+        // Between the report's buttons, so that a click just too late neither replays the battle nor turns the page.
         Button {
             objectName: "AARSkipButton"
-            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.gap }
             width: Theme.px(110)
             text: "Skip"
             onClicked: replay.controller.SkipActionDisplay()

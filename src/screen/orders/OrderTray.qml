@@ -37,7 +37,7 @@ Panel {
             objectName: "selectedUnits"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.px(2)
-            Layout.maximumHeight: Theme.px(62)
+            Layout.maximumHeight: Theme.px(66)
             text: tray.orders.selectedUnitText
             font: Theme.smallFont
             color: Theme.accentLight

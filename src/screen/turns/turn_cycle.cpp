@@ -17,6 +17,7 @@ void TurnCycle::BeginGame() {
     const bool surprised = OpenGame(screen_.game) == Opening::EnemyStrikesFirst;
     // News of the coming attack must wait until it has been reviewed.
     screen_.state.Resolving = surprised;
+    screen_.map.OpenOnWarOf(screen_.game, 0);
     ShowTurnOf(0);
     if (surprised) EndTurn();
 }
