@@ -49,6 +49,11 @@ void MarkAllies(const GameLogic& game, int player, PerLocation<MarkerState>& sta
     mark(game.uman.tf, &Presence::SeaFriendlyAI);
 }
 
+bool IsObjective(const GameLogic& game, const Location& location) {
+    return std::ranges::any_of(SIDES,
+                               [&](Side side) { return Contains(game.victory.AimsOf(side).Mandatory, location.Name); });
+}
+
 void HideEnemy(MarkerState& state, Side viewer) {
     state.Forces[OtherTeam(viewer)] = {.Unknown = true};
     state.Forces[viewer].Supply = SUPPLYLEVEL_OK;
@@ -68,6 +73,7 @@ PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int act
     if (game.start.PlayerNation.at(player) != WHOLE_SIDE) MarkAllies(game, player, states);
     for (const Location& location : game.lman) {
         states[location].InWar = IsInWar(game, location);
+        states[location].Objective = IsObjective(game, location);
         if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
     }
     return states;

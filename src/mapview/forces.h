@@ -27,6 +27,7 @@ struct Presence {
 struct MarkerState {
     PerSide<Presence> Forces;
     bool InWar = true;
+    bool Objective = false;  // The player will look for it by name.
     bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr PerSide<QColor> PAPER_TINTS{QColor{200, 0, 0, 50}, QColor{0, 50, 200, 50}};
 // Over dark forest those would come out as mud and as more sea.
-constexpr PerSide<QColor> SATELLITE_TINTS{QColor{235, 50, 95, 76}, QColor{125, 155, 255, 90}};
+constexpr PerSide<QColor> SATELLITE_TINTS{QColor{235, 50, 95, 76}, QColor{125, 155, 255, 82}};
 
 // The fade is laid out on a grid over the places and a margin, so it reaches farther on a larger map.
 constexpr int FADE_GRID = 256;

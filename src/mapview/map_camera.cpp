@@ -29,10 +29,10 @@ QPointF Mean(const QPolygonF& places) {
     return places.isEmpty() ? QPointF{} : std::accumulate(places.begin(), places.end(), QPointF{}) / places.size();
 }
 
-QPolygonF PlacesAround(QPointF centre, const QPolygonF& places) {
+QPolygonF PlacesAround(QPointF centre, const QPolygonF& places, double reach = MapCameraController::WIDE_ZOOM) {
     QPolygonF around;
     for (const QPointF place : places) {
-        if (QLineF{centre, place}.length() <= MapCameraController::WIDE_ZOOM) around << place;
+        if (QLineF{centre, place}.length() <= reach) around << place;
     }
     return around;
 }
@@ -61,7 +61,9 @@ double GetDefaultCameraZoom(const QPolygonF& places) {
 
 CameraView DefaultView(const QPolygonF& places, const QPolygonF& front) {
     const double zoom = GetDefaultCameraZoom(places);
-    if (zoom < MapCameraController::WIDE_ZOOM) return {GetDefaultCameraPosition(places), zoom};
+    const QPointF mean = GetDefaultCameraPosition(places);
+    const bool showsTheWar = 2 * PlacesAround(mean, front, zoom).size() >= front.size();
+    if (zoom < MapCameraController::WIDE_ZOOM && showsTheWar) return {mean, zoom};
     return {Heart(front.isEmpty() ? places : front), zoom};
 }
 

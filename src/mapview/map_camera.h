@@ -17,7 +17,8 @@ struct CameraView {
 QPointF GetDefaultCameraPosition(const QPolygonF& places);
 double GetDefaultCameraZoom(const QPolygonF& places);
 // Where a map opens, and where the camera returns after the reports. The mean of a large map is often open sea, with
-// far-off bases pulling on it, so that is seen from where the front, or else the map, is busiest.
+// far-off bases pulling on it, so that is seen from where the front, or else the map, is busiest. So is a small map
+// whose mean lies out of sight of most of the front.
 CameraView DefaultView(const QPolygonF& places, const QPolygonF& front);
 // The closest view that shows all the places in a viewport of that shape.
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport);

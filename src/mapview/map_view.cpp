@@ -67,6 +67,7 @@ MapView::MapView(Services& services, World& world)
       camera_{scene_, services.Frames, [this] { FollowCamera(); }},
       animation_{services.Frames, [this](float seconds) { Animate(seconds); }} {
     scene_.SetBackground(TABLE);
+    scene_.PaintInThreadPool(LAYER_PLACES);
     scene_.SetViewSize(services_.Layout.MapViewport().size());
     Rebuild();
     ListenToGestures();

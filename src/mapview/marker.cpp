@@ -72,6 +72,7 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupSupplyIcon(state.Included ? location.SupplyType : SUPPLY_NONE);
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
+    if (state.Objective) prominence_ += MAJOR_PROMINENCE;
     StyleName();
     SetOpacity(state.Included ? 1 : LEFT_OUT_OPACITY);
     if (!state.Included) prominence_ -= LARGEST_DRAWN_SIZE;

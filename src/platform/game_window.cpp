@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThreadPool>
 
 #include "platform/fonts.h"
 #include "platform/scene/picture_cache.h"
@@ -21,8 +20,6 @@ void SetUpGraphics() {
     // The game is flat and mostly still. Drawn by the processor it needs no graphics driver, starts sooner, repaints
     // only what changed, and looks the same everywhere.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // Qt shares out even a single road among its pool's threads, and waking them takes far longer than the drawing.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QGuiApplication::setFont(GameFont());
 }
 

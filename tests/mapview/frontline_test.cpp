@@ -68,7 +68,7 @@ TEST(Frontline, EveryPlaceOfACrowdedMapLiesInItsHoldersColour) {
 }
 
 TEST(Frontline, TintFadesOutAwayFromLand) {
-    const ShadedMap map{{TownAt(0, 0, NORTH_KOREA), TownAt(40, 40, SOUTH_KOREA)}};
+    ShadedMap map{{TownAt(0, 0, NORTH_KOREA), TownAt(40, 40, SOUTH_KOREA)}};
     map.Shading.SetTraditional(true);
     EXPECT_EQ(map.Shading.TintAt({2, 0}).alpha(), 50);
     EXPECT_NEAR(map.Shading.TintAt({3.46, 0}).alpha(), 25, 3);

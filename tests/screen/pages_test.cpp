@@ -94,7 +94,7 @@ TEST_F(Pages, AReportTellsEachEventOnceAndOnlyTheLossesThereWere) {
     report.HistoryString = {"Attack", "Retreat", "Attack"};
     report.AddDestroyedUnit("3rd Division", ALLIED);
     report.IndustryDamage[AXIS] = 1200;
-    EXPECT_EQ(PlainText(ReportPage(Game, report)),
+    EXPECT_EQ(PlainText(ReportPage(Game, Game.At("Front"))),
               "Attack\nRetreat\nUN units lost:\n3rd Division\nCommunist industry damage:\n1,200");
 }
 

@@ -111,7 +111,7 @@ T.ComboBox {
         padding: Theme.px(4)
         modal: true
         dim: false
-        onAboutToShow: entries.positionViewAtIndex(control.currentIndex, ListView.Center)
+        onOpened: entries.positionViewAtIndex(control.currentIndex, ListView.Center)
 
         background: Well { lit: true }
         contentItem: ScrollList {

@@ -108,20 +108,22 @@ QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
 }
 
 void Scene::PaintFrame(QPainter& painter) {
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
+    const auto firstAbove = std::ranges::lower_bound(drawList_, poolOrder_, {}, &DrawItem::Order);
     QSemaphore painted;
     const auto paint = [&] {
-        PaintItems(painter);
+        painter.fillRect(area, background_);
+        PaintItems(painter, area, {drawList_.begin(), firstAbove});
         painted.release();
     };
-    if (!paintsInPool_ || !QThreadPool::globalInstance()->tryStart(paint)) paint();
+    if (firstAbove == drawList_.begin() || !QThreadPool::globalInstance()->tryStart(paint)) paint();
     painted.acquire();
+    PaintItems(painter, area, {firstAbove, drawList_.end()});
 }
 
-void Scene::PaintItems(QPainter& painter) {
-    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
-    painter.fillRect(area, background_);
+void Scene::PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items) {
     Canvas canvas{painter, pictures_, zooming_};
-    for (const DrawItem& item : drawList_) {
+    for (const DrawItem& item : items) {
         if (!item.Bounds.intersects(area)) continue;
         painter.setOpacity(item.Opacity);
         item.Source->Paint(canvas, item.Place);

@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <limits>
 #include <random>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -46,8 +48,8 @@ public:
 
     // For a scene with hundreds of turned or stretched pictures. Qt shares each of them out among its pool of threads,
     // which costs far more than it saves, unless it is asked from within that pool. So each frame is painted there
-    // while the caller waits. Not for a scene with text, whose fonts belong to the main thread.
-    void PaintInThreadPool() { paintsInPool_ = true; }
+    // while the caller waits, up to the given order. Text must lie above that: fonts belong to the main thread.
+    void PaintInThreadPool(int belowOrder = std::numeric_limits<int>::max()) { poolOrder_ = belowOrder; }
 
     // Chance for effects that are only seen, kept apart so that drawing never changes the course of a game.
     std::minstd_rand& EffectChance() { return effectChance_; }
@@ -88,7 +90,7 @@ private:
     };
 
     void Invalidate();
-    void PaintItems(QPainter& painter);
+    void PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items);
     QTransform SceneToPixels() const;
     void Collect(Node& node, const Placement& parent, double opacity, int order);
     QRect DifferenceFrom(const std::vector<DrawItem>& previous) const;
@@ -102,10 +104,10 @@ private:
     QPointF cameraPosition_;
     double cameraSize_ = 1;
     QSizeF viewSize_{640, 720};
+    int poolOrder_ = std::numeric_limits<int>::min();
     unsigned step_ = 0;
     bool stale_ = false;
     bool repaintAll_ = true;
-    bool paintsInPool_ = false;
     bool zooming_ = false;
     bool zoomChanged_ = false;
 };

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "screen/units/flags.h"
 
 namespace varnholt {
 namespace {
@@ -28,6 +29,12 @@ std::string Story(const AAR& report) {
         if (!Contains(lines, line)) lines.push_back(line);
     }
     return Join(lines, "\n");
+}
+
+// The map still shows the old holder, so the story of a place that fell wears the captor's colours.
+Passage StoryCard(const GameLogic& game, const Location& place, const AAR& report) {
+    if (place.Ocean || place.Team == report.DefendingTeam) return {.Body = Story(report)};
+    return {.Body = Story(report), .Team = place.Team, .Illustration = SideFlagFile(game, place.Team)};
 }
 
 std::string IndustrySources(const GameLogic& game, Side side) {
@@ -111,9 +118,10 @@ Page Replacements(const GameLogic& game, Side viewer) {
 
 }  // namespace
 
-Page ReportPage(const GameLogic& game, const AAR& report) {
+Page ReportPage(const GameLogic& game, const Location& place) {
+    const AAR& report = game.LocationAAR[place];
     Page page;
-    if (!report.HistoryString.empty()) page.push_back({.Body = Story(report)});
+    if (!report.HistoryString.empty()) page.push_back(StoryCard(game, place, report));
     AddForEachSide(page, game, "losses:", [&](Side side) { return report.TeamLosses(side); });
     AddForEachSide(page, game, "units lost:", [&](Side side) { return report.UnitsDestroyed[side]; });
     AddForEachSide(page, game, "industry damage:", [&](Side side) {

@@ -58,6 +58,7 @@ UnitMenuItem RowOf(Unit& unit, const GameLogic& game, const ScreenState& state) 
     const bool revealed = own || (division && state.GameOver);
     UnitMenuItem row =
         UnitRowOf(unit, revealed ? FULL_INTEL : unit.Location->IntelLevel[state.Team], state.Team, game.DateStatic);
+    row.FriendlyAI = own && !game.IsPlayerControlled(unit.Nationality, state.ActivePlayer);
     // Ticking an enemy division shows how far it can march.
     row.Tickable = own || division;
     return row;

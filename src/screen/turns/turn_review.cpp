@@ -72,7 +72,7 @@ QString TurnReview::LogText() const {
 void TurnReview::ShowReport(const Location& place) {
     const GameLogic& game = screen_.game;
     const AAR& report = game.LocationAAR[place];
-    ShowPage(place.LocationManagerIndex, place.Name, ReportPage(game, report));
+    ShowPage(place.LocationManagerIndex, place.Name, ReportPage(game, place));
     screen_.map.ShowOrdersInto(game, place);
     screen_.map.MoveCameraSmooth(place);
     if (screen_.services.Settings.ShowActionDisplay && PlayerTookPart(game, report)) replayAction();

@@ -71,12 +71,22 @@ ListRow {
                 color: row.unit.ordered ? Theme.textMuted : Theme.text
             }
 
-            Label {
-                Layout.fillWidth: true
-                visible: text !== ""
-                text: row.unit.orderLine
-                font: Theme.smallFont
-                color: row.unit.ordered ? Theme.accentLight : Theme.textMuted
+            RowLayout {
+                visible: row.unit.orderLine !== ""
+                spacing: Theme.gap
+
+                Label {
+                    Layout.fillWidth: true
+                    text: row.unit.orderLine
+                    font: Theme.smallFont
+                    color: row.unit.ordered ? Theme.accentLight : Theme.textMuted
+                }
+
+                Label {
+                    text: row.unit.friendlyAI ? "Commanded by the AI" : ""
+                    font: Theme.smallFont
+                    color: row.unit.side === 0 ? Theme.communist : Theme.allied
+                }
             }
         }
     }

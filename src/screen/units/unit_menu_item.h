@@ -19,6 +19,7 @@ struct UnitMenuItem {
     Q_PROPERTY(QString flag MEMBER Flag CONSTANT)
     Q_PROPERTY(bool ordered MEMBER Ordered CONSTANT)
     Q_PROPERTY(bool hostile MEMBER Hostile CONSTANT)
+    Q_PROPERTY(bool friendlyAI MEMBER FriendlyAI CONSTANT)
     Q_PROPERTY(bool tickable MEMBER Tickable CONSTANT)
     Q_PROPERTY(int side READ SideNumber CONSTANT)
 
@@ -32,8 +33,9 @@ public:
     QString PowerBar;
     QString OrderLine;
     QString Flag;
-    bool Ordered = false;  // It is greyed, so that the units still waiting for orders stand out.
-    bool Hostile = false;  // It is marked as the enemy's.
+    bool Ordered = false;     // It is greyed, so that the units still waiting for orders stand out.
+    bool Hostile = false;     // It is marked as the enemy's.
+    bool FriendlyAI = false;  // It is marked as an ally's, which takes no orders from the player.
     bool Tickable = true;
 };
 
