@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <malloc.h>
+
 #include "platform/fonts.h"
 #include "platform/scene/picture_cache.h"
 
@@ -21,6 +23,8 @@ void SetUpGraphics() {
     // only what changed, and looks the same everywhere.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication::setFont(GameFont());
+    // The pool's threads take turns at painting. With a heap each, every one would hoard the pictures it once held.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 QUrl QmlFile(const QString& module, const QString& name) {
