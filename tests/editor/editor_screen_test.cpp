@@ -77,7 +77,7 @@ TEST_F(EditorScreenTest, TheTenthClickOnTheStartYearOffersMoreYearsAndKeepsTheDa
     Click("startYear");
     EXPECT_EQ(Draft().MinYear, 1945);
     EXPECT_EQ(Find("startYear").property("currentText").toString(), "1950");
-    EXPECT_EQ(Find("deadlineYear").property("currentText").toString(), "1950");
+    EXPECT_EQ(Find("deadlineYear").property("currentText").toString(), "1951");
 }
 
 TEST_F(EditorScreenTest, ABaseSettingChangesNothingButItself) {
@@ -169,7 +169,7 @@ TEST_F(EditorScreenTest, ADivisionTakesOnlyStrengthsThatAFileCanHold) {
     Click("close");
     EXPECT_EQ(std::tuple(division.Nationality, division.Morale, division.AIStatic), std::tuple(TURKEY, 0, true));
     EXPECT_TRUE(IsShown("<b>Smith</b>"));
-    EXPECT_TRUE(IsShown("Arrives February 1952"));
+    EXPECT_TRUE(IsShown("Arrives January 1952"));
 }
 
 TEST_F(EditorScreenTest, AShipGetsItsOwnNavysClassThoughAnotherNavyHasOneOfThatName) {

@@ -19,6 +19,7 @@ protected:
         Type("missionName", MISSION);
         Choose("startYear", "1950");
         Choose("deadlineMonth", "March");
+        Choose("deadlineYear", "1950");
         Click("Randomised reinforcements");
         Click("showDiplomacy");
         Choose("diplomacyNation", "Japan");
