@@ -42,6 +42,13 @@ bool LandingIsOrdered(UIManager& ui) {
            std::ranges::any_of(ui.Game().order, landsAtInchon);
 }
 
+bool FleetAwaitsOrders(UIManager& ui) {
+    const auto isForTheFleet = [](const Order& order) {
+        return IsNavalOrder(order.Type) && order.Origin->Name == YELLOW_SEA;
+    };
+    return ShowsList(ui, YELLOW_SEA, TAB_SEA) && std::ranges::none_of(ui.Game().order, isForTheFleet);
+}
+
 // A quick reader turns pages faster than the boxes follow, so a page that has been left behind counts as reached.
 bool ReachedIntelligence(UIManager& ui) {
     return ui.State()->ReviewIndex == REVIEW_INTELLIGENCE || !IsIn(ui, MODE_REVIEW);
@@ -53,6 +60,10 @@ bool ReachedReinforcements(UIManager& ui) {
 
 TutorialCue Control(QString name) {
     return {.Control = std::move(name)};
+}
+
+TutorialCue ButtonFor(OrderType order) {
+    return Control(QString{"order%1"}.arg(ToInt(order)));
 }
 
 TutorialCue Place(UIManager& ui, std::string_view name) {
@@ -85,15 +96,22 @@ TutorialCue TickTroops(UIManager& ui) {
 }
 
 TutorialCue ChooseSeaTransport(UIManager& ui) {
-    return TroopsAreTicked(ui) ? Control(QString{"order%1"}.arg(ToInt(ORDER_MOVE_SEATRANSPORT))) : TickTroops(ui);
+    return TroopsAreTicked(ui) ? ButtonFor(ORDER_MOVE_SEATRANSPORT) : TickTroops(ui);
 }
 
 TutorialCue AimAtInchon(UIManager& ui) {
     return TroopsAwaitTarget(ui) ? Place(ui, INCHON) : ChooseSeaTransport(ui);
 }
 
+TutorialCue BombardInchon(UIManager& ui) {
+    if (IsIn(ui, MODE_ORDER)) return Place(ui, INCHON);
+    return IsIn(ui, MODE_SELECT) ? ButtonFor(ORDER_BOMBARD) : Control("filterAll");
+}
+
+// A player who has turned to orders of his own is left to them.
 TutorialCue FinishTurn(UIManager& ui) {
-    return IsIn(ui, MODE_ORDER) ? Place(ui, INCHON) : Control("endTurn");
+    if (FleetAwaitsOrders(ui)) return BombardInchon(ui);
+    return IsIn(ui, MODE_DEFAULT) ? Control("endTurn") : TutorialCue{};
 }
 
 const TutorialStep STEPS[] = {
@@ -129,7 +147,7 @@ const TutorialStep STEPS[] = {
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR) && ShowsDetails(ui); },
      [](UIManager& ui) { return OpenList(ui, FUKUOKA, TAB_AIR, Control("unitRow")); }},
     {"Range and loadout",
-     "A mission can reach about a third of an aircraft's range, and its loadout decides which missions it can fly. "
+     "A mission can reach about a third of an aircraft's range, and further from a carrier. The loadout decides which missions it can fly. "
      "<b>Close the window</b> when you have read it.",
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR) && !ShowsDetails(ui); },
      [](UIManager& ui) { return ShowsDetails(ui) ? Control("close") : OpenList(ui, FUKUOKA, TAB_AIR); }, true},
@@ -147,7 +165,7 @@ const TutorialStep STEPS[] = {
      "carriers' squadrons are on the Air tab, and take orders of their own.",
      nullptr, Nothing},
     {"Launch the operation",
-     "To soften the beach, tick the fleets, press Bombard and tap Inch'on. Give any other orders you like, then "
+     "To soften the beach, <b>press All, then Bombard, and tap Inch'on</b>. Give any other orders you like, then "
      "<b>press End Turn</b>. Both sides' orders are carried out together: air first, then sea, then land.",
      [](UIManager& ui) { return IsIn(ui, MODE_REVIEW); }, FinishTurn},
     {"Read the reports",
@@ -159,7 +177,7 @@ const TutorialStep STEPS[] = {
      "fastest at large ones, so pull worn divisions back. <b>Press Next.</b>",
      ReachedIntelligence, TurnPage},
     {"Intelligence",
-     "You see only what your troops and aircraft have seen. Your staff adds what it has gathered from spies, prisoners "
+     "You see little but what your own forces have seen. Your staff adds what it has gathered from spies, prisoners "
      "and codebreakers: look here for weak spots. <b>Press Next</b> to begin the new turn.",
      [](UIManager& ui) { return IsIn(ui, MODE_DEFAULT); }, TurnPage},
     {"Your staff",
@@ -168,7 +186,7 @@ const TutorialStep STEPS[] = {
      nullptr, [](UIManager&) { return Control("showStats"); }},
     {"The command is yours",
      "Hold Inch'on, Seoul, Taejon and Pusan together before January 1951 to win. Strike inland from the beachhead and "
-     "break out from Taegu: an enemy cut off from P'yongyang and from his ports soon collapses. Good luck.",
+     "break out from Taegu: an enemy cut off from P'yongyang and from his ports soon loses heart. Good luck.",
      nullptr, Nothing},
 };
 

@@ -86,8 +86,8 @@ public:
 
     void BombardAndEndTheTurn() {
         Read(11);
-        Click("filterAll");
-        Click("Bombard");
+        Press("filterAll");
+        Press("Bombard");
         Touch("Inch'on");
         Press("endTurn");
         if (IsShown("endTurnConfirmation")) Click("End Turn");
@@ -151,7 +151,12 @@ TEST_P(GuidedTutorial, TakesOneStepASecondAndLeadsBackAPlayerWhoStrays) {
 TEST_P(GuidedTutorial, CatchesUpWithAHastyReviewAndWaitsBehindAWindow) {
     Shared().Settings.EndTurnConfirmation = Shared().Settings.ShowActionDisplay = false;
     SkipTo(11);
-    Advance(READING_SECONDS);
+    OpenList("Pusan", "groundTab");
+    Click("filterAll");
+    Click("Move");
+    Read(11);
+    EXPECT_FALSE(IsShown("tutorialRing")) << "an order of the player's own is not steered to Inch'on";
+    ClickBase("Taegu");
     EndTurnAndResolve();
     WalkReview();
     DismissNews();
