@@ -27,12 +27,6 @@ public:
         return range[Int(0, static_cast<int>(std::size(range)))];
     }
 
-    template <typename Range>
-    void Shuffle(Range& range) {
-        const int count = static_cast<int>(std::size(range));
-        for (int i = 0; i < count; ++i) std::swap(range[i], range[Int(i, count)]);
-    }
-
 private:
     std::uint32_t Next();
 

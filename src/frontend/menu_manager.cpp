@@ -25,6 +25,7 @@ MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettin
 }
 
 QString MenuManager::PageFile(Page page) const {
+    if (page == NoPanel) return {};
     return QString{QMetaEnum::fromType<Page>().valueToKey(page)} + ".qml";
 }
 
@@ -35,7 +36,7 @@ void MenuManager::ShowMenu() {
 
 void MenuManager::ShowCampaignSelect() {
     campaign_->ListCampaigns();
-    Show(IntroPanel);
+    SelectCampaignTeam();
 }
 
 void MenuManager::ShowManual() {

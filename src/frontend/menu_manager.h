@@ -37,6 +37,7 @@ class MenuManager : public QObject {
 public:
     // Each panel is the QML file of the same name.
     enum Page {
+        NoPanel,
         MenuPanel,
         IntroPanel,
         ManualPanel,
@@ -54,7 +55,12 @@ public:
 
     Q_INVOKABLE QString PageFile(Page page) const;
     Q_INVOKABLE void ShowMenu();
+    Q_INVOKABLE void HideAllPanels() { Show(NoPanel); }
     Q_INVOKABLE void ShowCampaignSelect();
+    // The campaign's panel as it was left.
+    Q_INVOKABLE void SelectCampaignTeam() { Show(IntroPanel); }
+    // The side is chosen on the campaign's panel, so there is no panel to show for it.
+    Q_INVOKABLE void ShowCampaignTeamSelect() { HideAllPanels(); }
     Q_INVOKABLE void ShowSandboxSetup() { Show(SandboxPanel); }
     Q_INVOKABLE void ShowOptions() { Show(OptionsPanel); }
     Q_INVOKABLE void ShowManual();

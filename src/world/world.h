@@ -20,6 +20,12 @@ struct World {
     void SetScenario(Scenario scenario);
     void SetDate(Date today);
 
+    // The first of that name, or null.
+    const WarshipType* GetShipType(std::string_view name) const { return GetShipTypeByName(tables.Warships, name); }
+    const TaskForceType* GetTaskForceType(std::string_view name) const {
+        return GetTaskForceTypeByName(tables.TaskForces, name);
+    }
+
     const TypeTables& tables;
     Random& random;
 

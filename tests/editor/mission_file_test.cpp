@@ -71,7 +71,7 @@ TEST_F(MissionFileTest, ExcludedObjectivesAreLeftOutBeforeTheCountsAndSwitches) 
 TEST_F(MissionFileTest, AUnitThatTheStartHasCaughtUpWithIsWrittenAsPresent) {
     mission.SetArrival(AddInfantry("Pusan"), START + 1);
     EXPECT_EQ(MissionRecord(mission).Divisions[0].ArrivalDate, START + 1);
-    mission.SetStart(START + 1);
+    mission.UpdateDate(START + 1);
     EXPECT_EQ(MissionRecord(mission).Divisions[0].ArrivalDate, IN_PLAY);
 }
 

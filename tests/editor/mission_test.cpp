@@ -22,7 +22,7 @@ TEST_F(MissionTest, TheExtentEndsJustShortOfItsRadiusAndOverridesChoicesByHand) 
 TEST_F(MissionTest, TheDeadlineStaysAfterTheStartEvenAtTheEndOfTheYearsOnOffer) {
     mission.SetDeadline(START - 20);
     EXPECT_EQ(mission.victory.VictoryTimeout, START + 1);
-    mission.SetStart(DateInt(12, 1985));
+    mission.UpdateDate(DateInt(12, 1985));
     EXPECT_EQ(mission.victory.VictoryTimeout, DateInt(12, 1986));
     EXPECT_EQ(mission.MaxYear, 1986);
 }

@@ -11,7 +11,7 @@ class MissionTest : public testing::Test {
 protected:
     static constexpr int START = DateInt(6, 1950);
 
-    MissionTest() { mission.SetStart(START); }
+    MissionTest() { mission.UpdateDate(START); }
 
     Location& At(std::string_view name) { return *mission.lman.GetLocation(name); }
 

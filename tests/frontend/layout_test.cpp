@@ -51,6 +51,18 @@ TEST_P(MenuLayoutTest, EveryPanelFitsTheWindow) {
     EXPECT_TRUE(IsShown("Start Mission"));
 }
 
+TEST_F(MenuTest, AHiddenCampaignPanelReturnsAsItWasLeft) {
+    Click("New Campaign");
+    Choose("Difficulty list", "Hard");
+    menu->ShowCampaignTeamSelect();
+    Settle();
+    EXPECT_EQ(AllText().trimmed(), "");
+
+    menu->SelectCampaignTeam();
+    Settle();
+    EXPECT_TRUE(IsShown("Hard"));
+}
+
 TEST_P(MenuLayoutTest, AnOpenPanelTurnsWithTheWindow) {
     Click("Mission Editor");
     Resize(GetParam().height(), GetParam().width());

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "support/small_game.h"
@@ -24,6 +26,20 @@ TEST(Equipment, FactorsStayFiniteForASideWithNothingLeft) {
     EXPECT_EQ(QJM::CalculateVulnerabilityFactor(0, 1, 0, 0, 0, 1), 0.6f);
     EXPECT_EQ(QJM::CasualtySizeStrengthFactor(0), 5);
     EXPECT_TRUE(std::isfinite(QJM::CasualtyOppositionFactor(-0.11f) + QJM::MoraleFactor(-20)));
+}
+
+TEST(Ship, ShufflingReachesEveryOrderAndLosesNoShip) {
+    const WarshipType type(1, {});
+    std::array ships{Ship{type, nullptr}, Ship{type, nullptr}, Ship{type, nullptr}};
+    const std::vector fleet{&ships.at(0), &ships.at(1), &ships.at(2)};
+    Random random{1};
+    std::set<std::vector<Ship*>> orders;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::vector<Ship*> shuffled = fleet;
+        EXPECT_TRUE(std::ranges::is_permutation(ShuffleShipList(random, shuffled), fleet));
+        orders.insert(shuffled);
+    }
+    EXPECT_EQ(orders.size(), 6);
 }
 
 TEST(Division, TakesTheFirstCandidateWhenEveryDrawIsRejected) {

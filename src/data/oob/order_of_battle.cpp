@@ -58,7 +58,7 @@ Squadron& MakeUnit(World& world, Location& location, const SquadronEntry& entry)
 
 void MakeShips(World& world, const ShipEntry& entry, std::vector<Ship*>& ships) {
     if (entry.Count == 0) return;
-    const WarshipType* type = GetShipTypeByName(world.tables.Warships, entry.Class);
+    const WarshipType* type = world.GetShipType(entry.Class);
     if (!type) return LOG_ERROR("Order of battle: no warship class named {}; its ships are skipped", entry.Class);
     for (int made = 0; made < entry.Count; ++made) {
         ships.push_back(entry.Name ? &MakeShip(world, *type, nullptr, entry.Name, USUAL_EXPERIENCE)

@@ -32,7 +32,7 @@ MissionDraft::MissionDraft(const Theatre& theatre, Random& generator)
     MapCentre = &lman[0];
     UpdateMapBounds();
     victory.VictoryTimeout = DateInt(12, MinYear);
-    SetStart(DateInt(1, MinYear));
+    UpdateDate(DateInt(1, MinYear));
 }
 
 std::vector<const Location*> MissionDraft::IncludedLocations() const {
@@ -50,7 +50,7 @@ void MissionDraft::UpdateMapBounds() {
     }
 }
 
-void MissionDraft::SetStart(int month) {
+void MissionDraft::UpdateDate(int month) {
     SetDate(IntToDate(month));
     // A start that overtakes the deadline leaves a year to fight in, not a single turn.
     SetDeadline(victory.VictoryTimeout > month ? victory.VictoryTimeout : month + 12);
@@ -63,10 +63,10 @@ void MissionDraft::UpdateWeather() {
 
 void MissionDraft::SetDeadline(int month) {
     victory.VictoryTimeout = std::min(std::max(month, DateStatic + 1), LATEST_MONTH);
-    WidenYears(YearOfIndex(DateStatic), YearOfIndex(victory.VictoryTimeout));
+    SetupYearOptions(YearOfIndex(DateStatic), YearOfIndex(victory.VictoryTimeout));
 }
 
-void MissionDraft::WidenYears(int first, int last) {
+void MissionDraft::SetupYearOptions(int first, int last) {
     MinYear = std::min(MinYear, first);
     MaxYear = std::max(MaxYear, last);
 }

@@ -29,9 +29,9 @@ struct MissionDraft : World {
     void UpdateMapBounds();
 
     // Both take a month index, keep the deadline after the start and widen the years on offer to hold the two.
-    void SetStart(int month);
+    void UpdateDate(int month);
     void SetDeadline(int month);
-    void WidenYears(int first, int last);
+    void SetupYearOptions(int first, int last);
 
     // The month in which the unit joins the war, or `IN_PLAY` if that is not after the start. An air group comes with
     // its carrier.

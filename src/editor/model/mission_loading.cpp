@@ -47,7 +47,7 @@ void LoadRules(MissionDraft& mission, const SaveFile& save) {
 void LoadDates(MissionDraft& mission, const SaveFile& save) {
     // Every mission made here has a deadline; the last on offer comes nearest to none.
     if (save.VictoryTimeout == NO_TIMEOUT) mission.victory.VictoryTimeout = DateInt(12, mission.MaxYear);
-    mission.SetStart(DateInt(SavedDateOrDefault(save.Date)));
+    mission.UpdateDate(DateInt(SavedDateOrDefault(save.Date)));
 }
 
 template <typename T, int Capacity>
@@ -60,7 +60,7 @@ void Place(MissionDraft& mission, const std::vector<RestoredUnit<T>>& units, Slo
 void LoadTemplates(MissionDraft& mission, const SaveFile& save) {
     for (const TaskforceSave& entry : save.Taskforces) {
         TaskForce* taskForce = mission.uman.tf.At(entry.ID);
-        if (taskForce != nullptr) taskForce->Type = GetTaskForceTypeByName(mission.tables.TaskForces, entry.Type);
+        if (taskForce != nullptr) taskForce->Type = mission.GetTaskForceType(entry.Type);
     }
 }
 

@@ -33,8 +33,8 @@ void BaseForm::Refresh() {
     side_->ShowList(SideNames(), ToInt(base.Team), [&base](int entry) { base.Team = Side{entry}; });
     supply_->ShowList({"None", "Port", "Supply source"}, ToInt(base.SupplyType),
                       [&base](int entry) { base.SupplyType = SupplyRole{entry}; });
-    nation_->ShowNations(NationsWithForces(mission_.tables), base.Nationality, mission_.DateStatic,
-                         [&base](Nation nation) { base.Nationality = nation; });
+    nation_->SetupNationDropdown(NationsWithForces(mission_.tables), base.Nationality, mission_.DateStatic,
+                                 [&base](Nation nation) { base.Nationality = nation; });
     for (const Side side : SIDES) ShowAimsOf(side);
     emit refreshed();
 }

@@ -11,8 +11,8 @@ void DiplomacyForm::SetShown(bool shown) {
 }
 
 void DiplomacyForm::Refresh() {
-    nation_->ShowNations(NationsWithForces(mission_.tables), chosen_, mission_.DateStatic,
-                         [this](Nation nation) { SelectNationToEditDiplomacy(nation); });
+    nation_->SetupNationDropdown(NationsWithForces(mission_.tables), chosen_, mission_.DateStatic,
+                                 [this](Nation nation) { SelectNationToEditDiplomacy(nation); });
     status_->ShowList({"Neutral", "Air support", "Land support", "At war", "Total war", "Nuclear war"},
                       ToInt(mission_.DiplomaticStatus.GetDiplomaticStatus(chosen_)),
                       [this](int level) { SetDiplomacyLevel(DiplomacyLevel{level}); });

@@ -40,7 +40,8 @@ void Field::ShowText(std::string& text) {
     ShowText(text, [&text](const std::string& typed) { text = typed; });
 }
 
-void Field::ShowNations(std::vector<Nation> offers, Nation present, int date, const std::function<void(Nation)>& set) {
+void Field::SetupNationDropdown(std::vector<Nation> offers, Nation present, int date,
+                                const std::function<void(Nation)>& set) {
     const int chosen = PositionOrAppend(offers, present);
     QStringList names;
     QStringList flags;

@@ -45,7 +45,8 @@ public:
         ShowList(options, chosen, [offers, set](int entry) { set(offers[entry]); });
     }
     // Likewise, with the flags that they fly in that month.
-    void ShowNations(std::vector<Nation> offers, Nation present, int date, const std::function<void(Nation)>& set);
+    void SetupNationDropdown(std::vector<Nation> offers, Nation present, int date,
+                             const std::function<void(Nation)>& set);
 
     Q_INVOKABLE void setNumber(int number);
     Q_INVOKABLE void setText(const QString& text);

@@ -14,8 +14,8 @@ void NewUnitForm::Offer(UnitKind kind, Nation nation) {
 }
 
 void NewUnitForm::Refresh() {
-    nation_->ShowNations(nations_, chosenNation_, mission_.DateStatic,
-                         [this](Nation nation) { SetupUnitDropdown(nation); });
+    nation_->SetupNationDropdown(nations_, chosenNation_, mission_.DateStatic,
+                                 [this](Nation nation) { SetupUnitDropdown(nation); });
     QStringList texts;
     for (const TypeOffer& offer : offers_) texts << QString::fromStdString(offer.Text);
     type_->ShowList(texts, offers_.empty() ? -1 : chosenOffer_, [this](int entry) { chosenOffer_ = entry; });

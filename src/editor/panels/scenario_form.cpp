@@ -53,7 +53,7 @@ std::string ObjectivesText(const SideRules& rules) {
 void ScenarioForm::Refresh() {
     VictoryCondition& rules = mission_.victory;
     name_->ShowText(mission_.Name);
-    ShowMonth(*startMonth_, *startYear_, mission_.DateStatic, [this](int month) { mission_.SetStart(month); });
+    ShowMonth(*startMonth_, *startYear_, mission_.DateStatic, [this](int month) { mission_.UpdateDate(month); });
     ShowMonth(*deadlineMonth_, *deadlineYear_, rules.VictoryTimeout,
               [this](int month) { mission_.SetDeadline(month); });
     defendingTeam_->ShowList(SideNames(), ToInt(rules.TimeoutTeam),
@@ -95,7 +95,7 @@ void ScenarioForm::ShowWarEffort(Side side) {
 
 void ScenarioForm::clickYear() {
     if (++yearClicks_ != CLICKS_FOR_MORE_YEARS) return;
-    mission_.WidenYears(EARLIEST_YEAR_OFFERED, LATEST_YEAR_OFFERED);
+    mission_.SetupYearOptions(EARLIEST_YEAR_OFFERED, LATEST_YEAR_OFFERED);
     Refresh();
 }
 

@@ -85,8 +85,8 @@ void UnitForm::Refresh() {
     if (unit_ == nullptr) return;
     Unit& unit = *unit_;
     name_->ShowText(unit.Name);
-    nation_->ShowNations(NationsWithForces(mission_.tables, unit.Team), unit.Nationality, mission_.DateStatic,
-                         [&unit](Nation nation) { SetUnitNationality(unit, nation); });
+    nation_->SetupNationDropdown(NationsWithForces(mission_.tables, unit.Team), unit.Nationality, mission_.DateStatic,
+                                 [&unit](Nation nation) { SetUnitNationality(unit, nation); });
     ShowRating(*experience_, ExperienceOf(unit), [&unit](int value) { SetUnitXP(unit, static_cast<float>(value)); });
     ShowArrival(unit);
     if (auto* division = As<Division>(unit)) ShowDivision(*division);

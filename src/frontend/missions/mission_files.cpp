@@ -13,7 +13,7 @@
 namespace varnholt {
 namespace {
 
-std::vector<Nation> NationsIn(const SaveFile& record) {
+std::vector<Nation> GetAllowedCustomMissionNationalities(const SaveFile& record) {
     std::set<Nation> nations;
     const auto collect = [&nations](const auto& entries) {
         for (const auto& entry : entries) {
@@ -47,7 +47,7 @@ Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, con
             .Date = LongDate(SavedDateOrDefault(record.Date)),
             .Modified = ShownTime(ParseSavedTime(record.DateModified)),
             .Campaign = record.CampaignName,
-            .Nations = NationsIn(record),
+            .Nations = GetAllowedCustomMissionNationalities(record),
             .Opening = MissionSituation(record, theatre)};
 }
 

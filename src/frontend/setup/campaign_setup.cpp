@@ -71,11 +71,11 @@ void CampaignSetup::UpdateCampaignDescription() {
     axisFlags_ = FlagsOf(AXIS, scenario.Settings.Diplomacy, date);
     alliedFlags_ = FlagsOf(ALLIED, scenario.Settings.Diplomacy, date);
     situation_ = CampaignSituation(scenario);
-    OfferSides();
+    GetAllowedNationalities();
     emit described();
 }
 
-void CampaignSetup::OfferSides() {
+void CampaignSetup::GetAllowedNationalities() {
     sides_->Offer(QString::fromUtf8(Row().AxisName), QString::fromUtf8(Row().AlliesName), Row().Commands);
     if (Row().IsTutorial()) sides_->SetPosition(ToInt(ALLIED));
     sides_->SetEnabled(!Row().IsTutorial());

@@ -38,7 +38,7 @@ signals:
 private:
     const CampaignRow& Row() const { return CampaignDictionary()[campaigns_->Position()]; }
     void UpdateCampaignDescription();
-    void OfferSides();
+    void GetAllowedNationalities();
 
     const Theatre& theatre_;
     Choice* const campaigns_ = new Choice{this};

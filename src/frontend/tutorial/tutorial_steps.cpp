@@ -147,8 +147,8 @@ const TutorialStep STEPS[] = {
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR) && ShowsDetails(ui); },
      [](UIManager& ui) { return OpenList(ui, FUKUOKA, TAB_AIR, Control("unitRow")); }},
     {"Range and loadout",
-     "A mission can reach about a third of an aircraft's range, and further from a carrier. The loadout decides which missions it can fly. "
-     "<b>Close the window</b> when you have read it.",
+     "A mission can reach about a third of an aircraft's range, and further from a carrier. The loadout decides which "
+     "missions it can fly. <b>Close the window</b> when you have read it.",
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR) && !ShowsDetails(ui); },
      [](UIManager& ui) { return ShowsDetails(ui) ? Control("close") : OpenList(ui, FUKUOKA, TAB_AIR); }, true},
     {"Air missions",

@@ -94,13 +94,17 @@ void TurnCycle::ShowTurnOf(int player) {
     state.GameOver = game.HasVictor();
     if (game.start.PlayerCount > 1 && !state.GameOver)
         handOverText_ = QString::fromStdString(game.teams.GetDescriptor(state.Team) + " player's turn");
-    overview_ = ToModel(OverviewPage(game));
-    emit overviewChanged();
+    UpdateOverviewText();
     emit changed();
 
     base_.Select(nullptr);
     screen_.UpdateUnitIcons();
     screen_.ShowOrders();
+}
+
+void TurnCycle::UpdateOverviewText() {
+    overview_ = ToModel(OverviewPage(screen_.game));
+    emit overviewChanged();
 }
 
 void TurnCycle::EndTurn() {

@@ -47,6 +47,7 @@ signals:
 private:
     void NewTurn();
     void ShowTurnOf(int player);
+    void UpdateOverviewText();
     void EndTurn();
     void Resolve();
 

@@ -50,8 +50,7 @@ void TurnReview::reviewNext() {
 }
 
 void TurnReview::replayAction() {
-    if (!IsOnReport()) return;
-    replay_.Play(screen_.game.LocationAAR[ReviewedPlace()], ReviewedPlace(), screen_.game.DateStatic);
+    if (IsOnReport()) StartActionDisplay();
 }
 
 void TurnReview::showLog() {
@@ -72,10 +71,18 @@ QString TurnReview::LogText() const {
 void TurnReview::ShowReport(const Location& place) {
     const GameLogic& game = screen_.game;
     const AAR& report = game.LocationAAR[place];
-    ShowPage(place.LocationManagerIndex, place.Name, ReportPage(game, place));
+    ShowAARText(place);
     screen_.map.ShowOrdersInto(game, place);
     screen_.map.MoveCameraSmooth(place);
-    if (screen_.services.Settings.ShowActionDisplay && PlayerTookPart(game, report)) replayAction();
+    if (screen_.services.Settings.ShowActionDisplay && PlayerTookPart(game, report)) StartActionDisplay();
+}
+
+void TurnReview::ShowAARText(const Location& place) {
+    ShowPage(place.LocationManagerIndex, place.Name, ReportPage(screen_.game, place));
+}
+
+void TurnReview::StartActionDisplay() {
+    replay_.Play(screen_.game.LocationAAR[ReviewedPlace()], ReviewedPlace(), screen_.game.DateStatic);
 }
 
 void TurnReview::ShowReinforcements() {

@@ -39,6 +39,8 @@ signals:
 
 private:
     void ShowReport(const Location& place);
+    void ShowAARText(const Location& place);
+    void StartActionDisplay();
     void ShowReinforcements();
     void ShowIntelligence();
     void ShowPage(int reviewIndex, const std::string& title, const Page& page);

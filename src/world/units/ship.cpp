@@ -61,4 +61,9 @@ Ship& MakeShip(World& world, const WarshipType& type, TaskForce* taskForce, std:
     return ship;
 }
 
+std::span<Ship*> ShuffleShipList(Random& random, std::span<Ship*> ships) {
+    for (int i = 0; i < Count(ships); ++i) std::swap(ships[i], ships[random.Int(i, Count(ships))]);
+    return ships;
+}
+
 }  // namespace varnholt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "world/equipment/warship_type.h"
@@ -45,5 +46,8 @@ struct Ship {
 Ship& MakeShip(World& world, const WarshipType& type, TaskForce* taskForce);
 // A negative experience asks for the usual one.
 Ship& MakeShip(World& world, const WarshipType& type, TaskForce* taskForce, std::string name, float experience);
+
+// In place, with every order as likely as any other.
+std::span<Ship*> ShuffleShipList(Random& random, std::span<Ship*> ships);
 
 }  // namespace varnholt
