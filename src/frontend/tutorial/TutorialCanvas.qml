@@ -65,7 +65,10 @@ Item {
     Panel {
         id: box
 
-        readonly property real footY: ScreenLayout.safeArea.bottom - height - Theme.gap
+        // Upright, the foot belongs to the Cancel button while an order is being aimed.
+        readonly property real footY: ScreenLayout.portrait && canvas.controller.aiming
+                                      ? ScreenLayout.interfaceRegion.y + Theme.gap
+                                      : ScreenLayout.safeArea.bottom - height - Theme.gap
         readonly property real headY: canvas.mapRegion.y + Theme.gap
                                       + (ScreenLayout.portrait ? Theme.touch + 2 * Theme.gapSmall : 0)
         readonly property bool inTheWay: ring.visible && ring.y + ring.height > footY && ring.x < x + width

@@ -47,6 +47,7 @@ LiveTutorialManager::LiveTutorialManager(UIManager& ui, Services& services, QQui
                                                                                 }} {
     window.installEventFilter(this);
     connect(ui.State(), &ScreenState::changed, this, [this] { ticker_.Start(); });
+    connect(ui.State(), &ScreenState::changed, this, &LiveTutorialManager::screenChanged);
     // Whatever moves a target also draws a frame, and by this signal that frame has been laid out.
     connect(&window, &QQuickWindow::afterAnimating, this, &LiveTutorialManager::FollowCue);
     // Turning the device can put the place out of view.

@@ -24,6 +24,7 @@ class LiveTutorialManager : public QObject {
     // What the player is to touch, in the window's pixels. Empty if there is nothing, or it is out of sight.
     Q_PROPERTY(QRectF target MEMBER target_ NOTIFY cueChanged)
     Q_PROPERTY(bool targetOnMap READ TargetIsOnMap NOTIFY cueChanged)
+    Q_PROPERTY(bool aiming READ IsAiming NOTIFY screenChanged)
 
 public:
     LiveTutorialManager(UIManager& ui, Services& services, QQuickWindow& window);
@@ -38,6 +39,7 @@ public:
 signals:
     void boxChanged();
     void cueChanged();
+    void screenChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,6 +54,7 @@ private:
     QString Text() const { return Box() ? Box()->Text : ""; }
     bool EndsOnTap() const { return Box() && Box()->EndsOnTap(); }
     bool TargetIsOnMap() const { return place_ != nullptr; }
+    bool IsAiming() const { return ui_.State()->mode == ScreenState::MODE_ORDER; }
 
     void Tick(float seconds);
     bool IsStepDone(bool tapped) const;

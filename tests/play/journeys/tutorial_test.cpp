@@ -28,6 +28,7 @@ public:
         Settle();
         ASSERT_EQ(Step(), step) << "nothing has been done yet";
         EXPECT_TRUE(QRectF({}, GetParam()).contains(AreaOf("tutorialBox")));
+        EXPECT_FALSE(IsShown("cancelOrder") && AreaOf("tutorialBox").intersects(AreaOf("cancelOrder")));
         EXPECT_EQ(ClippedTexts(), QStringList{});
         Screenshot(QString{"tutorial_%1_%2"}.arg(GetParam().width()).arg(step, 2, 10, QChar{'0'}));
     }
