@@ -7,7 +7,7 @@
 namespace varnholt {
 namespace {
 
-constexpr qsizetype IMAGE_BUDGET_BYTES = 96 << 20;
+constexpr qsizetype IMAGE_BUDGET_BYTES = 64 << 20;
 constexpr qsizetype MAX_PARSED_DRAWINGS = 300;
 
 QImage Tinted(QImage image, QRgb tint) {
