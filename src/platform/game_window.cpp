@@ -15,6 +15,7 @@ namespace {
 
 constexpr QSize SMALLEST_WINDOW{480, 480};
 constexpr QSize ICON_SIZE{128, 128};
+constexpr int LARGE_PICTURE_BYTES = 256 << 10;
 
 }  // namespace
 
@@ -25,6 +26,8 @@ void SetUpGraphics() {
     QGuiApplication::setFont(GameFont());
     // The pool's threads take turns at painting. With a heap each, every one would hoard the pictures it once held.
     mallopt(M_ARENA_MAX, 1);
+    // A large picture that is dropped goes back to the system, and leaves no hole in the heap.
+    mallopt(M_MMAP_THRESHOLD, LARGE_PICTURE_BYTES);
 }
 
 QUrl QmlFile(const QString& module, const QString& name) {
