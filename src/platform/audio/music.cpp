@@ -90,6 +90,7 @@ void Music::ReclaimPlayedBuffers() {
 }
 
 bool Music::ReadInto(unsigned buffer) {
+    if (!file_) return false;
     if (file_->ReadInto(buffer, BUFFER_FRAMES)) return true;
     if (!loops_) return false;
     file_->Rewind();
