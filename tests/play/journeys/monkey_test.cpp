@@ -84,6 +84,7 @@ TEST_F(MonkeyTest, Sandbox) {
 
 TEST_F(MonkeyTest, PastAVictory) {
     LetLoose([this] {
+        Shared().Settings.EndTurnConfirmation = false;  // The monkey may have been at the options.
         StartCampaign("Indonesian War of Independence", "Netherlands");
         WalkReview();
         DismissNews();
