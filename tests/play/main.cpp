@@ -28,6 +28,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
+    // The leak checker trips over the thread-local data of GLib's event loop when the process ends; Qt's own event
+    // loop runs the window just as well.
+    qputenv("QT_NO_GLIB", "1");
     qInstallMessageHandler(FailOnWarning);
     const QGuiApplication qt{argc, argv};
     varnholt::SetUpGraphics();
