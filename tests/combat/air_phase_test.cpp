@@ -54,6 +54,25 @@ TEST(Sams, AreListedEverywhereButCountedOnlyUnderEnemyAircraft) {
     EXPECT_THAT(game.ReportAt("North").InvolvedDivision, ElementsAre(Fought(ROLE_DEFENDING)));
 }
 
+TEST(Sams, AreSharedOutAmongTheActiveSquadronsButFireAlsoAtIdleOnesBesideThem) {
+    StagedBattle game;
+    const Munition missile(0, {.Type = TYPE_SA_MISSILE, .PH = 1, .Range = 30});
+    const VehicleType launcher(0, {}, {}, {&missile});
+    DivisionType type = game.tables.Divisions[SAM_REGIMENT];
+    type.Vehicle = {{&launcher}};
+    for (const char* place : {"Border", "North"}) game.Troops("Battery", place, NORTH_KOREA, {1000, 8}).Type = &type;
+    std::vector<const Squadron*> scouts;
+    for (int i = 0; i < 4; ++i) scouts.push_back(&Send(game, "A-1H Skyraider", ORDER_RECON));
+    const Squadron& beside = game.Wing("Beside", "Border", US, "B-29A Superfortress");
+    const Squadron& alone = game.Wing("Alone", "North", US, "B-29A Superfortress");
+    game.Resolve({ResolveAir});
+
+    // Forty missiles at each place, ten for each of the four squadrons that came to Border.
+    EXPECT_THAT(scouts, Each(testing::Pointee(Field(&Squadron::Strength, 10))));
+    EXPECT_EQ(beside.Strength, 10);
+    EXPECT_EQ(alone.Strength, 20);
+}
+
 TEST(Sead, PreventsLaunchesAndDestroysLaunchersButKillsNoMen) {
     StagedBattle game;
     const Division& sams = game.Troops("Battery", "Border", NORTH_KOREA, {1000, 6, 10}, SAM_REGIMENT);

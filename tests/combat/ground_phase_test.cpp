@@ -33,6 +33,20 @@ TEST(GroundDay, GunsWithoutMenNeitherFightNorFall) {
     EXPECT_EQ(with[2].Armour + with[2].Guns, 0);
 }
 
+TEST(GroundDay, SideWithoutCombatValueEndsTheBattleUnhurt) {
+    StagedBattle game;
+    Location& front = game.At("Front");
+    TerrainType bog = *front.Terrain;
+    bog.InfantryEffectiveness = 0;  // Riflemen are worth nothing here, while guns still are.
+    front.Terrain = &bog;
+    game.PlaceDivision("Front", US);
+    game.Troops("Gunners", "Front", NORTH_KOREA, {1000, 0, 50});
+    game.Resolve({ResolveLand});
+
+    EXPECT_THAT(game.LogAt("Front"), HasSubstr("The battle concludes.\nCommunist losses in combat: None.\n"
+                                               "UN losses in combat: None.\nCombat damage to Front: 0%.\n"));
+}
+
 TEST(GroundBattle, ReportDescribesTheFieldAndBothArmies) {
     StagedBattle game;
     game.TimeIncrement = 0;
