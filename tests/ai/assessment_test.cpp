@@ -9,6 +9,19 @@ namespace {
 
 using testing::HasSubstr;
 
+// A saved game may hold any number; one that is no difficulty leaves the last one in force.
+TEST(ComputerPlayer, TakesItsMistakeChanceFromTheDifficultyAndIgnoresAnyOtherNumber) {
+    AI ai;
+    for (const auto& [given, difficulty, chance] : {std::tuple{EASY, EASY, 40.0f},
+                                                    {MEDIUM, MEDIUM, 20.0f},
+                                                    {3, MEDIUM, 20.0f},
+                                                    {-1, MEDIUM, 20.0f},
+                                                    {HARD, HARD, 0.0f}}) {
+        ai.SetDifficulty(given);
+        EXPECT_EQ(std::pair(ai.Difficulty, ai.MistakeChance), std::pair(difficulty, chance)) << given;
+    }
+}
+
 TEST(Rankings, ValueEnemyPlacesByWorthAndNearness) {
     PlanningGame game;
     const Rankings rankings = UpdateRankings(game, game.ai);
