@@ -183,6 +183,8 @@ Item {
         id: alert
 
         objectName: "alert"
+        // A notice of the map, such as the save at a new turn, must not lie over the title of a window opened on it.
+        z: screen.game.window === ScreenState.WINDOW_NONE ? 200 : 90
         x: screen.mapRegion.x + Math.round((screen.mapRegion.width - width) / 2)
         y: (victory.visible ? victory.y + victory.height : screen.mapTop) + Theme.margin
         maximumWidth: screen.mapRegion.width - 2 * Theme.margin

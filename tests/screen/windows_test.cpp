@@ -59,6 +59,15 @@ TEST_F(WindowsTest, TheMapStandsStillUntilTheWindowIsClosed) {
     EXPECT_TRUE(dragMovesMap());
 }
 
+TEST_F(WindowsTest, AWindowOpenedOnANoticeLiesOverIt) {
+    OpenCampaign({.Campaign = "InchonLanding"});
+    DismissNews();
+    emit State().alertPosted("Game saved.");
+    Click("showStats");
+    ASSERT_TRUE(IsShown("alert"));
+    EXPECT_LT(Find("alert").z(), Find("statisticsWindow").z());
+}
+
 TEST_F(WindowsTest, EveryPageCopesWithAnEmptyWar) {
     OpenSmallGame();
     Click("showStats");
