@@ -55,8 +55,10 @@ std::string CheckRecruiting(const Request& request, const Division& division) {
         return division.Name + " can only recruit at adjacent bases";
     }
     if (!FindsRecruits(division.Nationality, request.target.Nationality, date)) {
-        return fmt::format("{} can only recruit in {} or {}", division.Name, Nations::GetName(division.Nationality),
-                           Nations::GetName(Nations::GetOccupiedNationality(division.Nationality, date)));
+        std::string refusal = division.Name + " can only recruit in " + Nations::GetName(division.Nationality);
+        // A nation that nobody could occupy has only its own ground to recruit on.
+        const Nation occupier = Nations::GetOccupiedNationality(division.Nationality, date);
+        return IsNation(occupier) ? refusal + " or " + Nations::GetName(occupier) : refusal;
     }
     return request.TargetIsOwn() ? division.Name + " can only recruit at enemy-controlled bases" : "";
 }

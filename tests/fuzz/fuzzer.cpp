@@ -69,6 +69,6 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string fault = varnholt::PlayFile({reinterpret_cast<const char*>(data), size});
     if (fault.empty()) return 0;
-    std::fprintf(stderr, "The game wrote a save that it refuses: %s\n", fault.c_str());
+    std::fprintf(stderr, "The game saved a turn that it cannot load as it was: %s\n", fault.c_str());
     std::abort();
 }

@@ -9,6 +9,17 @@
 #include "turn/turn.h"
 
 namespace varnholt {
+namespace {
+
+// What a file does not bring back is left out.
+std::string Comparable(const GameLogic& game) {
+    SaveFile save = MakeSaveFile(game);
+    save.DateModified.clear();
+    for (TaskforceSave& taskForce : save.Taskforces) taskForce.Type.clear();
+    return ToJson(save);
+}
+
+}  // namespace
 
 std::string PlayFile(std::string_view text) {
     static const Theatre theatre(VARNHOLT_ASSETS);
@@ -25,7 +36,14 @@ std::string PlayFile(std::string_view text) {
     game.start.PlayerNation[0] = NOBODY;
     CalculateAIOrders(game, game.fai);
     static_cast<void>(EndTurn(game));
-    return ValidateSave(ToJson(MakeSaveFile(game)), theatre).Refusal;
+
+    const std::string saved = ToJson(MakeSaveFile(game));
+    const CheckedSave again = ValidateSave(saved, theatre);
+    if (!again.Save) return again.Refusal;
+    // The game that the save brings back must be the one that was saved.
+    GameLogic restored(BuiltInTables(), random, game.start);
+    LoadGame(restored, theatre, *again.Save);
+    return Comparable(restored) == Comparable(game) ? "" : "it is loaded as another game";
 }
 
 }  // namespace varnholt

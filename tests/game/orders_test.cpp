@@ -15,6 +15,8 @@ struct Orders : testing::Test {
         map.push_back(Town("Island", 310, SOUTH_KOREA));
         map.push_back(Town("Far", 9000, USSR));
         map.push_back(Town("Laos", 320, KINGDOM_OF_LAOS, {"South"}));
+        map.push_back(Town("Angkor", 325, KINGDOM_OF_CAMBODIA, {"South"}));
+        map.push_back(Town("Siam", 120, THAILAND, {"Border"}));
         map.push_back(Town("Lake", 330, SOUTH_KOREA));
         map.back().SeaRegion = {REGION_BALTIC};
         return map;
@@ -67,6 +69,8 @@ TEST_F(Orders, EveryRuleGivesItsOwnRefusal) {
         {Troops("South"),  ORDER_SEA_RAID,          "Far",    "Out of range!\n"},
         {Troops("South"),  ORDER_SEA_RAID,          "North",  "Cannot raid inland base!\n"},
         {Troops("South"),  ORDER_MOVE_GROUND,       "Laos",   "US forces cannot enter Laotian territory"},
+        {Troops("South", {}, THAILAND), ORDER_MOVE_GROUND, "Angkor", "Thai forces cannot enter Cambodian territory"},
+        {Troops("Border", {}, NORTH_VIETNAM), ORDER_MOVE_GROUND, "Siam", "North Vietnamese forces cannot enter Thai territory"},
         {Troops("South"),  ORDER_MOVE_GROUND,       "Border", "Out of range!\nDivision can only move 65km by road."},
         {Troops("South"),  ORDER_MOVE_GROUND,       "Island", "No valid route exists."},
         {Troops("South"),  ORDER_MOVE_SEATRANSPORT, "Far",    "Out of range!\nDivision can only move 5,600km by sea."},

@@ -1,4 +1,7 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "base/files.h"
 #include "data/tables.h"
@@ -119,6 +122,45 @@ TEST_F(Saving, SlotThatCannotBeWrittenIsReported) {
     std::filesystem::create_directories(SaveSlotFile(folder.Path(), 0) / "in the way");
     StartTurn(game);
     EXPECT_EQ(EndTurn(game), SaveOutcome::Failed);
+}
+
+// As if the disk filled up while a file was being written.
+class DiskLimit {
+public:
+    explicit DiskLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &oldLimit_);
+        rlimit limit = oldLimit_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskLimit() {
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    DiskLimit(const DiskLimit&) = delete;
+    DiskLimit& operator=(const DiskLimit&) = delete;
+
+private:
+    void (*oldHandler_)(int);
+    rlimit oldLimit_{};
+};
+
+TEST_F(Saving, SlotKeepsTheLastTurnWhenTheDiskFillsUp) {
+    GameLogic& game = Load(SmallMission());
+    StartTurn(game);
+    ASSERT_EQ(EndTurn(game), SaveOutcome::Saved);
+    const auto slot = SaveSlotFile(folder.Path(), 0);
+    const std::optional<std::string> lastTurn = ReadFile(slot);
+    {
+        const DiskLimit full(100);
+        StartTurn(game);
+        EXPECT_EQ(EndTurn(game), SaveOutcome::Failed);
+    }
+    EXPECT_EQ(ReadFile(slot), lastTurn);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, testing::UnorderedElementsAre("file", slot.filename().string()));
 }
 
 }  // namespace
