@@ -100,6 +100,12 @@ TEST(Squadron, IsNamedAsItsAirForceWould) {
         {GERMANY,       {.Class = FIGHTER},                 false, 1950, "[IV]+\\./JG [0-9]+"},
         {BELGIUM,       {.Class = FIGHTER},                 false, 1950, "Groupe II?/[1-9]"},
         {THAILAND,      {.Class = RECON},                   false, 1950, "[0-9]+.. Squadron"},
+        {US,            {.Class = HELICOPTER},              false, 1966, ".+ (Assault Helicopter Battalion|Cavalry)"},
+        {USSR,          {.Class = TORPEDO_BOMBER},          false, 1950, "[0-9]+.. Assault Aviation Regiment"},
+        {COMMUNIST_CHINA, {.Class = LEVEL_BOMBER},          false, 1950, "[0-9]+.. Bomber Regiment"},
+        {POLAND,        {.Class = FIGHTER},                 false, 1950, "1[0-9][0-9]\\. Eskadra Myśliwsk"},
+        {ITALY,         {.Class = RECON},                   false, 1950, "[0-9]+° Squadriglie da Ricognizione"},
+        {FRANCE,        {.Class = FIGHTER},                 false, 1950, "Escadrille [0-9]+F"},
     };
     // clang-format on
     Random random(1);

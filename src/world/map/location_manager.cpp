@@ -86,14 +86,30 @@ void LocationManager::MeasureDistances() {
 }
 
 void LocationManager::LinkRoutes() {
-    for (Location& location : location_) location.LandRoute.clear();
+    // Each place's roads, as its author named them; names of places not on this map lead nowhere.
+    PerLocation<std::vector<Location*>> named(*this);
     for (Location& location : location_) {
+        location.LandRoute.clear();
         for (const std::string& name : location.ExtraLandRoutes) {
             Location* neighbour = GetLocation(name);
-            if (neighbour == nullptr || neighbour == &location || LandRouteExists(location, *neighbour)) continue;
-            location.LandRoute.push_back(neighbour);
-            neighbour->LandRoute.push_back(&location);
+            if (neighbour != nullptr && neighbour != &location) named[location].push_back(neighbour);
         }
+    }
+    // A place lists first the places before it that already lead to it, then those it names itself, then those after
+    // it that name it. The order decides which of two equal roads a march or a retreat takes.
+    for (Location& location : location_) {
+        std::vector<Location*> roads;
+        const auto link = [&roads](Location* neighbour) {
+            if (!Contains(roads, neighbour)) roads.push_back(neighbour);
+        };
+        for (Location& other : location_) {
+            if (LandRouteExists(other, location)) link(&other);
+        }
+        for (Location* neighbour : named[location]) link(neighbour);
+        for (Location& other : location_) {
+            if (Contains(named[other], &location)) link(&other);
+        }
+        location.LandRoute = std::move(roads);
     }
 }
 
