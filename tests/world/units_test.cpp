@@ -213,5 +213,55 @@ TEST(Population, GarrisonsStandAtTheFrontAndInCitiesButNotInTheHinterland) {
     EXPECT_EQ(game.At("Front").IntelLevel[ALLIED], 2);
 }
 
+TEST(Population, EachCampaignGarrisonsItsOwnNationsAndPlaces) {
+    struct Case {
+        const char* Campaign;
+        Nation Flag;
+        Side Holder;
+        bool AtTheFront;
+        int Size;
+        int FewestDivisions;
+        int MostDivisions;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Korea1950",              COMMUNIST_CHINA,   AXIS,   true,  30, 0, 0},
+        {"EastAsia1960",           US,                ALLIED, true,  30, 2, 2},
+        {"EastAsia1960",           US,                ALLIED, false, 30, 0, 0},
+        {"EastAsia1965",           NORTH_VIETNAM,     AXIS,   true,  30, 0, 0},
+        {"EastAsia1965",           COMMUNIST_CHINA,   AXIS,   true,  30, 1, 2},
+        {"EastAsia1975",           COMMUNIST_CHINA,   AXIS,   false, 30, 0, 1},
+        {"EastAsia1975",           US,                ALLIED, true,  30, 2, 3},
+        {"EastAsia1975",           BRITAIN,           ALLIED, false, 30, 1, 2},
+        {"Vietnam1965",            COMMUNIST_CHINA,   AXIS,   false, 30, 4, 4},
+        {"Vietnam1967",            THAILAND,          ALLIED, false, 30, 0, 2},
+        {"TetOffensive",           NORTH_VIETNAM,     AXIS,   false, 30, 2, 5},
+        {"TetOffensive",           THAILAND,          ALLIED, false, 30, 0, 2},
+        {"ChineseCivilWar",        REPUBLIC_OF_CHINA, ALLIED, true,  30, 0, 2},
+        {"ChineseCivilWar",        COMMUNIST_CHINA,   AXIS,   false, 30, 0, 0},
+        {"Konfrontasi",            INDONESIA,         AXIS,   false, 30, 0, 2},
+        {"Konfrontasi",            INDONESIA,         AXIS,   false, 40, 1, 3},
+        {"IndonesianIndependence", INDONESIA,         AXIS,   false, 30, 0, 1},
+        {"ChineseIntervention",    US,                ALLIED, true,  30, 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            std::vector<std::string> roads;
+            if (c.AtTheFront) roads.emplace_back("Enemy");
+            std::vector<Location> map{Inland(Town("Post", 0, c.Flag, roads))};
+            map.front().Team = c.Holder;
+            map.front().Size = c.Size;
+            map.push_back(Inland(Town("Enemy", 100, c.Holder == AXIS ? SOUTH_KOREA : NORTH_KOREA)));
+            SmallGame game(std::move(map), seed);
+            game.Campaign = c.Campaign;
+            PopulateCampaign(game);
+            const auto divisions = Count(ByLocation(game.uman.dvn, game.lman)[game.At("Post")]);
+            EXPECT_GE(divisions, c.FewestDivisions) << c.Campaign << " " << Nations::GetName(c.Flag);
+            EXPECT_LE(divisions, c.MostDivisions) << c.Campaign << " " << Nations::GetName(c.Flag);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnholt
