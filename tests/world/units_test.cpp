@@ -20,6 +20,19 @@ TEST(Equipment, DerivedFiguresFollowFromThePrintedOnes) {
     EXPECT_NEAR(WarshipType(1, {.Tonnage = 10000, .Submarine = true}).Hitpoints, 757, 1);
     EXPECT_EQ(WarshipType(1, {.Torpedo = 2, .ASW = 0}).ASW, 1);
     EXPECT_TRUE(Loadout({&bomb, nullptr, nullptr}, {1}).Stores.empty());
+
+    const WeaponType rifle({.Calibre = 7.7f, .MuzzleVelocity = 750});
+    EXPECT_EQ(rifle.TargetsPerStrike, 1);
+    EXPECT_NEAR(rifle.RangeFactor, 1.52, 0.01);
+    EXPECT_FLOAT_EQ(WeaponType({.Calibre = 20}).TargetsPerStrike, 20);
+
+    const TypeTables& real = BuiltInTables();
+    const DivisionType guerrillas(1, {.ImageIndex = 7, .Breakthrough = false, .Guerilla = true}, {}, {}, real.Weapons,
+                                  real.Vehicles);
+    EXPECT_TRUE(guerrillas.Breakthrough && guerrillas.InfiniteSupply);
+    EXPECT_EQ(guerrillas.ImageIndex70s, 7);
+    EXPECT_EQ(guerrillas.Equipment.at(0).Weapon->Name, "Rifle");
+    EXPECT_EQ(guerrillas.GetVehicle(0).Name, "Light Tank");
 }
 
 TEST(Equipment, FactorsStayFiniteForASideWithNothingLeft) {
