@@ -1,5 +1,7 @@
 #include "world/map/location_manager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/log.h"
@@ -86,30 +88,34 @@ void LocationManager::MeasureDistances() {
 }
 
 void LocationManager::LinkRoutes() {
-    // Each place's roads, as its author named them; names of places not on this map lead nowhere.
+    // The places that each place names as its neighbours, and those that name it, both in map order. Names of places
+    // that are not on this map lead nowhere.
     PerLocation<std::vector<Location*>> named(*this);
+    PerLocation<std::vector<Location*>> namedBy(*this);
     for (Location& location : location_) {
         location.LandRoute.clear();
         for (const std::string& name : location.ExtraLandRoutes) {
             Location* neighbour = GetLocation(name);
-            if (neighbour != nullptr && neighbour != &location) named[location].push_back(neighbour);
+            if (neighbour == nullptr || neighbour == &location) continue;
+            named[location].push_back(neighbour);
+            namedBy[*neighbour].push_back(&location);
         }
     }
-    // A place lists first the places before it that already lead to it, then those it names itself, then those after
-    // it that name it. The order decides which of two equal roads a march or a retreat takes.
+    // A place lists first its neighbours that come before it on the map, in map order, then those that it names, then
+    // those after it that name it. The order decides which of two equal roads a march or a retreat takes.
     for (Location& location : location_) {
-        std::vector<Location*> roads;
-        const auto link = [&roads](Location* neighbour) {
-            if (!Contains(roads, neighbour)) roads.push_back(neighbour);
+        const auto isEarlier = [&location](const Location* other) {
+            return other->LocationManagerIndex < location.LocationManagerIndex;
         };
-        for (Location& other : location_) {
-            if (LandRouteExists(other, location)) link(&other);
+        std::vector<Location*> candidates;
+        std::ranges::copy_if(named[location], std::back_inserter(candidates), isEarlier);
+        std::ranges::copy_if(namedBy[location], std::back_inserter(candidates), isEarlier);
+        std::ranges::sort(candidates, {}, &Location::LocationManagerIndex);
+        candidates.insert(candidates.end(), named[location].begin(), named[location].end());
+        candidates.insert(candidates.end(), namedBy[location].begin(), namedBy[location].end());
+        for (Location* neighbour : candidates) {
+            if (!LandRouteExists(location, *neighbour)) location.LandRoute.push_back(neighbour);
         }
-        for (Location* neighbour : named[location]) link(neighbour);
-        for (Location& other : location_) {
-            if (Contains(named[other], &location)) link(&other);
-        }
-        location.LandRoute = std::move(roads);
     }
 }
 
