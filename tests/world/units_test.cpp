@@ -276,5 +276,32 @@ TEST(Population, EachCampaignGarrisonsItsOwnNationsAndPlaces) {
     }
 }
 
+TEST(Population, SandboxArmiesGrowWithTheirLevelAtTheFrontAndInTheLargerRearBases) {
+    const SandboxSettings sandbox{.SandboxEnabled = true,
+                                  .AxisArmy = 0,
+                                  .AlliedArmy = 3,
+                                  .AxisAir = 0,
+                                  .AlliedAir = 0,
+                                  .AxisSea = 0,
+                                  .AlliedSea = 0};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        std::vector<Location> map{Inland(Town("Enemy", 0, NORTH_KOREA, {"Front"})),
+                                  Inland(Town("Front", 100, SOUTH_KOREA, {"Second"})),
+                                  Inland(Town("Second", 200, SOUTH_KOREA, {"Depot", "Village"})),
+                                  Inland(Town("Depot", 300, SOUTH_KOREA)), Inland(Town("Village", 300, SOUTH_KOREA))};
+        map[3].Size = 40;
+        map[4].Size = 39;
+        SmallGame game(std::move(map), seed);
+        PopulateSandbox(game, sandbox);
+
+        const auto divisions = ByLocation(game.uman.dvn, game.lman);
+        // A level of 3 is worth three divisions; the front adds one, and chance one more.
+        EXPECT_THAT(Count(divisions[game.At("Front")]), testing::AllOf(testing::Ge(4), testing::Le(5)));
+        EXPECT_THAT(Count(divisions[game.At("Depot")]), testing::AllOf(testing::Ge(3), testing::Le(4)));
+        EXPECT_TRUE(divisions[game.At("Village")].empty());
+        EXPECT_TRUE(divisions[game.At("Enemy")].empty());
+    }
+}
+
 }  // namespace
 }  // namespace varnholt
