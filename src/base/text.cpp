@@ -44,8 +44,12 @@ std::string StringList(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
         if (!Contains(items, text)) items.push_back(text);
     }
-    if (items.size() > 1) items.back() = fmt::format("and {}", items.back());
-    return Join(items, items.size() > 2 ? ", " : " ");
+    return JoinAsList(std::move(items));
+}
+
+std::string JoinAsList(std::vector<std::string> texts) {
+    if (texts.size() > 1) texts.back() = fmt::format("and {}", texts.back());
+    return Join(texts, texts.size() > 2 ? ", " : " ");
 }
 
 std::string ToLower(std::string text) {

@@ -20,6 +20,8 @@ std::string PercentStr(float ratio);
 std::string PercentChangeStr(float ratio);
 // "A", "A and B", "A, B, and C", each text only once.
 std::string StringList(const std::vector<std::string>& texts);
+// The same, with every text as often as it comes.
+std::string JoinAsList(std::vector<std::string> texts);
 
 // Only the letters A to Z change.
 std::string ToLower(std::string text);

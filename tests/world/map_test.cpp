@@ -23,6 +23,10 @@ TEST(Map, RouteNamedAtOneEndRunsBothWaysAndOneOffTheMapIsDropped) {
     SmallGame game(Road(100));
     EXPECT_THAT(game.At("B").LandRoute, ElementsAre(&game.At("A"), &game.At("C")));
     EXPECT_THAT(game.At("E").LandRoute, ElementsAre(&game.At("D")));
+
+    // Of two roads named at different ends, the one to the place earlier on the map comes first.
+    SmallGame named({Town("K", 0, JAPAN), Town("L", 100, JAPAN, {"J"}), Town("J", 200, JAPAN, {"K"})});
+    EXPECT_THAT(named.At("J").LandRoute, ElementsAre(&named.At("K"), &named.At("L")));
 }
 
 TEST(Map, ThreeLinksAreAccessibleThroughOwnNearbyPlaces) {
@@ -63,6 +67,13 @@ TEST(Location, AuthoringFaultsAreLoggedAndSetUpGoesOn) {
     EXPECT_THAT(log.Complaints, ElementsAre("Port is landlocked but is a port", "Port probably has bad terrain image",
                                             "Port has unrecognisable terrain image"));
     EXPECT_EQ(port.TerrainImageIndex, 0);
+}
+
+TEST(Location, ListNamesEachPlaceOnceButTwoPlacesOfOneNameTwice) {
+    Location seoul = Town("Seoul", 0, SOUTH_KOREA);
+    Location namesake = Town("Seoul", 100, SOUTH_KOREA);
+    EXPECT_EQ(LocationListString(std::vector{&seoul, &seoul}), "Seoul");
+    EXPECT_EQ(LocationListString(std::vector{&seoul, &namesake, &seoul}), "Seoul and Seoul");
 }
 
 TEST(Location, DeepColdGroundsAircraftButNeverTurnsTheirWorkAround) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/small_game.h"
 #include "world/diplomacy.h"
 #include "world/localisation.h"
 #include "world/map/location.h"
@@ -17,6 +18,16 @@ TEST(Diplomacy, IdsOfNoNationAreHarmless) {
     }
     EXPECT_EQ(levels, DiplomacyTable{});
     EXPECT_FALSE(IsPlayerControlled(US, ALLIED, Nation{102}));
+}
+
+TEST(Diplomacy, ANewScenarioLeavesEveryNationItDoesNotListNeutral) {
+    SmallGame game;
+    Scenario next{"Next", LittleKorea(), {}};
+    next.Settings.Diplomacy.Set(US, DIPLOMACY_LAND_WAR);
+    game.SetScenario(std::move(next));
+    EXPECT_EQ(game.DiplomaticStatus, game.victory.Diplomacy);
+    EXPECT_EQ(game.OldDiplomaticStatus, game.victory.Diplomacy);
+    EXPECT_EQ(game.DiplomaticStatus.GetDiplomaticStatus(JAPAN), DIPLOMACY_NEUTRAL);
 }
 
 TEST(Diplomacy, OrdersEscalateMoreBehindTheFront) {

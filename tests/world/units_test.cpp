@@ -20,6 +20,19 @@ TEST(Equipment, DerivedFiguresFollowFromThePrintedOnes) {
     EXPECT_NEAR(WarshipType(1, {.Tonnage = 10000, .Submarine = true}).Hitpoints, 757, 1);
     EXPECT_EQ(WarshipType(1, {.Torpedo = 2, .ASW = 0}).ASW, 1);
     EXPECT_TRUE(Loadout({&bomb, nullptr, nullptr}, {1}).Stores.empty());
+
+    const WeaponType rifle({.Calibre = 7.7f, .MuzzleVelocity = 750});
+    EXPECT_EQ(rifle.TargetsPerStrike, 1);
+    EXPECT_NEAR(rifle.RangeFactor, 1.52, 0.01);
+    EXPECT_FLOAT_EQ(WeaponType({.Calibre = 20}).TargetsPerStrike, 20);
+
+    const TypeTables& real = BuiltInTables();
+    const DivisionType guerrillas(1, {.ImageIndex = 7, .Breakthrough = false, .Guerilla = true}, {}, {}, real.Weapons,
+                                  real.Vehicles);
+    EXPECT_TRUE(guerrillas.Breakthrough && guerrillas.InfiniteSupply);
+    EXPECT_EQ(guerrillas.ImageIndex70s, 7);
+    EXPECT_EQ(guerrillas.Equipment.at(0).Weapon->Name, "Rifle");
+    EXPECT_EQ(guerrillas.GetVehicle(0).Name, "Light Tank");
 }
 
 TEST(Equipment, FactorsStayFiniteForASideWithNothingLeft) {
@@ -100,6 +113,12 @@ TEST(Squadron, IsNamedAsItsAirForceWould) {
         {GERMANY,       {.Class = FIGHTER},                 false, 1950, "[IV]+\\./JG [0-9]+"},
         {BELGIUM,       {.Class = FIGHTER},                 false, 1950, "Groupe II?/[1-9]"},
         {THAILAND,      {.Class = RECON},                   false, 1950, "[0-9]+.. Squadron"},
+        {US,            {.Class = HELICOPTER},              false, 1966, ".+ (Assault Helicopter Battalion|Cavalry)"},
+        {USSR,          {.Class = TORPEDO_BOMBER},          false, 1950, "[0-9]+.. Assault Aviation Regiment"},
+        {COMMUNIST_CHINA, {.Class = LEVEL_BOMBER},          false, 1950, "[0-9]+.. Bomber Regiment"},
+        {POLAND,        {.Class = FIGHTER},                 false, 1950, "1[0-9][0-9]\\. Eskadra Myśliwsk"},
+        {ITALY,         {.Class = RECON},                   false, 1950, "[0-9]+° Squadriglie da Ricognizione"},
+        {FRANCE,        {.Class = FIGHTER},                 false, 1950, "Escadrille [0-9]+F"},
     };
     // clang-format on
     Random random(1);
@@ -205,6 +224,83 @@ TEST(Population, GarrisonsStandAtTheFrontAndInCitiesButNotInTheHinterland) {
     EXPECT_TRUE(divisions[game.At("Hinterland")].empty());
     EXPECT_EQ(game.At("Hinterland").IntelLevel[AXIS], 500 + 2 + 2);
     EXPECT_EQ(game.At("Front").IntelLevel[ALLIED], 2);
+}
+
+TEST(Population, EachCampaignGarrisonsItsOwnNationsAndPlaces) {
+    struct Case {
+        const char* Campaign;
+        Nation Flag;
+        Side Holder;
+        bool AtTheFront;
+        int Size;
+        int FewestDivisions;
+        int MostDivisions;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Korea1950",              COMMUNIST_CHINA,   AXIS,   true,  30, 0, 0},
+        {"EastAsia1960",           US,                ALLIED, true,  30, 2, 2},
+        {"EastAsia1960",           US,                ALLIED, false, 30, 0, 0},
+        {"EastAsia1965",           NORTH_VIETNAM,     AXIS,   true,  30, 0, 0},
+        {"EastAsia1965",           COMMUNIST_CHINA,   AXIS,   true,  30, 1, 2},
+        {"EastAsia1975",           COMMUNIST_CHINA,   AXIS,   false, 30, 0, 1},
+        {"EastAsia1975",           US,                ALLIED, true,  30, 2, 3},
+        {"EastAsia1975",           BRITAIN,           ALLIED, false, 30, 1, 2},
+        {"Vietnam1965",            COMMUNIST_CHINA,   AXIS,   false, 30, 4, 4},
+        {"Vietnam1967",            THAILAND,          ALLIED, false, 30, 0, 2},
+        {"TetOffensive",           NORTH_VIETNAM,     AXIS,   false, 30, 2, 5},
+        {"TetOffensive",           THAILAND,          ALLIED, false, 30, 0, 2},
+        {"ChineseCivilWar",        REPUBLIC_OF_CHINA, ALLIED, true,  30, 0, 2},
+        {"ChineseCivilWar",        COMMUNIST_CHINA,   AXIS,   false, 30, 0, 0},
+        {"Konfrontasi",            INDONESIA,         AXIS,   false, 30, 0, 2},
+        {"Konfrontasi",            INDONESIA,         AXIS,   false, 40, 1, 3},
+        {"IndonesianIndependence", INDONESIA,         AXIS,   false, 30, 0, 1},
+        {"ChineseIntervention",    US,                ALLIED, true,  30, 0, 0},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+            std::vector<std::string> roads;
+            if (c.AtTheFront) roads.emplace_back("Enemy");
+            std::vector<Location> map{Inland(Town("Post", 0, c.Flag, roads))};
+            map.front().Team = c.Holder;
+            map.front().Size = c.Size;
+            map.push_back(Inland(Town("Enemy", 100, c.Holder == AXIS ? SOUTH_KOREA : NORTH_KOREA)));
+            SmallGame game(std::move(map), seed);
+            game.Campaign = c.Campaign;
+            PopulateCampaign(game);
+            const auto divisions = Count(ByLocation(game.uman.dvn, game.lman)[game.At("Post")]);
+            EXPECT_GE(divisions, c.FewestDivisions) << c.Campaign << " " << Nations::GetName(c.Flag);
+            EXPECT_LE(divisions, c.MostDivisions) << c.Campaign << " " << Nations::GetName(c.Flag);
+        }
+    }
+}
+
+TEST(Population, SandboxArmiesGrowWithTheirLevelAtTheFrontAndInTheLargerRearBases) {
+    const SandboxSettings sandbox{.SandboxEnabled = true,
+                                  .AxisArmy = 0,
+                                  .AlliedArmy = 3,
+                                  .AxisAir = 0,
+                                  .AlliedAir = 0,
+                                  .AxisSea = 0,
+                                  .AlliedSea = 0};
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        std::vector<Location> map{Inland(Town("Enemy", 0, NORTH_KOREA, {"Front"})),
+                                  Inland(Town("Front", 100, SOUTH_KOREA, {"Second"})),
+                                  Inland(Town("Second", 200, SOUTH_KOREA, {"Depot", "Village"})),
+                                  Inland(Town("Depot", 300, SOUTH_KOREA)), Inland(Town("Village", 300, SOUTH_KOREA))};
+        map[3].Size = 40;
+        map[4].Size = 39;
+        SmallGame game(std::move(map), seed);
+        PopulateSandbox(game, sandbox);
+
+        const auto divisions = ByLocation(game.uman.dvn, game.lman);
+        // A level of 3 is worth three divisions; the front adds one, and chance one more.
+        EXPECT_THAT(Count(divisions[game.At("Front")]), testing::AllOf(testing::Ge(4), testing::Le(5)));
+        EXPECT_THAT(Count(divisions[game.At("Depot")]), testing::AllOf(testing::Ge(3), testing::Le(4)));
+        EXPECT_TRUE(divisions[game.At("Village")].empty());
+        EXPECT_TRUE(divisions[game.At("Enemy")].empty());
+    }
 }
 
 }  // namespace

@@ -153,9 +153,14 @@ bool CanMoveBetweenSeaRegions(const Location& a, const Location& b) {
 }
 
 std::string LocationListString(std::span<Location* const> locations) {
+    // Two places of one name are still two places.
+    std::vector<const Location*> places;
+    for (const Location* location : locations) {
+        if (!Contains(places, location)) places.push_back(location);
+    }
     std::vector<std::string> names;
-    for (const Location* location : locations) names.push_back(location->Name);
-    return StringList(names);
+    for (const Location* place : places) names.push_back(place->Name);
+    return JoinAsList(std::move(names));
 }
 
 }  // namespace varnholt

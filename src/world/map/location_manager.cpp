@@ -1,5 +1,7 @@
 #include "world/map/location_manager.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/log.h"
@@ -86,13 +88,33 @@ void LocationManager::MeasureDistances() {
 }
 
 void LocationManager::LinkRoutes() {
-    for (Location& location : location_) location.LandRoute.clear();
+    // The places that each place names as its neighbours, and those that name it, both in map order. Names of places
+    // that are not on this map lead nowhere.
+    PerLocation<std::vector<Location*>> named(*this);
+    PerLocation<std::vector<Location*>> namedBy(*this);
     for (Location& location : location_) {
+        location.LandRoute.clear();
         for (const std::string& name : location.ExtraLandRoutes) {
             Location* neighbour = GetLocation(name);
-            if (neighbour == nullptr || neighbour == &location || LandRouteExists(location, *neighbour)) continue;
-            location.LandRoute.push_back(neighbour);
-            neighbour->LandRoute.push_back(&location);
+            if (neighbour == nullptr || neighbour == &location) continue;
+            named[location].push_back(neighbour);
+            namedBy[*neighbour].push_back(&location);
+        }
+    }
+    // A place lists first its neighbours that come before it on the map, in map order, then those that it names, then
+    // those after it that name it. The order decides which of two equal roads a march or a retreat takes.
+    for (Location& location : location_) {
+        const auto isEarlier = [&location](const Location* other) {
+            return other->LocationManagerIndex < location.LocationManagerIndex;
+        };
+        std::vector<Location*> candidates;
+        std::ranges::copy_if(named[location], std::back_inserter(candidates), isEarlier);
+        std::ranges::copy_if(namedBy[location], std::back_inserter(candidates), isEarlier);
+        std::ranges::sort(candidates, {}, &Location::LocationManagerIndex);
+        candidates.insert(candidates.end(), named[location].begin(), named[location].end());
+        candidates.insert(candidates.end(), namedBy[location].begin(), namedBy[location].end());
+        for (Location* neighbour : candidates) {
+            if (!LandRouteExists(location, *neighbour)) location.LandRoute.push_back(neighbour);
         }
     }
 }

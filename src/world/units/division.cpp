@@ -115,7 +115,7 @@ float Division::EntrenchmentFactor() const {
 }
 
 float Division::GetAV(int date) const {
-    if (Strength == 0 && Guns == 0 && Armour == 0) return 0;
+    if (2 * Strength + 200 * Guns + 400 * Armour == 0) return 0;
     const TerrainFactors& ground = Location->Ground();
     const float infantry = 2 * static_cast<float>(Strength) * ground.InfantryEffectiveness;
     const float artillery = 200 * static_cast<float>(Guns) * ground.GunEffectiveness;

@@ -17,6 +17,7 @@ std::string_view UnusedName(World& world, const WarshipType& type) {
     for (const Ship* ship : world.uman.Ships) {
         if (ship->Type->Name == type.Name) taken.push_back(ship->Name);
     }
+    if (type.ShipNames.empty()) return {};
     for (int draw = 0; draw < MAX_DRAWS; ++draw) {
         const std::string_view name = world.random.Pick(type.ShipNames);
         if (!Contains(taken, name)) return name;

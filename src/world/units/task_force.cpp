@@ -132,12 +132,12 @@ bool TaskForce::IsTaskForceViable(World& world, const TaskForceType& type, int d
     });
 }
 
-void TaskForce::AddShips(World& world, const WarshipType& type, int count) {
+void TaskForce::AddShips(World& world, const WarshipType& type, int count, bool reportPlaceholder) {
     for (int i = 0; i < count; ++i) {
         Ship& ship = MakeShip(world, type, this);
         Adopt(ship);
         world.uman.AddShip(ship);
-        if (type.IsPlaceholder()) {
+        if (reportPlaceholder && type.IsPlaceholder()) {
             LOG_ERROR("GenericShip created in {} at {} Nationality={} TfType={}", Name, Location->Name,
                       ToInt(Nationality), Type ? Type->Name : "");
         }
@@ -222,7 +222,8 @@ TaskForce& MakeTaskForce(World& world, Location& location, Nation nation, int da
 
 TaskForce& MakeTaskForce(World& world, Location& location, Nation nation, std::string name, int date,
                          const TaskForceType& type) {
-    TaskForce& taskForce = MakeTaskForce(world, location, nation, date, type);
+    TaskForce& taskForce = MakeTaskForce(world, location, nation);
+    taskForce.InitialiseTaskForce(world, type, date, true);
     taskForce.Name = std::move(name);
     return taskForce;
 }
@@ -232,7 +233,7 @@ TaskForce& MakeTaskForce(World& world, Location& location, Nation nation, std::s
     TaskForce& taskForce = MakeTaskForce(world, location, nation);
     taskForce.Name = std::move(name);
     taskForce.Type = type;
-    for (const ShipOrder& order : ships) taskForce.AddShips(world, order.Type, order.Count);
+    for (const ShipOrder& order : ships) taskForce.AddShips(world, order.Type, order.Count, type == nullptr);
     return taskForce;
 }
 

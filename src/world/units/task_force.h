@@ -20,8 +20,9 @@ struct TaskForce : Unit {
     // Whether a ship can be found for any of the template's slots.
     static bool IsTaskForceViable(World& world, const TaskForceType& type, int date);
 
-    // New ships, which also join the game-wide list.
-    void AddShips(World& world, const WarshipType& type, int count);
+    // New ships, which also join the game-wide list. A ship of the placeholder class is reported, unless the task
+    // force was made to a template by hand.
+    void AddShips(World& world, const WarshipType& type, int count, bool reportPlaceholder = true);
     // A ship that is already made. It does not leave another task force's list by this.
     void Adopt(Ship& ship);
 
