@@ -58,6 +58,28 @@ TEST(GroundTables, EquipmentSetsArmEveryMan) {
     }
 }
 
+TEST(WeaponTable, RatingsFollowFromCalibreAndMuzzleVelocity) {
+    const struct {
+        std::string_view Name;
+        float TargetsPerStrike, RangeFactor, Lethality;
+    } cases[] = {
+        {"Rifle", 1, 1.5199f, 1575.8f},
+        {"Type 92 heavy machine gun", 1, 2.0552f, 33294.8f},
+        {"KPV machine gun", 2.5375f, 2.2204f, 129811.3f},
+        {"Type 89 'Knee mortar'", 275, 1, 187110},
+        {"155mm howitzer 'Long Tom'", 3293.75f, 7.2723f, 856058.4f},
+        {"20mm F2 cannon", 20, 2.8983f, 2535411},
+        {"120mm autocannon", 1920, 8.6948f, 81.13e6f},
+    };
+    for (const auto& expected : cases) {
+        const WeaponType& weapon = *GetWeaponTypeByName(WeaponTable(), expected.Name);
+        EXPECT_NEAR(weapon.TargetsPerStrike, expected.TargetsPerStrike, 0.0001f) << expected.Name;
+        EXPECT_NEAR(weapon.RangeFactor, expected.RangeFactor, 0.0001f) << expected.Name;
+        EXPECT_NEAR(weapon.GetTLI(), expected.Lethality, expected.Lethality * 0.0001f) << expected.Name;
+    }
+    EXPECT_EQ(GetWeaponTypeByName(WeaponTable(), "rifle"), nullptr);
+}
+
 TEST(MunitionTable, UnguidedWeaponsTakeTheirKindsHitChanceAndOthersKeepTheirOwn) {
     const struct {
         std::string_view Name;

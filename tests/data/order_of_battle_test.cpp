@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -35,10 +36,10 @@ class OrderOfBattleTest : public testing::Test {
 protected:
     OrderOfBattleTest() { world.lman.Initialise(EveryPlaceOfTheTheatre()); }
 
-    void Build(std::string campaign, int year, bool reinforcementsOnly = false) {
+    void Build(std::string campaign, int year, bool reinforcementsOnly = false, int month = 6) {
         units.InitialiseUnits();
         world.Campaign = std::move(campaign);
-        world.SetDate(MakeDate(year, 6, 1));
+        world.SetDate(MakeDate(year, month, 1));
         log.Lines.clear();
         SetupCampaignUnits(world, reinforcementsOnly);
     }
@@ -197,6 +198,55 @@ TEST_F(OrderOfBattleTest, CountsThePlannedGroupsUnlessTheCampaignHasNoSchedule) 
     EXPECT_THAT(log.Lines, Contains("Reinforcements planned: 0 groups"));
     Build("RollingThunder", 1965);
     EXPECT_THAT(log.Lines, Not(Contains(HasSubstr("Reinforcements planned"))));
+}
+
+// A random unit keeps the placeholder type when its nation fields nothing in the month that it is drawn for.
+TEST_F(OrderOfBattleTest, RandomUnitsFindATypeInServiceWhenTheirCampaignOpens) {
+    // Some Vietnam campaigns draw squadrons for January 1965, before Laos and Cambodia fly anything.
+    const std::set<Nation> withoutAirForce{KINGDOM_OF_CAMBODIA, KINGDOM_OF_LAOS};
+    const struct {
+        std::string Campaign;
+        int Month, Year;
+        std::set<Nation> Grounded;
+    } openings[] = {
+        {"IndonesianIndependence", 10, 1945, {}},
+        {"Malaya", 6, 1948, {}},
+        {"ChineseCivilWar", 9, 1948, {}},
+        {"FrenchIndochina", 9, 1950, {}},
+        {"Korea1950", 6, 1950, {}},
+        {"EastAsia1950", 6, 1950, {}},
+        {"InchonLanding", 9, 1950, {}},
+        {"PusanPerimeter", 9, 1950, {}},
+        {"ChineseIntervention", 11, 1950, {}},
+        {"Konfrontasi", 9, 1963, {}},
+        {"Vietnam1965", 3, 1965, withoutAirForce},
+        {"EastAsia1965", 3, 1965, withoutAirForce},
+        {"RollingThunder", 3, 1965, {}},
+        {"Vietnam1967", 1, 1967, withoutAirForce},
+        {"TetOffensive", 1, 1968, {}},
+        {"Vietnam1972", 4, 1972, withoutAirForce},
+        {"EastAsia1975", 1, 1975, {}},
+    };
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(opening.Campaign);
+        Build(opening.Campaign, opening.Year, false, opening.Month);
+        std::vector<const Squadron*> squadrons(units.StartSquadron.begin(), units.StartSquadron.end());
+        std::vector<const Division*> divisions(units.StartDivision.begin(), units.StartDivision.end());
+        for (const ReinforcementGroup& group : units.Reinforcements) {
+            squadrons.insert(squadrons.end(), group.sqn.begin(), group.sqn.end());
+            divisions.insert(divisions.end(), group.dvn.begin(), group.dvn.end());
+        }
+        std::set<Nation> grounded;
+        for (const Squadron* squadron : squadrons) {
+            if (squadron->Type->IsPlaceholder()) grounded.insert(squadron->Nationality);
+        }
+        std::set<Nation> unarmed;
+        for (const Division* division : divisions) {
+            if (division->Type->Index == 0) unarmed.insert(division->Nationality);
+        }
+        EXPECT_EQ(grounded, opening.Grounded);
+        EXPECT_THAT(unarmed, IsEmpty());
+    }
 }
 
 }  // namespace
