@@ -54,6 +54,7 @@ struct GameLogic : World {
     bool AIEnabled = true;
     bool FriendlyAI = false;
     bool FullIntel = false;  // Every turn opens with nothing hidden.
+    bool AIGo = false;       // Asks the enemy computer player to plan once more, as soon as the screen is next drawn.
 
     bool DynamicIndustry = false;
     PerSide<int> IndustryScore{0, 240};

@@ -62,6 +62,7 @@ std::optional<Date> ParseSavedDate(std::string_view text) {
 
 Date SavedDateOrDefault(std::string_view text) {
     const auto date = ParseSavedDate(text);
+    if (date) LOG_INFO("Parsing success, {}", SavedDateText(*date));
     if (!date) LOG_WARNING("Bad date format: {}", text);
     return date.value_or(MakeDate(1950, 1, 1));
 }

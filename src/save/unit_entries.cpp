@@ -119,6 +119,8 @@ private:
         for (const ShipSave& entry : save_.Ships) {
             const auto* fleet = fleetsById[entry.TaskforceIndex];
             if (fleet == nullptr) LOG_INFO("{} has no taskforce", entry.Name);
+            if (fleet != nullptr && entry.TaskforceIndex < 0)
+                LOG_INFO("{} is in reinforcement taskforce {}", entry.Name, fleet->Unit->Name);
             berths_.push_back({&Restore(world_, fleet ? fleet->Unit : nullptr, entry), fleet});
         }
     }
@@ -127,6 +129,7 @@ private:
         const CarrierFinder carriers(save_);
         for (const SquadronSave& entry : save_.Squadrons) {
             if (entry.CarrierIndex != NO_INDEX) {
+                LOG_INFO("Squadron {} is aboard carrier {}", entry.Name, entry.CarrierIndex);
                 Embark(entry, berths_[carriers.PositionOf(entry.CarrierIndex)]);
             } else if (Location* place = places_[entry.LocationIndex]) {
                 units_.Squadrons.push_back({&Restore(world_, *place, entry), entry.ID, entry.ArrivalDate});

@@ -1,5 +1,6 @@
 #include "screen/ui_manager.h"
 
+#include "turn/turn.h"
 #include "world/strength_text.h"
 
 namespace varnholt {
@@ -13,6 +14,10 @@ UIManager::UIManager(Services& services, PreparedGame prepared)
     connect(&map_, &MapView::LocationClicked, this, &UIManager::SelectBase);
     connect(base_.Units(), &UnitListModel::Held, this, &UIManager::ShowInfo);
     connect(&statsWindow_, &StatisticsWindowManager::OrdersGiven, this, &UIManager::ShowChangedOrders);
+    // The screen sleeps while nothing changes, so a request for a new enemy plan is answered when it next does.
+    connect(&state_, &ScreenState::changed, this, [this] {
+        if (AnswerPlanRequest(*game_)) ShowChangedOrders();
+    });
     turns_.BeginGame();
 
     // The alert line is not there yet.

@@ -70,6 +70,13 @@ void StartTurn(GameLogic& game, bool skipAI, bool skipFAI) {
     for (Location& location : game.lman) location.CapturedThisTurn = false;
 }
 
+bool AnswerPlanRequest(GameLogic& game) {
+    if (!game.AIGo) return false;
+    game.AIGo = false;
+    CalculateAIOrders(game, game.ai);
+    return true;
+}
+
 SaveOutcome EndTurn(GameLogic& game) {
     LOG_INFO("======== End turn ===========");
     RecordStartingPositions(game);

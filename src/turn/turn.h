@@ -17,6 +17,9 @@ enum class Opening {
 // Clears the last turn's orders and lets the enemy and the friendly computer player plan.
 void StartTurn(GameLogic& game, bool skipAI = false, bool skipFAI = false);
 
+// Answers a request, made through `AIGo`, for the enemy computer player to plan once more. Says whether it planned.
+bool AnswerPlanRequest(GameLogic& game);
+
 enum class SaveOutcome {
     Saved,
     Failed,     // The slot still holds the turn before.

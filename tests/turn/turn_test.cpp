@@ -52,6 +52,18 @@ TEST(Turn, AfterAVictoryOnlyTheEnemyPlans) {
     EXPECT_FALSE(campaign.HasOrders(ALLIED));
 }
 
+TEST(Turn, TheEnemyPlansOnceMoreOnlyWhenAskedAndOnlyOnce) {
+    Campaign campaign({.Campaign = "PusanPerimeter", .PlayerTeam = {ALLIED, AXIS}});
+    GameLogic& game = campaign.Game;
+    EXPECT_FALSE(AnswerPlanRequest(game));
+    EXPECT_FALSE(campaign.HasOrders(AXIS));
+    game.AIGo = true;
+    EXPECT_TRUE(AnswerPlanRequest(game));
+    EXPECT_FALSE(game.AIGo);
+    EXPECT_TRUE(campaign.HasOrders(AXIS));
+    EXPECT_FALSE(AnswerPlanRequest(game));
+}
+
 TEST(Turn, EndingAdvancesTheCalendarAndSaysWhetherTheGameWasSaved) {
     const TemporaryFolder folder;
     Campaign campaign({.Campaign = "Korea1950", .DataFolder = folder.Path()});

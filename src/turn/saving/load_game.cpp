@@ -134,6 +134,7 @@ void LoadGame(GameLogic& game, const Theatre& theatre, const SaveFile& save) {
     game.start.NewGame = false;
     if (!save.CustomMission && !game.start.CustomMissionSelected) RestorePlayers(save, game.start);
     game.MissionName = save.CustomMissionName;
+    LOG_INFO("Creating LocationsInCampaign array");
     SetCampaign(game, ScenarioOf(save, theatre));
 
     LOG_INFO("Setting up date: {}", save.Date);
