@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <QSignalSpy>
+
 #include "base/files.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
@@ -145,6 +147,31 @@ TEST_F(SceneTest, LinesTextsAndEffectsLeaveNoTraceOutsideTheirBounds) {
     const QImage repaintedInParts = Grab();
     scene.Sharpen();
     EXPECT_TRUE(repaintedInParts == Grab());
+}
+
+TEST_F(SceneTest, AfterAZoomAFrameSharpensWhatItHasTimeForAndLaterFramesTheRest) {
+    for (int i = 0; i < 12; ++i) {
+        const QString dot = Svg("dot" + std::to_string(i), "<circle cx='1' cy='1' r='0.9' fill='#fff'/>");
+        root.Add<Sprite>(dot).SetPosition({i % 4 - 1.5, i / 4 - 1.0});
+    }
+    Settle();
+    scene.SetCamera({0, 0}, 3.2);
+    Settle();  // While it zooms, the pictures are stretched.
+    scene.Sharpen();
+    const auto paintWithin = [&](qint64 nanoseconds) {
+        scene.PrepareFrame();
+        QImage image{scene.ViewSize().toSize(), QImage::Format_RGB32};
+        QPainter painter{&image};
+        scene.PaintFrame(painter, nanoseconds);
+        return image;
+    };
+    QSignalSpy repaints{&scene, &Scene::Changed};
+    const QImage hurried = paintWithin(1);
+    QCoreApplication::processEvents();
+    EXPECT_GE(repaints.count(), 1) << "it asks for another frame";
+    const QImage next = paintWithin(1'000'000'000);
+    EXPECT_FALSE(hurried == next);
+    EXPECT_TRUE(next == scene.Render()) << "nothing stays stretched";
 }
 
 TEST_F(SceneTest, GesturesAreToldApartAndOnlyCountOverTheView) {

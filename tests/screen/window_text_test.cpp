@@ -8,6 +8,7 @@
 #include "screen/windows/equipment_text.h"
 #include "screen/windows/record_holders.h"
 #include "screen/windows/unit_detail_text.h"
+#include "support/log_capture.h"
 
 namespace varnholt {
 namespace {
@@ -183,10 +184,15 @@ TEST(Encyclopedia, GoesRoundTheTypesInUse) {
     book.encyclopediaNext();
     EXPECT_EQ(book.DisplayIndex(), early);
 
+    // A table with no type in use is searched a thousand rows deep, once round and on.
+    const LogCapture log;
     book.setEncyclopediaMode(Encyclopedia::ENCYCLOPEDIA_SHIPS);
     book.encyclopediaPrevious();
     EXPECT_EQ(book.Article().Title, "");
     EXPECT_EQ(book.EmptyText(), "No warships present in this campaign");
+    const int rows = Count(game.tables.Warships);
+    EXPECT_THAT(log.Complaints, ElementsAre(fmt::format("Failed to find next unit ({})! Showing unit 1", 999 % rows),
+                                            "Failed to find previous unit! Showing unit 1"));
 }
 
 TEST(Encyclopedia, RemembersAClassWhoseShipsHaveSunk) {

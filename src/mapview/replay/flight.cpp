@@ -131,8 +131,9 @@ private:
         if (Passed(1 - cruise_ / 250) && plane_.DropNuclearBomb()) sound_.PlayFXAudio(NUCLEAR_SOUND, 0, true);
     }
 
+    // However narrow the picture, the troops jump where they can be seen.
     void DropParatroopers() {
-        if (Passed(releaseMark_ - 0.8)) plane_.DropParatroopers();
+        if (Passed(releaseMark_ - 0.8) && frame_.View.contains(plane_.Position())) plane_.DropParatroopers();
     }
 
     void Land() {

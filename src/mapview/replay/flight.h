@@ -11,6 +11,7 @@ ActionDisplayAircraft& LaunchAircraft(Battlefield& field, const ActionDisplaySqu
 struct FlightFrame {
     float Seconds;
     QPointF Camera;
+    QRectF View;  // What the camera shows.
     ReplayScene Scene;
     PerSide<bool> Engaged;  // The side has aircraft in this scene.
 };

@@ -114,7 +114,7 @@ void Replay::StartShipDefences() {
 }
 
 void Replay::FlyAircraft(float seconds) {
-    FlightFrame frame{seconds, scene_.CameraPosition(), currentScene_};
+    FlightFrame frame{seconds, scene_.CameraPosition(), scene_.VisibleArea(), currentScene_};
     for (const auto& aircraft : field_.Aircraft) {
         if (aircraft && aircraft->Scene == currentScene_) frame.Engaged[aircraft->Record.Team] = true;
     }

@@ -1,5 +1,6 @@
 #include "platform/scene/canvas.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +25,12 @@ int StepSize(double pixels) {
     return qRound(std::min(std::exp2(steps / STEPS_PER_DOUBLING), MAX_PICTURE_SIDE));
 }
 
-Canvas::Canvas(QPainter& painter, PictureCache& pictures, bool zooming)
-    : painter_{painter}, pictures_{pictures}, zooming_{zooming}, density_{ScaleX(painter.deviceTransform())} {
+Canvas::Canvas(QPainter& painter, PictureCache& pictures, bool zooming, Sharpening* sharpening)
+    : painter_{painter},
+      pictures_{pictures},
+      zooming_{zooming},
+      sharpening_{sharpening},
+      density_{ScaleX(painter.deviceTransform())} {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
@@ -41,11 +46,27 @@ void Canvas::DrawPicture(const QString& source, QRgb tint, const QTransform& fra
         if (snaps) return DrawTile(source, tint, frame.mapRect(UNIT_SQUARE));
         return DrawImage(pictures_.Get({source, {}, tint}), frame);
     }
+    const PictureCache::Key stepped{source, {StepSize(pixels.width()), StepSize(pixels.height())}, tint};
     if (snaps && !zooming_ && std::max(pixels.width(), pixels.height()) <= MAX_PICTURE_SIDE) {
-        const QImage image = pictures_.Get({source, pixels.toSize().expandedTo({1, 1}), tint});
-        return Stamp(image, frame.map(QPointF{}) - QRectF{image.rect()}.center() / density_);
+        const QImage image = SharpPicture({source, pixels.toSize().expandedTo({1, 1}), tint}, stepped);
+        if (!image.isNull()) return Stamp(image, frame.map(QPointF{}) - QRectF{image.rect()}.center() / density_);
     }
-    DrawImage(pictures_.Get({source, {StepSize(pixels.width()), StepSize(pixels.height())}, tint}), frame);
+    DrawImage(pictures_.Get(stepped), frame);
+}
+
+QImage Canvas::SharpPicture(const PictureCache::Key& exact, const PictureCache::Key& stepped) {
+    if (QImage ready = pictures_.Find(exact); !ready.isNull() || sharpening_ == nullptr) {
+        return ready.isNull() ? pictures_.Get(exact) : ready;
+    }
+    if (sharpening_->SpentNanoseconds >= sharpening_->BudgetNanoseconds && !pictures_.Find(stepped).isNull()) {
+        sharpening_->Unfinished = true;
+        return {};
+    }
+    QElapsedTimer making;
+    making.start();
+    QImage image = pictures_.Get(exact);
+    sharpening_->SpentNanoseconds += making.nsecsElapsed();
+    return image;
 }
 
 // Each edge is rounded on its own, so that neighbouring tiles meet without a seam.

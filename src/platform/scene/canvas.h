@@ -1,19 +1,29 @@
 #pragma once
 
 #include <QPainter>
+#include <limits>
 
 #include "platform/scene/picture_cache.h"
 
 namespace varnholt {
 
+// How long a frame may spend making pictures anew at their exact size once a zoom has ended. Those that are left
+// are stretched from the copies of the zoom for another frame, so that a view full of pictures does not stall.
+struct Sharpening {
+    qint64 BudgetNanoseconds = std::numeric_limits<qint64>::max();
+    qint64 SpentNanoseconds = 0;
+    bool Unfinished = false;
+};
+
 // What a node paints with. The painter counts in the view's pixels, and a node leaves it that way.
 class Canvas {
 public:
-    Canvas(QPainter& painter, PictureCache& pictures, bool zooming);
+    Canvas(QPainter& painter, PictureCache& pictures, bool zooming, Sharpening* sharpening = nullptr);
 
     QPainter& Painter() { return painter_; }
     PictureCache& Pictures() { return pictures_; }
     bool IsZooming() const { return zooming_; }
+    Sharpening* SharpeningOfFrame() const { return sharpening_; }
     // The pixels that are being painted anew. A node that covers much of the view can skip the rest.
     QRectF Area() const;
     // Pixels of the screen to one pixel of the view.
@@ -29,10 +39,13 @@ public:
 
 private:
     void DrawTile(const QString& source, QRgb tint, const QRectF& area);
+    // Null when the frame has no time left for it and the stretched copy will do.
+    QImage SharpPicture(const PictureCache::Key& exact, const PictureCache::Key& stepped);
 
     QPainter& painter_;
     PictureCache& pictures_;
     bool zooming_;
+    Sharpening* sharpening_;
     double density_;
 };
 

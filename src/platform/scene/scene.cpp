@@ -107,22 +107,32 @@ QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
     return difference;
 }
 
-void Scene::PaintFrame(QPainter& painter) {
+void Scene::PaintFrame(QPainter& painter, qint64 sharpeningNanoseconds) {
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
     const auto firstAbove = std::ranges::lower_bound(drawList_, poolOrder_, {}, &DrawItem::Order);
+    Sharpening sharpening{.BudgetNanoseconds = sharpeningNanoseconds};
     QSemaphore painted;
     const auto paint = [&] {
         painter.fillRect(area, background_);
-        PaintItems(painter, area, {drawList_.begin(), firstAbove});
+        PaintItems(painter, area, {drawList_.begin(), firstAbove}, sharpening);
         painted.release();
     };
     if (firstAbove == drawList_.begin() || !QThreadPool::globalInstance()->tryStart(paint)) paint();
     painted.acquire();
-    PaintItems(painter, area, {firstAbove, drawList_.end()});
+    PaintItems(painter, area, {firstAbove, drawList_.end()}, sharpening);
+    // Queued, as a view may paint outside the main thread.
+    if (sharpening.Unfinished) QMetaObject::invokeMethod(this, &Scene::SharpenFurther, Qt::QueuedConnection);
 }
 
-void Scene::PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items) {
-    Canvas canvas{painter, pictures_, zooming_};
+// Unless a new zoom has begun in the meantime, which stretches every picture again.
+void Scene::SharpenFurther() {
+    if (zooming_) return;
+    repaintAll_ = true;
+    Invalidate();
+}
+
+void Scene::PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items, Sharpening& sharpening) {
+    Canvas canvas{painter, pictures_, zooming_, &sharpening};
     for (const DrawItem& item : items) {
         if (!item.Bounds.intersects(area)) continue;
         painter.setOpacity(item.Opacity);
@@ -135,7 +145,7 @@ QImage Scene::Render() {
     PrepareFrame();
     QImage image{ViewRect().size(), QImage::Format_RGB32};
     QPainter painter{&image};
-    PaintFrame(painter);
+    PaintFrame(painter, std::numeric_limits<qint64>::max());
     Sharpen();  // a view has missed the changes that this frame took up
     return image;
 }

@@ -18,6 +18,8 @@ class QPainter;
 
 namespace varnholt {
 
+struct Sharpening;
+
 // A tree of nodes seen through an orthographic camera. A controller owns it; a SceneView shows it and reports the
 // player's gestures through its signals. Pixels count from the view's upper left corner.
 class Scene : public QObject {
@@ -59,7 +61,8 @@ public:
 
     // For the view: works out what is visible and returns the pixels that differ from the previous frame.
     QRect PrepareFrame();
-    void PaintFrame(QPainter& painter);
+    // Some pictures may stay stretched after a zoom; the scene then paints itself again until they are sharp.
+    void PaintFrame(QPainter& painter, qint64 sharpeningNanoseconds = SHARPENING_NANOSECONDS);
     // While the zoom changes, pictures are stretched rather than drawn anew; a later frame makes them sharp again.
     bool TakeZoomChange() { return std::exchange(zoomChanged_, false); }
     void Sharpen();
@@ -89,8 +92,12 @@ private:
         bool Changed;
     };
 
+    // What a frame may spend on sharpening, of the 33 ms that it has at 30 frames a second.
+    static constexpr qint64 SHARPENING_NANOSECONDS = 8'000'000;
+
     void Invalidate();
-    void PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items);
+    void SharpenFurther();
+    void PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items, Sharpening& sharpening);
     QTransform SceneToPixels() const;
     void Collect(Node& node, const Placement& parent, double opacity, int order);
     QRect DifferenceFrom(const std::vector<DrawItem>& previous) const;

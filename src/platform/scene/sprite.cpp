@@ -50,8 +50,8 @@ QImage Sprite::DrawAlone(Canvas& canvas, const QTransform& toPixels, QRect area)
     QPainter painter{&image};
     painter.scale(canvas.Density(), canvas.Density());
     painter.translate(-area.topLeft());
-    Canvas{painter, canvas.Pictures(), canvas.IsZooming()}.DrawPicture(picture_, tint_.rgb(), Frame(toPixels),
-                                                                       gliding_);
+    Canvas{painter, canvas.Pictures(), canvas.IsZooming(), canvas.SharpeningOfFrame()}.DrawPicture(
+        picture_, tint_.rgb(), Frame(toPixels), gliding_);
     return image;
 }
 

@@ -43,6 +43,7 @@ signals:
     void changed();
 
 private:
+    int TableSize() const;
     std::vector<int> RowsInUse() const;
     FactCard ArticleAt(int row) const;
     void Turn(int pages);
@@ -50,7 +51,8 @@ private:
     const World& world_;
     Table mode_ = ENCYCLOPEDIA_AIRCRAFT;
     std::vector<int> rows_;
-    int place_ = 0;  // In `rows_`.
+    int place_ = 0;      // In `rows_`.
+    int searched_ = -1;  // The row at which a search in a table with no type in use gave up.
     FactCard article_;
 };
 

@@ -173,6 +173,19 @@ TEST_F(ReplayTest, HelicoptersOfBothSidesTouchDownInSight) {
     }));
 }
 
+TEST_F(ReplayTest, ParatroopersJumpInSightWhicheverWayTheScreenIsHeld) {
+    StagedBattle battle;
+    battle.Troops(AXIS, ROLE_DEFENDING, 4000);
+    battle.Aircraft(ALLIED, "C-47", ROLE_PARADROP, FATE_SUCCESS, 2);
+    for (const QSize screen : {QSize{1280, 720}, QSize{720, 1280}}) {
+        Resize(screen.width(), screen.height());
+        Play(battle);
+        const Node* jumpers = nullptr;
+        ASSERT_TRUE(Sees([&] { return (jumpers = Showing("parachute")) != nullptr; })) << screen.width();
+        EXPECT_TRUE(Display.BattleScene()->VisibleArea().contains(jumpers->WorldPosition())) << screen.width();
+    }
+}
+
 class MissileTest : public ReplayTest {
 public:
     static constexpr int AIR_TO_AIR = 7;

@@ -6,6 +6,7 @@
 #include "mapview/replay/actors/warship.h"
 #include "mapview/replay/replay.h"
 #include "mapview/replay/staged_battle.h"
+#include "platform/scene/particles.h"
 #include "play/screen_test.h"
 
 namespace varnholt {
@@ -31,19 +32,24 @@ public:
         return static_cast<float>(frames) * FrameLoop::FRAME_SECONDS;
     }
 
-    // The sprite on stage whose file has that in its name.
-    const Sprite* Showing(const QString& picture) { return Search(Field().Root, picture); }
+    // The sprite, or the puffs of an effect, on stage whose file has that in its name.
+    const Node* Showing(const QString& picture) { return Search(Field().Root, picture); }
 
     ActionDisplay& Display = Open<ActionDisplay>(TEST_QML("replay/ReplayScreen.qml"), Shared());
     int TimesFinished = 0;
 
 private:
-    static const Sprite* Search(const Node& node, const QString& picture) {
+    static bool Shows(const Node& node, const QString& picture) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->Picture().contains(picture);
+        const auto* puffs = dynamic_cast<const Particles*>(&node);
+        return puffs && puffs->Count() > 0 && puffs->Style().Picture.contains(picture);
+    }
+
+    static const Node* Search(const Node& node, const QString& picture) {
         if (!node.IsActive()) return nullptr;
-        const auto* sprite = dynamic_cast<const Sprite*>(&node);
-        if (sprite && sprite->Picture().contains(picture)) return sprite;
+        if (Shows(node, picture)) return &node;
         for (const Node* child : node.Children()) {
-            if (const Sprite* found = Search(*child, picture)) return found;
+            if (const Node* found = Search(*child, picture)) return found;
         }
         return nullptr;
     }

@@ -119,7 +119,7 @@ const Show SHOWS[] = {
     {"ConvoyAttack", "Sea", ConvoyAttack, {"liberty", "splash_", "sink-"}},
     {"AirStrike", "North", AirStrike, {"land_sam", "_bomb", "flak_", "_wreck"}},
     {"Strafing", "North", Strafing, {"tracer", "shell_burst"}},
-    {"AirborneAssault", "North", AirborneAssault, {"huey"}},
+    {"AirborneAssault", "North", AirborneAssault, {"huey", "parachute", "dust"}},
     {"NuclearBomb", "Front", NuclearBomb, {"heavy_bomb", "nuclear_cloud_12"}},
     {"NuclearMissile", "Front", NuclearMissile, {"cruise_missile", "nuclear_cloud_12"}},
     {"HugeBattle", "Front", StageHugeBattle, {"air_missile", "sink-", "_wreck", "_bomb"}},
