@@ -136,6 +136,7 @@ void UnitForm::ShowShips(const TaskForce& taskForce) {
 void UnitForm::SetShipType(const TaskForce& taskForce, int row, const WarshipType& type) {
     if (row >= taskForce.TotalShipCount()) return;
     LOG_INFO("Setting ship {} in TF {} to {}", row, taskForce.Name, WarshipTypeText(&type));
+    LOG_INFO("Found match: {}", type.Name);
     placer_.SetShipType(*taskForce.Ships[row], type);
 }
 

@@ -40,6 +40,7 @@ MissionSharing::MissionSharing(QObject* owner, Services& services, const Theatre
 void MissionSharing::UploadMission() {
     const Mission* mission = library_.EditorList().Chosen();
     if (!mission) return;
+    LOG_INFO("Reading mission {}", mission->File.string());
     const auto text = ReadFile(mission->File);
     if (!text) return Say(uploadText_, UNREADABLE);
 
