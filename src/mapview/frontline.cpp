@@ -12,7 +12,8 @@
 namespace varnholt {
 namespace {
 
-constexpr PerSide<QColor> PAPER_TINTS{QColor{200, 0, 0, 50}, QColor{0, 50, 200, 50}};
+// The blue leans to violet and is the lighter, so that land held by the allies does not pass for the paper map's sea.
+constexpr PerSide<QColor> PAPER_TINTS{QColor{200, 0, 0, 75}, QColor{30, 40, 190, 60}};
 // Over dark forest those would come out as mud and as more sea.
 constexpr PerSide<QColor> SATELLITE_TINTS{QColor{235, 50, 95, 76}, QColor{125, 155, 255, 82}};
 
@@ -27,7 +28,7 @@ constexpr double TEXELS_PER_UNIT = 32;
 constexpr double MAX_TEXTURE_SIDE = 1536;
 
 // At full strength the blue would turn the pale land of the paper map into sea.
-constexpr double PAPER_TINT_OPACITY = 0.6;
+constexpr double PAPER_TINT_OPACITY = 0.8;
 
 const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};

@@ -66,6 +66,9 @@ public:
     void CentreOn(const Location& location, double zoom = CLOSEST_ZOOM);
     // Glides to the location at the present zoom, unless it is in plain view already.
     void BringIntoView(const Location& location);
+    // What the camera shows now, to be shown again at once later.
+    CameraView View() const { return camera_.View(); }
+    void Show(CameraView view) { camera_.Show(view); }
     // Makes these places the default view and shows them at once.
     void Frame(const std::vector<const Location*>& places);
     // Off while a window covers the map: gestures do nothing and a glide waits.

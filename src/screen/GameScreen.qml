@@ -142,6 +142,8 @@ Item {
     }
 
     ConfirmBox {
+        id: endTurnConfirmation
+
         objectName: "endTurnConfirmation"
         visible: screen.controller.turns.confirmingEndTurn
         title: "End turn?"
@@ -152,6 +154,8 @@ Item {
     }
 
     Dialog {
+        id: news
+
         objectName: "news"
         visible: screen.controller.news.text !== ""
         title: "News, " + screen.game.dateText
@@ -173,6 +177,8 @@ Item {
     }
 
     HandOverCurtain {
+        id: handOver
+
         anchors.fill: parent
         z: 150
         turns: screen.controller.turns
@@ -183,8 +189,10 @@ Item {
         id: alert
 
         objectName: "alert"
-        // A notice of the map, such as the save at a new turn, must not lie over the title of a window opened on it.
-        z: screen.game.window === ScreenState.WINDOW_NONE ? 200 : 90
+        // A notice of the map, such as the save at a new turn, lies under whatever is opened over the map: a window, a
+        // question, the news, or the curtain that the next player lifts.
+        z: screen.game.window === ScreenState.WINDOW_NONE && !endTurnConfirmation.visible && !news.visible &&
+           !handOver.visible ? 200 : 90
         x: screen.mapRegion.x + Math.round((screen.mapRegion.width - width) / 2)
         y: (victory.visible ? victory.y + victory.height : screen.mapTop) + Theme.margin
         maximumWidth: screen.mapRegion.width - 2 * Theme.margin

@@ -70,8 +70,8 @@ TEST(Frontline, EveryPlaceOfACrowdedMapLiesInItsHoldersColour) {
 TEST(Frontline, TintFadesOutAwayFromLand) {
     ShadedMap map{{TownAt(0, 0, NORTH_KOREA), TownAt(40, 40, SOUTH_KOREA)}};
     map.Shading.SetTraditional(true);
-    EXPECT_EQ(map.Shading.TintAt({2, 0}).alpha(), 50);
-    EXPECT_NEAR(map.Shading.TintAt({3.46, 0}).alpha(), 25, 3);
+    EXPECT_EQ(map.Shading.TintAt({2, 0}).alpha(), 75);
+    EXPECT_NEAR(map.Shading.TintAt({3.46, 0}).alpha(), 37, 3);
     EXPECT_EQ(map.Shading.TintAt({4.6, 0}).alpha(), 0);
 }
 

@@ -68,6 +68,21 @@ TEST_F(WindowsTest, AWindowOpenedOnANoticeLiesOverIt) {
     EXPECT_LT(Find("alert").z(), Find("statisticsWindow").z());
 }
 
+TEST_F(WindowsTest, TheNewsAndTheNextPlayersCurtainLieOverANotice) {
+    Small->start.PlayerTeam = {ALLIED, AXIS};
+    Small->start.PlayerCount = 2;
+    OpenSmallGame();
+    emit State().alertPosted("Game saved.");
+    EXPECT_LT(Find("alert").z(), Find("handOver").z());
+
+    Click("takeOver");
+    Game().PostNews("The Soviet Union sends advisers.");
+    emit State().changed();
+    ASSERT_TRUE(IsShown("news"));
+    emit State().alertPosted("Game saved.");
+    EXPECT_LT(Find("alert").z(), Find("news").z());
+}
+
 TEST_F(WindowsTest, EveryPageCopesWithAnEmptyWar) {
     OpenSmallGame();
     Click("showStats");

@@ -17,6 +17,10 @@ void TurnCycle::BeginGame() {
     const bool surprised = OpenGame(screen_.game) == Opening::EnemyStrikesFirst;
     // News of the coming attack must wait until it has been reviewed.
     screen_.state.Resolving = surprised;
+    if (screen_.game.start.PlayerCount > 1) {
+        screen_.map.OpenOnWarOf(screen_.game, 1);
+        views_[1] = screen_.map.View();
+    }
     screen_.map.OpenOnWarOf(screen_.game, 0);
     ShowTurnOf(0);
     if (surprised) EndTurn();
@@ -46,8 +50,10 @@ void TurnCycle::passToNextPlayer() {
     const ScreenState& state = screen_.state;
     if (!state.IsGivingOrders() || state.GameOver) return;
     if (state.ActivePlayer + 1 < screen_.game.start.PlayerCount) {
+        screen_.map.Show(views_.at(state.ActivePlayer + 1));
         ShowTurnOf(state.ActivePlayer + 1);
     } else {
+        views_.at(state.ActivePlayer) = screen_.map.View();
         EndTurn();
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "mapview/map_camera.h"
 #include "screen/selection/base_panel.h"
 #include "screen/turns/turn_review.h"
 #include "turn/turn.h"
@@ -56,6 +59,9 @@ private:
     TurnReview& review_;
     Ticker autoEndTurn_;
     SaveOutcome lastSave_ = SaveOutcome::NotWanted;
+    // The second of two players at one screen finds the map as they left it, not where the first was looking. The
+    // first starts each turn where its review left the map, which both have seen.
+    std::array<CameraView, 2> views_;
     QVariantList overview_;
     QString handOverText_;
     bool confirmingEndTurn_ = false;

@@ -66,6 +66,28 @@ TEST_F(Campaign, ASlotThatIsDamagedAtTheLastMomentLeadsBackToTheMenuAndIsLeftAlo
     EXPECT_EQ(ReadFile(slot), "{ torn");
 }
 
+TEST_F(Campaign, EachOfTwoPlayersAtOneScreenFindsTheMapWhereTheyLeftIt) {
+    const auto camera = [this] { return Screen().Map()->View().Position; };
+    StartCampaign("Operation Chromite", "Both sides [hotseat]");
+    Click("Take Command");
+    Drag("map", {300, 200});
+    const QPointF firstPlayers = camera();
+
+    Click("endTurn");
+    Click("Take Command");
+    EXPECT_NE(camera(), firstPlayers) << "the second player sees where the first was looking";
+    Drag("map", {-250, 150});
+    const QPointF secondPlayers = camera();
+    EndTurnAndResolve();
+    WalkReview();
+    DismissNews();
+
+    Click("Take Command");
+    Click("endTurn");
+    Click("Take Command");
+    EXPECT_EQ(camera(), secondPlayers);
+}
+
 TEST_F(Campaign, ASandboxIsPlayedToItsSecondTurn) {
     Click("Sandbox");
     Click("Start Sandbox");
