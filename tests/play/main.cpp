@@ -18,9 +18,11 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 }  // namespace
 
-// These libraries keep their caches until the process ends.
+// Fontconfig, OpenSSL and, on a real display, D-Bus keep their caches until the process ends. Qt's text
+// fields keep a copy of the press that may become a press and hold, and lose it when the field goes while still held: a
+// player who holds one finger on a field while another leaves its page.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libcrypto\n";
+    return "leak:libfontconfig\nleak:libcrypto\nleak:libdbus\nleak:libQt6QuickTemplates2\n";
 }
 
 int main(int argc, char* argv[]) {

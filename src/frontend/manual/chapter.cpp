@@ -28,6 +28,11 @@ Paragraph ParseParagraph(const QString& text) {
             .Number = opening.captured("number")};
 }
 
+// As the label reports a tapped link: with the escapes of the paragraph's text undone.
+QString Unescaped(QString html) {
+    return html.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+}
+
 }  // namespace
 
 QVariantList Chapter::Model() const {
@@ -40,7 +45,8 @@ QStringList Chapter::Links() const {
     static const QRegularExpression ADDRESS{R"(href="([^"]+))"};
     QStringList links;
     for (const Paragraph& paragraph : Paragraphs) {
-        for (const QRegularExpressionMatch& link : ADDRESS.globalMatch(paragraph.Text)) links << link.captured(1);
+        for (const QRegularExpressionMatch& link : ADDRESS.globalMatch(paragraph.Text))
+            links << Unescaped(link.captured(1));
     }
     return links;
 }

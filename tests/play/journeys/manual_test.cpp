@@ -1,4 +1,6 @@
 #include <QDesktopServices>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "frontend/manual/chapter.h"
 #include "platform/desktop.h"
@@ -102,6 +104,20 @@ TEST(ManualText, HasNoStrayMarksAndAllItsSigns) {
             EXPECT_TRUE(QFileInfo::exists(AssetPath(paragraph.Sign))) << paragraph.Sign.toStdString();
         }
     }
+}
+
+// A link is followed by the address that its label reports, in which the text's escapes are undone.
+TEST(ManualText, KnowsALinkByTheAddressThatItsLabelReports) {
+    const QList<Chapter> chapters =
+        ParseChapters("# Sources\n\nSee [the \"atlas\"](https://example.org/map?a=1&b=<2>).");
+    QTextDocument label;
+    label.setHtml(chapters.first().Paragraphs.first().Text);
+    QString reported;
+    for (auto part = label.begin().begin(); !part.atEnd(); ++part) {
+        if (part.fragment().charFormat().isAnchor()) reported = part.fragment().charFormat().anchorHref();
+    }
+    EXPECT_EQ(reported, "https://example.org/map?a=1&b=<2>");
+    EXPECT_EQ(chapters.first().Links(), QStringList{reported});
 }
 
 }  // namespace

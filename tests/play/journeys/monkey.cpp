@@ -172,9 +172,11 @@ QPoint Monkey::AimAtMarker(const Control& map) {
 
     const Location& place = InterestingPlace(world, game ? game->State() : nullptr);
     Note(QString::fromStdString(place.Name));
-    const auto pixel = [&] { return map.Box.topLeft() + view.ScreenPosition(place); };
-    if (!map.Box.contains(pixel())) view.CentreOn(place);
-    return (map.Box.contains(pixel()) ? pixel() : map.Box.center()).toPoint();
+    // In whole pixels, since a marker on the map's far edge would otherwise round to a tap just off the window.
+    const QRect box = map.Box.toRect();
+    const auto pixel = [&] { return (map.Box.topLeft() + view.ScreenPosition(place)).toPoint(); };
+    if (!box.contains(pixel())) view.CentreOn(place);
+    return box.contains(pixel()) ? pixel() : box.center();
 }
 
 // A target within reach of the selected base, or else a place where there are units to command.
