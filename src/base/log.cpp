@@ -1,7 +1,5 @@
 #include "base/log.h"
 
-#include <cstdio>
-
 namespace varnholt {
 namespace {
 
@@ -14,11 +12,6 @@ LogSink& Sink() {
 
 void SetLogSink(LogSink sink) {
     Sink() = std::move(sink);
-}
-
-void LogToStandardError(LogLevel level, std::string_view line) {
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fputs(fmt::format("{}{}\n", prefix, line).c_str(), stderr);
 }
 
 bool LogEnabled() {

@@ -13,7 +13,6 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 // The debug log is off until it is given a sink, and an empty sink switches it off again.
 void SetLogSink(LogSink sink);
-void LogToStandardError(LogLevel level, std::string_view line);
 
 bool LogEnabled();
 void Log(std::string_view line, LogLevel level = LogLevel::Info);

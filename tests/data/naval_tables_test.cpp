@@ -54,7 +54,8 @@ TEST(WarshipTable, FiguresLandInTheirOwnFields) {
     EXPECT_THAT((std::array{cruiser.SquadronCapacity, cruiser.AircraftType, cruiser.Crew, cruiser.CIWS,
                             cruiser.IntroDate, cruiser.OutroDate}),
                 ElementsAre(1, 429, 330, 2, DateInt(1, 1983), DateInt(12, 2027)));
-    EXPECT_EQ(cruiser.Loadout->ToString(), "68x RIM-66 Standard, 20x RUR-5 ASROC, 8x RGM-84 Harpoon");
+    EXPECT_EQ(cruiser.Loadout ? cruiser.Loadout->ToString() : "no loadout",
+              "68x RIM-66 Standard, 20x RUR-5 ASROC, 8x RGM-84 Harpoon");
 
     EXPECT_EQ(std::ranges::count(WarshipTable(), true, &WarshipType::Submarine), 53);
     EXPECT_EQ(std::ranges::count(WarshipTable(), true, &WarshipType::NuclearCapable), 8);

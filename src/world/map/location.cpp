@@ -159,6 +159,7 @@ std::string LocationListString(std::span<Location* const> locations) {
         if (!Contains(places, location)) places.push_back(location);
     }
     std::vector<std::string> names;
+    names.reserve(places.size());
     for (const Location* place : places) names.push_back(place->Name);
     return JoinAsList(std::move(names));
 }
