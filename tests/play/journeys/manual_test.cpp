@@ -26,7 +26,8 @@ public:
     QStringList Opened;
 
 private:
-    static constexpr std::array SCHEMES{"https", "file"};
+    // Those that must be refused too, so that a fault shows here rather than in a real program.
+    static constexpr std::array SCHEMES{"https", "http", "file", "ftp", "mailto", "javascript"};
 };
 
 class Reading : public PlayTest, public testing::WithParamInterface<QSize> {
@@ -104,6 +105,19 @@ TEST(ManualText, HasNoStrayMarksAndAllItsSigns) {
             EXPECT_TRUE(QFileInfo::exists(AssetPath(paragraph.Sign))) << paragraph.Sign.toStdString();
         }
     }
+}
+
+TEST(ManualText, OpensOnlyAWebAddressWithAHost) {
+    const Browser browser;
+    for (const char* address :
+         {"file:///etc/passwd", "ftp://example.org/maps", "mailto:maps@example.org", "javascript:alert(1)", "https://",
+          "http:///maps", "example.org/maps", "https://example.org/a b", "https://example.org/;rm -rf ~"}) {
+        EXPECT_FALSE(OpenLink(address)) << address;
+    }
+    EXPECT_EQ(browser.Opened, QStringList{});
+
+    EXPECT_TRUE(OpenLink("http://example.org/maps?sheet=1"));
+    EXPECT_EQ(browser.Opened, QStringList{"http://example.org/maps?sheet=1"});
 }
 
 // A link is followed by the address that its label reports, in which the text's escapes are undone.
