@@ -5,8 +5,8 @@
 namespace varnholt {
 namespace {
 
-// The chance that the world turns on whoever destroys one of its great cities.
-constexpr int NUCLEAR_BACKLASH_CHANCE = 50;
+// The chance that a side surrenders when one of its great cities is destroyed by a nuclear strike.
+constexpr int NUCLEAR_SURRENDER_CHANCE = 50;
 
 bool HoldsLand(const World& world, Side side) {
     return std::ranges::any_of(world.lman,
@@ -53,10 +53,10 @@ Side CampaignVictor(const GameLogic& game) {
 }
 
 // This can undo a victory that the same turn has won.
-void RiskNuclearBacklash(GameLogic& game) {
+void RiskSurrenderToNuclearAttack(GameLogic& game) {
     for (const Side side : SIDES) {
         for (int strike = 0; strike < game.NuclearWeaponsUsed[side]; ++strike) {
-            if (game.random.Chance(NUCLEAR_BACKLASH_CHANCE)) game.victor = OtherTeam(side);
+            if (game.random.Chance(NUCLEAR_SURRENDER_CHANCE)) game.victor = OtherTeam(side);
         }
     }
 }
@@ -72,7 +72,7 @@ void CheckVictoryConditions(GameLogic& game) {
         game.victor = SandboxVictor(game);
     } else {
         game.victor = CampaignVictor(game);
-        if (game.victory.NuclearWeapons) RiskNuclearBacklash(game);
+        if (game.victory.NuclearWeapons) RiskSurrenderToNuclearAttack(game);
     }
     if (game.HasVictor()) SetFullIntel(game);
 }
