@@ -4,7 +4,7 @@ import Varnholt.Editor
 import Varnholt.Platform
 
 // The buttons that concern the whole mission.
-Rectangle {
+ScreenBar {
     id: bar
 
     required property MissionEditor editor
@@ -14,49 +14,31 @@ Rectangle {
         tone: Theme.raised
     }
 
-    implicitHeight: Theme.touch + 2 * Theme.gapSmall
-    color: Theme.table
+    onExitRequested: bar.editor.returnToMenu()
 
-    PointerShield {}
+    PageButton {
+        objectName: "objectivesTab"
+        text: "Objectives"
+        checked: bar.editor.tab === MissionEditor.TAB_OBJECTIVES
+        onClicked: bar.editor.openTab(MissionEditor.TAB_OBJECTIVES)
+    }
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.scrollGutter
-        anchors.rightMargin: Theme.scrollGutter
-        spacing: Theme.gapSmall
+    PageButton {
+        objectName: "mapTab"
+        text: "Map Setup"
+        checked: bar.editor.tab === MissionEditor.TAB_MAP
+        onClicked: bar.editor.openTab(MissionEditor.TAB_MAP)
+    }
 
-        IconButton {
-            objectName: "exitToMenu"
-            iconName: "exit"
-            tone: Theme.raised
-            Accessible.name: "Exit to Menu"
-            onClicked: bar.editor.returnToMenu()
-        }
+    PageButton {
+        objectName: "showDiplomacy"
+        text: "Diplomacy"
+        onClicked: bar.editor.diplomacy.showDiplomacyPopup()
+    }
 
-        PageButton {
-            objectName: "objectivesTab"
-            text: "Objectives"
-            checked: bar.editor.tab === MissionEditor.TAB_OBJECTIVES
-            onClicked: bar.editor.openTab(MissionEditor.TAB_OBJECTIVES)
-        }
-
-        PageButton {
-            objectName: "mapTab"
-            text: "Map Setup"
-            checked: bar.editor.tab === MissionEditor.TAB_MAP
-            onClicked: bar.editor.openTab(MissionEditor.TAB_MAP)
-        }
-
-        PageButton {
-            objectName: "showDiplomacy"
-            text: "Diplomacy"
-            onClicked: bar.editor.diplomacy.showDiplomacyPopup()
-        }
-
-        PrimaryButton {
-            text: "Save"
-            iconName: "save"
-            onClicked: bar.editor.saveGame()
-        }
+    PrimaryButton {
+        text: "Save"
+        iconName: "save"
+        onClicked: bar.editor.saveGame()
     }
 }

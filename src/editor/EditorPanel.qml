@@ -13,26 +13,10 @@ ColumnLayout {
 
     spacing: 0
 
-    RowLayout {
-        Layout.fillHeight: false
-        Layout.preferredHeight: Theme.touch + 2 * Theme.gapSmall
-        Layout.rightMargin: Theme.scrollGutter
-        spacing: Theme.px(12)
-
-        Picture {
-            Layout.preferredWidth: Theme.px(45)
-            Layout.preferredHeight: Theme.px(30)
-            visible: panel.baseSelected && !panel.editor.base.ocean
-            source: panel.editor.base.nation.pictures[panel.editor.base.nation.value] ?? ""
-        }
-
-        Heading {
-            objectName: "panelTitle"
-            Layout.fillWidth: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.px(14)
-            text: panel.editor.title
-        }
+    PanelHeading {
+        flagShown: panel.baseSelected && !panel.editor.base.ocean
+        flag: panel.editor.base.nation.pictures[panel.editor.base.nation.value] ?? ""
+        title: panel.editor.title
 
         Label {
             text: !panel.baseSelected ? "Choose a base on the map to edit it"

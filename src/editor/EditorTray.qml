@@ -46,37 +46,12 @@ Panel {
         }
     }
 
-    RowLayout {
+    AimingNote {
         anchors.fill: parent
         anchors.margins: Theme.gap
         visible: tray.aiming
-        spacing: Theme.gap
-
-        Icon {
-            name: "target"
-            tint: Theme.accent
-        }
-
-        ColumnLayout {
-            spacing: 0
-
-            Label {
-                Layout.fillWidth: true
-                text: tray.editor.orderText
-                font: Theme.strongFont
-            }
-
-            Label {
-                text: "Choose the place on the map"
-                font: Theme.smallFont
-                color: Theme.textMuted
-            }
-        }
-
-        Button {
-            text: "Cancel"
-            iconName: "close"
-            onClicked: tray.editor.cancelOrder()
-        }
+        order: tray.editor.orderText
+        hint: "Choose the place on the map"
+        onCancelled: tray.editor.cancelOrder()
     }
 }

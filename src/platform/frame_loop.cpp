@@ -56,7 +56,7 @@ void FrameLoop::Step(float seconds) {
 void FrameLoop::Wake() {
     const double now = Now();
     if (now + TIMER_TOLERANCE >= lastFrame_ + FRAME_SECONDS) {
-        Tick(std::min(now - std::exchange(lastFrame_, now), LONGEST_FRAME));
+        Tick(static_cast<float>(std::min(now - std::exchange(lastFrame_, now), LONGEST_FRAME)));
     }
     RunDueCalls();
     SetAlarm();

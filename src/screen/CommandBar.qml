@@ -4,72 +4,54 @@ import Varnholt.Platform
 import Varnholt.Screen
 
 // The date, and the buttons that concern the whole game.
-Rectangle {
+ScreenBar {
     id: bar
 
     required property UIManager controller
     readonly property ScreenState game: controller.state
 
-    implicitHeight: Theme.touch + 2 * Theme.gapSmall
-    color: Theme.table
+    onExitRequested: bar.controller.returnToMenu()
 
-    PointerShield {}
+    Picture {
+        Layout.preferredWidth: Theme.px(33)
+        Layout.preferredHeight: Theme.px(22)
+        Layout.leftMargin: Theme.px(4)
+        source: bar.controller.turns.playerFlag
+    }
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: Theme.scrollGutter
-        anchors.rightMargin: Theme.scrollGutter
-        spacing: Theme.gapSmall
+    Label {
+        objectName: "date"
+        Layout.fillWidth: true
+        text: bar.game.dateText
+        font: Theme.strongFont
+        color: Theme.accentLight
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.px(12)
+    }
 
-        IconButton {
-            objectName: "exitToMenu"
-            iconName: "exit"
-            tone: Theme.raised
-            Accessible.name: "Exit to Menu"
-            onClicked: bar.controller.returnToMenu()
-        }
+    Button {
+        objectName: "objectives"
+        visible: bar.game.givingOrders
+        text: "Objectives"
+        tone: Theme.raised
+        onClicked: bar.controller.base.deselectBase()
+    }
 
-        Picture {
-            Layout.preferredWidth: Theme.px(33)
-            Layout.preferredHeight: Theme.px(22)
-            Layout.leftMargin: Theme.px(4)
-            source: bar.controller.turns.playerFlag
-        }
+    Button {
+        objectName: "showStats"
+        visible: bar.game.givingOrders
+        text: "Staff"
+        iconName: "chart"
+        tone: Theme.raised
+        onClicked: bar.controller.showStats()
+    }
 
-        Label {
-            objectName: "date"
-            Layout.fillWidth: true
-            text: bar.game.dateText
-            font: Theme.strongFont
-            color: Theme.accentLight
-            wrapMode: Text.NoWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.px(12)
-        }
-
-        Button {
-            objectName: "objectives"
-            visible: bar.game.givingOrders
-            text: "Objectives"
-            tone: Theme.raised
-            onClicked: bar.controller.base.deselectBase()
-        }
-
-        Button {
-            objectName: "showStats"
-            visible: bar.game.givingOrders
-            text: "Staff"
-            iconName: "chart"
-            tone: Theme.raised
-            onClicked: bar.controller.showStats()
-        }
-
-        PrimaryButton {
-            objectName: "endTurn"
-            visible: bar.game.givingOrders && !bar.game.gameOver
-            text: "End Turn"
-            sound: "end"
-            onClicked: bar.controller.turns.confirmEndTurn()
-        }
+    PrimaryButton {
+        objectName: "endTurn"
+        visible: bar.game.givingOrders && !bar.game.gameOver
+        text: "End Turn"
+        sound: "end"
+        onClicked: bar.controller.turns.confirmEndTurn()
     }
 }

@@ -18,28 +18,12 @@ ColumnLayout {
 
     spacing: 0
 
-    RowLayout {
-        Layout.fillHeight: false
-        Layout.preferredHeight: Theme.touch + 2 * Theme.gapSmall
-        Layout.rightMargin: Theme.scrollGutter
-        spacing: Theme.px(12)
-
-        Picture {
-            Layout.preferredWidth: Theme.px(45)
-            Layout.preferredHeight: Theme.px(30)
-            visible: panel.game.baseSelected
-            source: panel.controller.base.flag
-        }
-
-        Heading {
-            objectName: "panelTitle"
-            Layout.fillWidth: true
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.px(14)
-            text: panel.game.resolving ? "Resolving combat..."
-                : panel.reviewing ? panel.controller.review.title
-                : panel.game.baseSelected ? panel.controller.base.name : "Overview"
-        }
+    PanelHeading {
+        flagShown: panel.game.baseSelected
+        flag: panel.controller.base.flag
+        title: panel.game.resolving ? "Resolving combat..."
+               : panel.reviewing ? panel.controller.review.title
+               : panel.game.baseSelected ? panel.controller.base.name : "Overview"
 
         Label {
             text: panel.hint

@@ -8,20 +8,12 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "save/save_file.h"
+#include "screen/windows/staff_papers.h"
 #include "world/localisation.h"
 #include "world/strength_text.h"
 
 namespace varnholt {
 namespace {
-
-constexpr EnumArray<DiplomacyLevel, std::string_view, DIPLOMACY_STATUS_COUNT> DIPLOMACY_DESCRIPTIONS{
-    "Neutral (uninvolved in conflict)",
-    "Air support (sending aircraft)",
-    "Land support (sending aircraft and troops)",
-    "At war (limited conventional warfare)",
-    "Total war (full conventional warfare, including strategic bombing)",
-    "Nuclear war (willing to use nuclear weapons)",
-};
 
 std::string HolderLine(const World& world, const Location& base) {
     const std::string damage =
@@ -64,7 +56,7 @@ std::string ArrivalText(const MissionDraft& mission, const Unit& unit) {
 
 std::string GetDiplomacyDescription(DiplomacyLevel level) {
     const bool known = level >= DIPLOMACY_NEUTRAL && level <= DIPLOMACY_NUCLEAR;
-    return known ? fmt::format("{}\n", DIPLOMACY_DESCRIPTIONS[level]) : "";
+    return known ? fmt::format("{}\n", InvolvementHeading(level)) : "";
 }
 
 std::string DiplomacyOverview(const MissionDraft& mission) {

@@ -51,7 +51,6 @@ QtObject {
     readonly property font captionFont: typeface(14, Font.Bold, 1.4)
     readonly property font headingFont: typeface(23, Font.Bold, 0.2)
     readonly property font titleFont: typeface(34, Font.Bold, 0.4)
-    readonly property font displayFont: typeface(68, Font.Black, 9)
 
     readonly property int quick: 110
     readonly property int longPress: 300

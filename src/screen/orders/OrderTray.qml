@@ -82,38 +82,11 @@ Panel {
             }
         }
 
-        RowLayout {
+        AimingNote {
             visible: tray.aiming
-            spacing: Theme.gap
-
-            Icon {
-                name: "target"
-                tint: Theme.accent
-            }
-
-            ColumnLayout {
-                spacing: 0
-
-                Label {
-                    objectName: "orderText"
-                    Layout.fillWidth: true
-                    text: tray.orders.orderText
-                    font: Theme.strongFont
-                }
-
-                Label {
-                    text: "Choose the target on the map"
-                    font: Theme.smallFont
-                    color: Theme.textMuted
-                }
-            }
-
-            Button {
-                objectName: "cancelOrder"
-                text: "Cancel"
-                iconName: "close"
-                onClicked: tray.orders.modeCancel()
-            }
+            order: tray.orders.orderText
+            hint: "Choose the target on the map"
+            onCancelled: tray.orders.modeCancel()
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace varnholt {
 namespace {
 
-constexpr EnumArray<DiplomacyLevel, const char*, DIPLOMACY_STATUS_COUNT> LEVEL_HEADINGS{{
+constexpr EnumArray<DiplomacyLevel, std::string_view, DIPLOMACY_STATUS_COUNT> LEVEL_HEADINGS{{
     "Neutral (uninvolved in conflict)",
     "Air support (sending aircraft)",
     "Land support (sending aircraft and troops)",
@@ -55,6 +55,10 @@ Dispatch AlliedDispatch(const GameLogic& game) {
     return {Address(game, "ATTN", Nations::GetNationality(game.start.PlayerNation[0])), {}, game.fai.notes};
 }
 
+std::string_view InvolvementHeading(DiplomacyLevel level) {
+    return LEVEL_HEADINGS[level];
+}
+
 std::vector<DiplomacyGroup> NationsByInvolvement(const World& world) {
     std::map<DiplomacyLevel, std::vector<Nation>> byLevel;
     for (const Nation nation : InvolvedNations(world)) {
@@ -62,7 +66,7 @@ std::vector<DiplomacyGroup> NationsByInvolvement(const World& world) {
     }
     std::vector<DiplomacyGroup> groups;
     groups.reserve(byLevel.size());
-    for (const auto& [level, members] : byLevel) groups.push_back({LEVEL_HEADINGS[level], members});
+    for (const auto& [level, members] : byLevel) groups.push_back({std::string{InvolvementHeading(level)}, members});
     return groups;
 }
 

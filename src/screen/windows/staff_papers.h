@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_logic.h"
@@ -26,6 +27,8 @@ struct DiplomacyGroup {
     std::vector<Nation> Members;
 };
 
+// How far a nation at that level is drawn into the war, as a heading.
+std::string_view InvolvementHeading(DiplomacyLevel level);
 // The nations with land or forces in the theatre, from the neutral to the most deeply involved.
 std::vector<DiplomacyGroup> NationsByInvolvement(const World& world);
 
