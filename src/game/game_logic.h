@@ -80,7 +80,7 @@ struct GameLogic : World {
     PerLocation<PerSide<int>> ForcesPresent;  // Men, as ground combat counted them.
     std::bitset<MAX_TFS> TaskForceFleeing;    // By slot: it withdrew from a naval battle.
     PerSide<int> NuclearWeaponsUsed;          // Strikes on `CriticalCities`, by the side that held them.
-    std::vector<std::string> CriticalCities;  // Places whose destruction may lose the attacker the war.
+    std::vector<std::string> CriticalCities;  // Places whose destruction may make their holder surrender.
 
     std::deque<NewsEvent> NewsQueue;  // Oldest first; the screen takes them out.
 };

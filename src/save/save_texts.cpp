@@ -62,9 +62,12 @@ std::optional<Date> ParseSavedDate(std::string_view text) {
 
 Date SavedDateOrDefault(std::string_view text) {
     const auto date = ParseSavedDate(text);
-    if (date) LOG_INFO("Parsing success, {}", SavedDateText(*date));
-    if (!date) LOG_WARNING("Bad date format: {}", text);
-    return date.value_or(MakeDate(1950, 1, 1));
+    if (!date) {
+        LOG_WARNING("Bad date format: {}", text);
+        return MakeDate(1950, 1, 1);
+    }
+    LOG_INFO("Parsing success, {}", SavedDateText(*date));
+    return *date;
 }
 
 std::string KillListText(std::span<const int> kills) {
