@@ -25,7 +25,7 @@ MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, con
 }
 
 void MissionLibrary::Refresh() {
-    missions_ = ReadMissions(folder_, theatre_);
+    missions_ = shelf_.Read(folder_, theatre_);
     ShowMissions();
 }
 

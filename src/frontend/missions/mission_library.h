@@ -69,6 +69,7 @@ private:
 
     std::filesystem::path folder_;
     const Theatre& theatre_;
+    MissionShelf shelf_;
     std::vector<Mission> missions_;
     MissionList* const playList_ = new MissionList{this, "< Select a mission >"};
     MissionList* const editorList_ = new MissionList{this, "Create New Campaign"};
