@@ -19,8 +19,9 @@ void MissionList::ChooseFile(const std::filesystem::path& file) {
     Choose(found == missions_.end() ? 0 : static_cast<int>(found - missions_.begin()) + 1);
 }
 
-MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre)
-    : QObject{owner}, folder_{std::move(folder)}, theatre_{theatre} {
+MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre,
+                               MissionShelf& shelf)
+    : QObject{owner}, folder_{std::move(folder)}, theatre_{theatre}, shelf_{shelf} {
     connect(playList_, &Choice::chosen, this, &MissionLibrary::SelectCustomMission);
 }
 
