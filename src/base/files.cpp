@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,8 +35,6 @@ public:
     }
 
     int Get() const { return descriptor_; }
-    // False when the last writes failed to reach the disk.
-    bool Close() { return close(std::exchange(descriptor_, -1)) == 0; }
 
 private:
     int descriptor_;
@@ -164,7 +161,6 @@ bool ReplaceFile(const fs::path& file, std::string_view contents) {
         unlink(temporary.c_str());
         return false;
     }
-    descriptor.Close();
     SyncFolder(folder);
     RemoveAbandonedFiles(folder);
     return true;
