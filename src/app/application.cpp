@@ -21,8 +21,8 @@ void Application::ShowMenu() {
 }
 
 void Application::ShowMenuWith(const QString& notice) {
-    auto& menu =
-        window_.ShowScreen<MenuManager>(QmlFile("Frontend", "MenuScreen"), services_, theatre_, start_, notice);
+    auto& menu = window_.ShowScreen<MenuManager>(QmlFile("Frontend", "MenuScreen"), services_, theatre_, start_,
+                                                 missions_, notice);
     OnLeave(menu, &MenuManager::GameRequested, &Application::ShowGame);
     OnLeave(menu, &MenuManager::EditorRequested, &Application::ShowEditor);
     OnLeave(menu, &MenuManager::QuitRequested, [this] { window_.close(); });

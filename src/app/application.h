@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/theatre/theatre.h"
+#include "frontend/missions/mission_files.h"
 #include "game/start_settings.h"
 #include "platform/game_window.h"
 #include "platform/services.h"
@@ -36,6 +37,7 @@ private:
     Services services_;
     const Theatre theatre_{AssetFolder()};
     StartSettings start_;
+    MissionShelf missions_;
     GameWindow window_;
 };
 

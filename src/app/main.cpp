@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 
 #include "app/application.h"
+#include "platform/message_window.h"
 
 int main(int argc, char* argv[]) {
     const QGuiApplication qt{argc, argv};
@@ -13,6 +14,12 @@ int main(int argc, char* argv[]) {
         return QGuiApplication::exec();
     } catch (const varnholt::TheatreError& error) {
         qCritical("The game's maps cannot be read: %s", error.what());
+        // A player who started the game from a desktop sees no terminal.
+        const auto message = varnholt::ShowMessageWindow(
+            "The game's maps cannot be read", QString::fromStdString(error.what()) +
+                                                  "\n\nThe game's files are missing or damaged. Installing it again "
+                                                  "should mend this.");
+        QGuiApplication::exec();
         return EXIT_FAILURE;
     }
 }

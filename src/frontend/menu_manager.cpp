@@ -8,13 +8,14 @@
 
 namespace varnholt {
 
-MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettings& start, QString notice)
+MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettings& start, MissionShelf& missions,
+                         QString notice)
     : services_{services},
       start_{start},
       campaign_{new CampaignSetup{this, theatre}},
       sandbox_{new SandboxSetup{this, theatre}},
       options_{new OptionsManager{this, services}},
-      library_{new MissionLibrary{this, services.DataFolder, theatre}},
+      library_{new MissionLibrary{this, services.DataFolder, theatre, missions}},
       sharing_{new MissionSharing{this, services, theatre, *library_}} {
     connect(options_, &OptionsManager::saveFailed, this, [this] { Notify("Unable to save the options."); });
     connect(library_, &MissionLibrary::deleteFailed, this, [this] { Notify("Unable to delete the mission."); });

@@ -51,7 +51,8 @@ public:
     Q_ENUM(Page)
 
     // The notice, if any, tells why the player is back here.
-    MenuManager(Services& services, const Theatre& theatre, StartSettings& start, QString notice = {});
+    MenuManager(Services& services, const Theatre& theatre, StartSettings& start, MissionShelf& missions,
+                QString notice = {});
 
     Q_INVOKABLE QString PageFile(Page page) const;
     Q_INVOKABLE void ShowMenu();

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/schema.h"
 
 namespace varnholt {
@@ -123,8 +124,10 @@ private:
 }  // namespace
 
 SaveFile FromJson(std::string_view text) {
-    if (text.size() > MAX_FILE_BYTES) throw BadFile("it is too large");
+    if (text.size() > MAX_SAVE_BYTES) throw BadFile("it is too large");
     if (NestsTooDeeply(text)) throw BadFile("it is nested too deeply");
+    // The parser takes a NUL for the end of the text, and would let whatever follows it pass.
+    if (text.find('\0') != std::string_view::npos) throw BadFile("it is not valid JSON");
     const json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) throw BadFile("it is not valid JSON");
 

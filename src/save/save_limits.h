@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
 
 #include "base/calendar.h"
@@ -8,6 +9,9 @@
 // nor takes for ever. The editor keeps its fields within them.
 namespace varnholt {
 
+// The largest campaign's save is under half a megabyte, and even a registry filled with units and ships comes to some
+// seven; anything larger is padding, and is refused before it is parsed.
+constexpr std::size_t MAX_SAVE_BYTES = std::size_t{8} << 20U;
 constexpr int MAX_JSON_DEPTH = 8;
 constexpr int MAX_NAME_BYTES = 400;
 constexpr int MAX_TEXT_BYTES = 20000;

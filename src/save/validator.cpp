@@ -167,7 +167,7 @@ CheckedSave ValidateSave(std::string_view text, const Theatre& theatre) {
 }
 
 CheckedSave ValidateSaveFile(const std::filesystem::path& file, const Theatre& theatre) {
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = ReadFile(file, MAX_SAVE_BYTES);
     if (!text) return {std::nullopt, BadFile("it is missing, unreadable or too large").what()};
     return ValidateSave(*text, theatre);
 }

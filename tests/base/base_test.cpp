@@ -1,8 +1,15 @@
+#include <atomic>
 #include <csignal>
+#include <fstream>
 #include <set>
+#include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/calendar.h"
 #include "base/files.h"
@@ -92,11 +99,76 @@ TEST(Files, FailedReplacementLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
-TEST(Files, FoldersAndOversizedFilesAreNotRead) {
+TEST(Files, FoldersPipesAndOversizedFilesAreNotRead) {
     const TemporaryFolder folder;
     ASSERT_TRUE(ReplaceFile(folder.Path() / "long", "12345"));
     EXPECT_FALSE(ReadFile(folder.Path() / "long", 4));
+    EXPECT_EQ(ReadFile(folder.Path() / "long", 5), "12345");
     EXPECT_FALSE(ReadFile(folder.Path()));
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFile(folder.Path() / "pipe"));
+}
+
+// Two games that see one process id, as in two containers on one data folder, are here two threads of one process.
+// A hard link waits where a temporary file named after the process would go.
+TEST(Files, WritersSharingAProcessIdNeverTearTheSlotNorWriteThroughALink) {
+    const TemporaryFolder folder;
+    const auto slot = folder.Path() / "slot.txt";
+    const auto precious = folder.Path() / "precious";
+    const std::array<std::string, 2> saves{std::string(std::size_t{1} << 17U, 'a'),
+                                           std::string(std::size_t{1} << 17U, 'b')};
+    ASSERT_TRUE(ReplaceFile(slot, saves[0]));
+    ASSERT_TRUE(ReplaceFile(precious, "precious"));
+    std::filesystem::create_hard_link(precious, folder.Path() / (".writing-" + std::to_string(getpid())));
+
+    std::atomic<int> failures = 0;
+    std::atomic<int> torn = 0;
+    std::atomic<bool> writing = true;
+    std::thread reader{[&] {
+        while (writing) {
+            const auto text = ReadFile(slot);
+            if (!text || (*text != saves[0] && *text != saves[1])) ++torn;
+        }
+    }};
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& save : saves) {
+            writers.emplace_back([&] {
+                for (int turn = 0; turn < 40; ++turn) failures += ReplaceFile(slot, save) ? 0 : 1;
+            });
+        }
+    }
+    writing = false;
+    reader.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_TRUE(ReadFile(precious) == "precious") << "written through the link";
+}
+
+TEST(Files, AbandonedTemporaryFilesAreRemovedButNotOnesBeingWritten) {
+    const TemporaryFolder folder;
+    const auto write = [&](const std::string& name, std::chrono::minutes age) {
+        const auto file = folder.Path() / name;
+        std::ofstream{file} << "part of a save";
+        std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - age);
+        return file;
+    };
+    const auto abandoned = write(".writing-0a1b", std::chrono::minutes{90});
+    const auto fresh = write(".writing-2c3d", std::chrono::minutes{0});
+    const auto stalled = write(".writing-4e5f", std::chrono::minutes{90});
+    const auto mission = write("old.vhm", std::chrono::minutes{90});
+    // A game that is still writing holds its lock, however long it takes.
+    const int held = open(stalled.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "slot.txt", "whole"));
+    close(held);
+
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(stalled));
+    EXPECT_TRUE(std::filesystem::exists(mission));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <chrono>
+
+#include <sys/stat.h>
+
 #include "data/tables.h"
 #include "frontend/menu_test.h"
+#include "save/save_limits.h"
 #include "turn/saving/load_game.h"
 
 namespace varnholt {
@@ -28,6 +33,47 @@ TEST_F(MenuTest, TheLibraryListsTheValidFilesThatAreNamedAsMissions) {
     Click("slot2");
     EXPECT_EQ(gamesRequested, 1);
     EXPECT_EQ(start.LoadFile, PathOf("d_vhm_copy.txt"));
+}
+
+// A shared folder may fill up with what others made: missions padded past any real one, records with garbage after
+// them, files that never end. None of it may hold the window up, and what had to be parsed is parsed once.
+TEST_F(MenuTest, AFolderOfHostileFilesOpensAtOnceAndOnlyAChangedFileIsReadAgain) {
+    const auto padded = [](const std::string& name, std::size_t bytes) {
+        std::string text = ToJson(SmallMission(name));
+        std::string padding;
+        while (padding.size() < bytes) padding += "{},";
+        text.insert(text.size() - 1, R"(,"Padding": [)" + padding + "{}]");
+        return text;
+    };
+    const std::string good = ToJson(SmallMission("Good"));
+    Write("oversized.vhm", padded("Oversized", MAX_SAVE_BYTES));
+    ASSERT_EQ(mkfifo(PathOf("pipe.vhm").c_str(), 0600), 0);
+    for (int i = 0; i < 50; ++i) {
+        const std::string number = std::to_string(i);
+        create_hard_link(PathOf("oversized.vhm"), PathOf("oversized" + number + ".vhm"));
+        Write("nul" + number + ".vhm", good + std::string{"\0garbage", 8});
+        Write("nested" + number + ".vhm", std::string(100000, '['));
+        Write("torn" + number + ".vhm", good.substr(0, good.size() / 2));
+    }
+    Write("good.vhm", good);
+
+    const auto timeOpening = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        Click("Custom Missions");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_LT(timeOpening(), 0.3);
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Good"));
+
+    // Within the limit, and slow to parse: the first opening after it came pays for it, and no other.
+    Click("Back");
+    Write("heavy.vhm", padded("Heavy", MAX_SAVE_BYTES / 2));
+    timeOpening();
+    Click("Back");
+    OpenMenu();
+    Write("good.vhm", ToJson(SmallMission("Better")));
+    EXPECT_LT(timeOpening(), 0.3);
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Better", "Heavy"));
 }
 
 TEST_F(MenuTest, ASavedGameStartedAsAMissionKeepsTheChosenSide) {

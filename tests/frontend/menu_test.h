@@ -17,7 +17,7 @@ public:
     ~MenuTest() override { Window().CloseScreen(); }
 
     void OpenMenu(const QString& notice = {}) {
-        menu = &Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), Shared(), theatre, start, notice);
+        menu = &Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), Shared(), theatre, start, missions, notice);
         QObject::connect(menu, &MenuManager::GameRequested, [this] { ++gamesRequested; });
         QObject::connect(menu, &MenuManager::EditorRequested, [this](const auto& file) { edited.push_back(file); });
     }
@@ -31,6 +31,7 @@ public:
 
     const Theatre theatre{AssetFolder()};
     StartSettings start;
+    MissionShelf missions;
     MenuManager* menu = nullptr;
     int gamesRequested = 0;
     std::vector<std::optional<std::filesystem::path>> edited;

@@ -1,11 +1,15 @@
 #include "save/validator.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "save/save_json.h"
 #include "save/save_limits.h"
 #include "small_mission.h"
+#include "support/temporary_folder.h"
 
 namespace varnholt {
 namespace {
@@ -25,6 +29,8 @@ TEST_F(Validator, WhatIsNoRecordIsRefused) {
         {"", "not valid JSON"},
         {R"({"Version": 1e999})", "not valid JSON"},
         {mission.dump().substr(0, 500), "not valid JSON"},
+        {mission.dump() + std::string{"\0garbage", 8}, "not valid JSON"},
+        {mission.dump() + " {}", "not valid JSON"},
         {"[]", "it is not a record"},
         {"{}", "campaign \"\" is unknown"},
         {std::string(100000, '['), "nested too deeply"},
@@ -95,6 +101,27 @@ TEST_F(Validator, FileMustLeaveRoomForWhatTheWarWillAdd) {
     horde.Divisions[2].ID = NO_INDEX;
     horde.Divisions.resize(MAX_SAVED_UNITS, horde.Divisions[2]);
     EXPECT_THAT(RefusalOf(ToJson(horde)), HasSubstr("too many reinforcements"));
+}
+
+// Padding under a key that the game does not know would pass, so the size alone refuses it, before it costs the time
+// and the memory of a parse.
+TEST_F(Validator, PaddedMissionIsRefusedBeforeItIsParsed) {
+    ordered_json padded = mission;
+    padded["Padding"] = ordered_json::array();
+    std::string text = padded.dump();
+    text.resize(text.size() - 2);
+    for (std::size_t bytes = 0; bytes <= MAX_SAVE_BYTES; bytes += 3) text += "{},";
+    text += "{}]}";
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "padded.vhm";
+    ASSERT_TRUE(ReplaceFile(file, text));
+
+    const auto start = std::chrono::steady_clock::now();
+    const CheckedSave checked = ValidateSaveFile(file, theatre);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds{100});
+    EXPECT_FALSE(checked.Save);
+    EXPECT_THAT(checked.Refusal, HasSubstr("too large"));
+    EXPECT_THAT(RefusalOf(text), HasSubstr("too large"));
 }
 
 TEST(SavedDate, IsMonthFirstAndFallsBackOn1950) {

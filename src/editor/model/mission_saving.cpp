@@ -8,6 +8,7 @@
 #include "editor/model/objectives.h"
 #include "game/start_settings.h"
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/save_texts.h"
 #include "save/scenario_entries.h"
 #include "save/unit_entries.h"
@@ -130,7 +131,7 @@ std::string SaveMission(const MissionDraft& mission, const Theatre& theatre, con
     save.DateModified = SavedTimeNow();
 
     const std::string text = ToJson(save);
-    if (text.size() > MAX_FILE_BYTES || !ValidateSave(text, theatre).Save)
+    if (text.size() > MAX_SAVE_BYTES || !ValidateSave(text, theatre).Save)
         return "The mission is too large to be saved";
     return ReplaceFile(file, text) ? "" : "The mission file could not be written";
 }

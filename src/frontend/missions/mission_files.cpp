@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "base/log.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
@@ -51,18 +53,40 @@ Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, con
             .Opening = MissionSituation(record, theatre)};
 }
 
-std::vector<Mission> ReadMissions(const std::filesystem::path& folder, const Theatre& theatre) {
+std::optional<MissionShelf::Stamp> MissionShelf::StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    const auto nanoseconds = [](const timespec& time) { return std::int64_t{time.tv_sec} * 1000000000 + time.tv_nsec; };
+    return Stamp{.Device = status.st_dev,
+                 .Number = status.st_ino,
+                 .Size = status.st_size,
+                 .Modified = nanoseconds(status.st_mtim),
+                 .Changed = nanoseconds(status.st_ctim)};
+}
+
+std::vector<Mission> MissionShelf::Read(const std::filesystem::path& folder, const Theatre& theatre) {
+    std::map<std::filesystem::path, Shelved> listed;
     std::vector<Mission> missions;
     for (const QFileInfo& entry : QDir{folder}.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (!entry.fileName().contains("vhm")) continue;
         const std::filesystem::path file = folder / entry.filesystemFilePath().filename();
-        LOG_INFO("Reading mission {}", file.string());
-        if (const auto record = ValidateSaveFile(file, theatre).Save) {
-            missions.push_back(MissionOf(file, *record, theatre));
+        const std::optional<Stamp> stamp = StampOf(file);
+        if (!stamp) continue;
+
+        const auto shelved = files_.find(file);
+        Shelved& found = listed[file];
+        if (shelved != files_.end() && shelved->second.Read == *stamp) {
+            found = std::move(shelved->second);
         } else {
-            LOG_WARNING("Corrupt mission file {}", file.filename().string());
+            LOG_INFO("Reading mission {}", file.string());
+            const CheckedSave checked = ValidateSaveFile(file, theatre);
+            found = {.Read = *stamp,
+                     .Found = checked.Save ? std::optional{MissionOf(file, *checked.Save, theatre)} : std::nullopt};
+            if (!checked.Save) LOG_WARNING("Corrupt mission file {}", file.filename().string());
         }
+        if (found.Found) missions.push_back(*found.Found);
     }
+    files_ = std::move(listed);
     return missions;
 }
 

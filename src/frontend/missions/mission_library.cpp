@@ -19,13 +19,14 @@ void MissionList::ChooseFile(const std::filesystem::path& file) {
     Choose(found == missions_.end() ? 0 : static_cast<int>(found - missions_.begin()) + 1);
 }
 
-MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre)
-    : QObject{owner}, folder_{std::move(folder)}, theatre_{theatre} {
+MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre,
+                               MissionShelf& shelf)
+    : QObject{owner}, folder_{std::move(folder)}, theatre_{theatre}, shelf_{shelf} {
     connect(playList_, &Choice::chosen, this, &MissionLibrary::SelectCustomMission);
 }
 
 void MissionLibrary::Refresh() {
-    missions_ = ReadMissions(folder_, theatre_);
+    missions_ = shelf_.Read(folder_, theatre_);
     ShowMissions();
 }
 

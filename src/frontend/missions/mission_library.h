@@ -47,7 +47,8 @@ class MissionLibrary : public QObject {
     Q_PROPERTY(varnholt::Choice* difficulty MEMBER difficulty_ CONSTANT)
 
 public:
-    MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre);
+    // The shelf outlives the menu, so that a file is not read again at every return to it.
+    MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre, MissionShelf& shelf);
 
     MissionList& PlayList() { return *playList_; }
     MissionList& EditorList() { return *editorList_; }
@@ -69,6 +70,7 @@ private:
 
     std::filesystem::path folder_;
     const Theatre& theatre_;
+    MissionShelf& shelf_;
     std::vector<Mission> missions_;
     MissionList* const playList_ = new MissionList{this, "< Select a mission >"};
     MissionList* const editorList_ = new MissionList{this, "Create New Campaign"};

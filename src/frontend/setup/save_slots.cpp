@@ -6,6 +6,7 @@
 #include "frontend/setup/side_list.h"
 #include "platform/desktop.h"
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/save_texts.h"
 #include "screen/units/flags.h"
 
@@ -51,7 +52,7 @@ SlotSummary GetSaveFileDetails(const std::filesystem::path& dataFolder, int slot
     if (std::error_code error; !std::filesystem::exists(file, error)) return {};
 
     LOG_INFO("Loading from {}", file.string());
-    const auto text = ReadFile(file);
+    const auto text = ReadFile(file, MAX_SAVE_BYTES);
     if (!text) return Unknown("corrupt");
     if (!text->starts_with('{')) return Unknown("outdated");
     try {

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/save_texts.h"
 #include "save/scenario_entries.h"
 #include "save/unit_entries.h"
@@ -115,7 +116,9 @@ SaveFile MakeSaveFile(const GameLogic& game) {
 }
 
 bool SaveGame(const GameLogic& game) {
-    return ReplaceFile(SaveSlotFile(game.start.DataFolder, game.start.SaveSlot), ToJson(MakeSaveFile(game)));
+    // A slot that could not be loaded again would be worse than a failure the player is told of.
+    const std::string text = ToJson(MakeSaveFile(game));
+    return text.size() <= MAX_SAVE_BYTES && ReplaceFile(SaveSlotFile(game.start.DataFolder, game.start.SaveSlot), text);
 }
 
 }  // namespace varnholt
