@@ -1,6 +1,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <sys/stat.h>
+
 #include "frontend/menu_test.h"
 #include "play/https_server.h"
 
@@ -88,17 +90,36 @@ TEST_F(SharingTest, PlayPicksTheDownloadAndNotAMissionOfTheSameName) {
     EXPECT_EQ(start.LoadFile, PathOf("download_A\"1.C.vhm"));
 }
 
-TEST_F(SharingTest, AnAnswerThatIsNoMissionLeavesTheEarlierDownload) {
+TEST_F(SharingTest, AnAnswerThatIsNoMissionSaysWhyAndLeavesTheEarlierDownload) {
     Write("download_AAAAA.vhm", theirs);
     SaveFile escaping = SmallMission("Escape");
     escaping.CampaignName = "../maps/places";
-    for (const std::string& body : {std::string{"{}"}, std::string{"<html>"}, std::string(100000, '['),
-                                    theirs.substr(0, theirs.size() / 2), ToJson(SmallSave()), ToJson(escaping)}) {
+    const std::pair<std::string, QString> cases[] = {
+        {ToJson(SmallSave()), "Error: Unable to load this file: it is a saved game, not a mission."},
+        {ToJson(escaping), "Error: Unable to load this file: its campaign \"../maps/places\" is unknown."},
+        {"{}", "Error: Unable to load this file: its campaign \"\" is unknown."},
+        {"<html>", ""},
+        {std::string(100000, '['), ""},
+        {theirs.substr(0, theirs.size() / 2), ""},
+    };
+    for (const auto& [body, reason] : cases) {
         Serve(body);
-        EXPECT_EQ(Download("AAAAA"), "Error: Unable to read file");
+        const QString shown = Download("AAAAA");
+        if (!reason.isEmpty()) {
+            EXPECT_EQ(shown, reason);
+        }
+        EXPECT_TRUE(shown.startsWith("Error: Unable to load this file: it")) << shown.toStdString();
         EXPECT_FALSE(IsShown("Play") || IsShown("download"));
         EXPECT_EQ(ReadFile(PathOf("download_AAAAA.vhm")), theirs);
     }
+}
+
+TEST_F(SharingTest, AMissionThatCannotBeStoredSaysSo) {
+    std::filesystem::create_directories(PathOf("download_AAAAA.vhm/in the way"));
+    Serve(theirs);
+    EXPECT_EQ(Download("AAAAA"), "Error: Unable to write file");
+    EXPECT_FALSE(IsShown("Play"));
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Thaw"));
 }
 
 TEST_F(SharingTest, AFailedExchangeGivesAMessageAndChangesNoFile) {
@@ -131,6 +152,9 @@ TEST_F(SharingTest, NothingIsSentWithABadCodeOrWithoutAService) {
         EXPECT_EQ(Download(code), "Invalid code") << code;
 
     std::filesystem::remove(PathOf("sharing.ini"));
+    EXPECT_EQ(Download("AAAAA"), "No sharing service is set up.");
+    // A pipe would never come to an end.
+    ASSERT_EQ(mkfifo(PathOf("sharing.ini").c_str(), 0600), 0);
     EXPECT_EQ(Download("AAAAA"), "No sharing service is set up.");
     Click("Close");
     EXPECT_EQ(Upload(), "No sharing service is set up.");
