@@ -41,6 +41,18 @@ public:
         return Outcome("downloadResult");
     }
 
+    // The whole request as it came in.
+    std::string Sent(std::size_t request) const {
+        const auto& [head, body] = server.Requests().at(request);
+        return (head + "\r\n" + body).toStdString();
+    }
+    // Nothing of the player's machine, language or software goes with a request.
+    std::string Heading(std::size_t bodyBytes) const {
+        return "Host: 127.0.0.1:" + std::to_string(server.Address().port()) +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(bodyBytes) +
+               "\r\nConnection: close\r\n\r\n";
+    }
+
     QString Outcome(const QString& label) {
         EXPECT_TRUE(WaitUntil([&] { return !TextOf(label).endsWith("loading..."); }));
         return TextOf(label);
@@ -57,10 +69,7 @@ TEST_F(SharingTest, AnUploadSendsTheFileAndCopiesTheCode) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "K7Q2X");
 
     ASSERT_EQ(server.Requests().size(), 1U);
-    const auto& [head, body] = server.Requests()[0];
-    EXPECT_TRUE(head.startsWith("POST /api/submitMissionFile HTTP/1.1\r\n"));
-    EXPECT_TRUE(head.toLower().contains("content-type: application/json\r\n"));
-    EXPECT_EQ(body.toStdString(), mine);
+    EXPECT_EQ(Sent(0), "POST /api/submitMissionFile HTTP/1.1\r\n" + Heading(mine.size()) + mine);
 }
 
 TEST_F(SharingTest, AnUploadWithoutACodeInItsAnswerCopiesNothing) {
@@ -76,8 +85,8 @@ TEST_F(SharingTest, PlayPicksTheDownloadAndNotAMissionOfTheSameName) {
     Download("A\"1.C");
     Serve(theirs);
     EXPECT_EQ(Download("A\"1.C"), "Successfully downloaded Thaw");
-    EXPECT_TRUE(server.Requests().back().Head.startsWith("POST /api/getMissionFile "));
-    EXPECT_EQ(server.Requests().back().Body.toStdString(), R"({ "fileName":"A\"1.C"})");
+    const std::string fetch = R"({ "fileName":"A\"1.C"})";
+    EXPECT_EQ(Sent(1), "POST /api/getMissionFile HTTP/1.1\r\n" + Heading(fetch.size()) + fetch);
     EXPECT_EQ(ReadFile(PathOf("download_A\"1.C.vhm")), theirs);
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Thaw", "Thaw"));
     EXPECT_TRUE(TextOf("details").startsWith("File: thaw.vhm")) << "the list still stands on the player's own";
