@@ -85,6 +85,9 @@ public:
         Connect(std::move(url));
     }
 
+    // The socket would tell of its closing to what is already gone.
+    ~Exchange() override { socket_.disconnect(this); }
+
     void Limit(std::chrono::milliseconds time) {
         QTimer::singleShot(time, this, [this] { Finish({.Error = "The server took too long to answer."}); });
     }
@@ -96,14 +99,14 @@ private:
         received_.clear();
         body_.clear();
         head_.reset();
-        done_ = false;
+        redirecting_ = false;
         socket_.connectToHostEncrypted(url_.host(), static_cast<quint16>(url_.port(HTTPS_PORT)));
     }
 
     void Read(bool closed) {
-        if (done_) return;
+        if (done_ || redirecting_) return;
         received_ += socket_.readAll();
-        if (!head_) {
+        while (!head_) {
             const qsizetype end = received_.indexOf("\r\n\r\n");
             if (end < 0) {
                 if (received_.size() > MAX_HEAD_BYTES) return Finish({.Error = "The server's answer is too large."});
@@ -116,9 +119,9 @@ private:
             // An interim answer is followed by the real one.
             if (head_->Status < 200) {
                 head_.reset();
-                return Read(closed);
+            } else if (!Accept()) {
+                return;
             }
-            if (!Accept()) return;
         }
         ReadBody(closed);
     }
@@ -131,7 +134,7 @@ private:
             if (next.scheme() == "https" && !next.host().isEmpty()) {
                 ++redirects_;
                 // The socket is reused once its own signal is over; until then it is not read.
-                done_ = true;
+                redirecting_ = true;
                 QTimer::singleShot(0, this, [this, next] { Connect(next); });
                 return false;
             }
@@ -207,6 +210,7 @@ private:
     QByteArray body_;
     std::optional<Head> head_;
     int redirects_ = 0;
+    bool redirecting_ = false;
     bool done_ = false;
 };
 
