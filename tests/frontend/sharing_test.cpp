@@ -23,7 +23,10 @@ public:
         Choose("Mission list", "Thaw");
     }
 
-    void UseService(const QString& address) { Write("sharing.ini", "address=" + address.toStdString() + "\n"); }
+    // As a text editor may leave it.
+    void UseService(const QString& address) {
+        Write("sharing.ini", "\xEF\xBB\xBF; the service\r\n[General]\r\naddress = " + address.toStdString() + "\r\n");
+    }
     void Serve(const std::string& body, int status = 200) {
         server.AnswerWith(QByteArray::fromStdString(body), status);
     }

@@ -23,7 +23,9 @@ QString ServiceAddress(const std::filesystem::path& dataFolder) {
     if (!text) return {};
     QString address;
     bool general = true;
-    for (const QString& line : QString::fromUtf8(*text).split('\n')) {
+    QString settings = QString::fromUtf8(*text);
+    if (settings.startsWith(QChar::ByteOrderMark)) settings.remove(0, 1);
+    for (const QString& line : settings.split('\n')) {
         const QString entry = line.trimmed();
         if (entry.startsWith('[')) general = entry.compare("[General]", Qt::CaseInsensitive) == 0;
         const qsizetype equals = entry.indexOf('=');
