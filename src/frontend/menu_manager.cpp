@@ -18,11 +18,15 @@ MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettin
       library_{new MissionLibrary{this, services.DataFolder, theatre, missions}},
       sharing_{new MissionSharing{this, services, theatre, *library_}} {
     connect(options_, &OptionsManager::saveFailed, this, [this] { Notify("Unable to save the options."); });
+    connect(options_, &OptionsManager::unreadable, this, [this] {
+        Notify(
+            "The options file cannot be read. The game plays with the default options and leaves the file as it is.");
+    });
     connect(library_, &MissionLibrary::deleteFailed, this, [this] { Notify("Unable to delete the mission."); });
     connect(options_, &OptionsManager::applied, this, [this] { music_.FollowOption(); });
     connect(tutorial_, &TutorialManager::Finished, this, &MenuManager::ShowMenu);
     options_->LoadOptions();
-    if (!notice.isEmpty()) notice_ = std::move(notice);
+    if (!notice.isEmpty()) notice_ = notice_.isEmpty() ? notice : notice + "\n\n" + notice_;
 }
 
 QString MenuManager::PageFile(Page page) const {

@@ -8,7 +8,6 @@
 
 #include "base/files.h"
 
-class QNetworkRequest;
 class QObject;
 
 namespace varnholt {
@@ -20,7 +19,8 @@ struct HttpsAnswer {
     bool Succeeded() const { return Error.isEmpty(); }
 };
 
-// Sends JSON to a server whose certificate and name have been verified, and never over plain HTTP.
+// Sends JSON to a server whose certificate and name have been verified, and never over plain HTTP. A request carries
+// the address, the type and length of its body and nothing else.
 class HttpsClient {
 public:
     // Returns at once. The handler is called later, exactly once, unless the owner is destroyed first.
@@ -33,8 +33,6 @@ public:
     void TrustCertificate(const QByteArray& pem) { trustedPem_ = pem; }
 
 private:
-    QNetworkRequest MakeRequest(const QUrl& url) const;
-
     std::chrono::milliseconds timeLimit_ = std::chrono::seconds{30};
     qint64 sizeLimit_ = MAX_FILE_BYTES;
     QByteArray trustedPem_;

@@ -27,4 +27,11 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
+// What the player has been told about the options file. It outlives the menu, so that a trouble that lasts is told
+// once and not again at every return to the menu.
+struct OptionsFileNotes {
+    bool UnreadableTold = false;
+    bool UnsavedTold = false;
+};
+
 }  // namespace varnholt

@@ -31,6 +31,7 @@ struct Services {
     const std::filesystem::path DataFolder;
     Random Dice;
     Options Settings;
+    OptionsFileNotes OptionsNotes;
     FrameLoop Frames;
     Audio Sound;
     HttpsClient Https;

@@ -1,6 +1,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <sys/stat.h>
+
 #include "frontend/menu_test.h"
 #include "play/https_server.h"
 
@@ -21,7 +23,10 @@ public:
         Choose("Mission list", "Thaw");
     }
 
-    void UseService(const QString& address) { Write("sharing.ini", "address=" + address.toStdString() + "\n"); }
+    // As a text editor may leave it.
+    void UseService(const QString& address) {
+        Write("sharing.ini", "\xEF\xBB\xBF; the service\r\n[General]\r\naddress = " + address.toStdString() + "\r\n");
+    }
     void Serve(const std::string& body, int status = 200) {
         server.AnswerWith(QByteArray::fromStdString(body), status);
     }
@@ -37,6 +42,18 @@ public:
         Find("code").setProperty("text", code);
         Click("download");
         return Outcome("downloadResult");
+    }
+
+    // The whole request as it came in.
+    std::string Sent(std::size_t request) const {
+        const auto& [head, body] = server.Requests().at(request);
+        return (head + "\r\n" + body).toStdString();
+    }
+    // Nothing of the player's machine, language or software goes with a request.
+    std::string Heading(std::size_t bodyBytes) const {
+        return "Host: 127.0.0.1:" + std::to_string(server.Address().port()) +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(bodyBytes) +
+               "\r\nConnection: close\r\n\r\n";
     }
 
     QString Outcome(const QString& label) {
@@ -55,10 +72,7 @@ TEST_F(SharingTest, AnUploadSendsTheFileAndCopiesTheCode) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "K7Q2X");
 
     ASSERT_EQ(server.Requests().size(), 1U);
-    const auto& [head, body] = server.Requests()[0];
-    EXPECT_TRUE(head.startsWith("POST /api/submitMissionFile HTTP/1.1\r\n"));
-    EXPECT_TRUE(head.toLower().contains("content-type: application/json\r\n"));
-    EXPECT_EQ(body.toStdString(), mine);
+    EXPECT_EQ(Sent(0), "POST /api/submitMissionFile HTTP/1.1\r\n" + Heading(mine.size()) + mine);
 }
 
 TEST_F(SharingTest, AnUploadWithoutACodeInItsAnswerCopiesNothing) {
@@ -74,8 +88,8 @@ TEST_F(SharingTest, PlayPicksTheDownloadAndNotAMissionOfTheSameName) {
     Download("A\"1.C");
     Serve(theirs);
     EXPECT_EQ(Download("A\"1.C"), "Successfully downloaded Thaw");
-    EXPECT_TRUE(server.Requests().back().Head.startsWith("POST /api/getMissionFile "));
-    EXPECT_EQ(server.Requests().back().Body.toStdString(), R"({ "fileName":"A\"1.C"})");
+    const std::string fetch = R"({ "fileName":"A\"1.C"})";
+    EXPECT_EQ(Sent(1), "POST /api/getMissionFile HTTP/1.1\r\n" + Heading(fetch.size()) + fetch);
     EXPECT_EQ(ReadFile(PathOf("download_A\"1.C.vhm")), theirs);
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Thaw", "Thaw"));
     EXPECT_TRUE(TextOf("details").startsWith("File: thaw.vhm")) << "the list still stands on the player's own";
@@ -88,17 +102,36 @@ TEST_F(SharingTest, PlayPicksTheDownloadAndNotAMissionOfTheSameName) {
     EXPECT_EQ(start.LoadFile, PathOf("download_A\"1.C.vhm"));
 }
 
-TEST_F(SharingTest, AnAnswerThatIsNoMissionLeavesTheEarlierDownload) {
+TEST_F(SharingTest, AnAnswerThatIsNoMissionSaysWhyAndLeavesTheEarlierDownload) {
     Write("download_AAAAA.vhm", theirs);
     SaveFile escaping = SmallMission("Escape");
     escaping.CampaignName = "../maps/places";
-    for (const std::string& body : {std::string{"{}"}, std::string{"<html>"}, std::string(100000, '['),
-                                    theirs.substr(0, theirs.size() / 2), ToJson(SmallSave()), ToJson(escaping)}) {
+    const std::pair<std::string, QString> cases[] = {
+        {ToJson(SmallSave()), "Error: Unable to load this file: it is a saved game, not a mission."},
+        {ToJson(escaping), "Error: Unable to load this file: its campaign \"../maps/places\" is unknown."},
+        {"{}", "Error: Unable to load this file: its campaign \"\" is unknown."},
+        {"<html>", ""},
+        {std::string(100000, '['), ""},
+        {theirs.substr(0, theirs.size() / 2), ""},
+    };
+    for (const auto& [body, reason] : cases) {
         Serve(body);
-        EXPECT_EQ(Download("AAAAA"), "Error: Unable to read file");
+        const QString shown = Download("AAAAA");
+        if (!reason.isEmpty()) {
+            EXPECT_EQ(shown, reason);
+        }
+        EXPECT_TRUE(shown.startsWith("Error: Unable to load this file: it")) << shown.toStdString();
         EXPECT_FALSE(IsShown("Play") || IsShown("download"));
         EXPECT_EQ(ReadFile(PathOf("download_AAAAA.vhm")), theirs);
     }
+}
+
+TEST_F(SharingTest, AMissionThatCannotBeStoredSaysSo) {
+    std::filesystem::create_directories(PathOf("download_AAAAA.vhm/in the way"));
+    Serve(theirs);
+    EXPECT_EQ(Download("AAAAA"), "Error: Unable to write file");
+    EXPECT_FALSE(IsShown("Play"));
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("Create New Campaign", "Thaw"));
 }
 
 TEST_F(SharingTest, AFailedExchangeGivesAMessageAndChangesNoFile) {
@@ -131,6 +164,9 @@ TEST_F(SharingTest, NothingIsSentWithABadCodeOrWithoutAService) {
         EXPECT_EQ(Download(code), "Invalid code") << code;
 
     std::filesystem::remove(PathOf("sharing.ini"));
+    EXPECT_EQ(Download("AAAAA"), "No sharing service is set up.");
+    // A pipe would never come to an end.
+    ASSERT_EQ(mkfifo(PathOf("sharing.ini").c_str(), 0600), 0);
     EXPECT_EQ(Download("AAAAA"), "No sharing service is set up.");
     Click("Close");
     EXPECT_EQ(Upload(), "No sharing service is set up.");

@@ -64,6 +64,33 @@ TEST_F(Https, ErrorsFloodsAndStallsAreFailures) {
     EXPECT_EQ(Post(server.Address()).Error, "The server took too long to answer.");
 }
 
+TEST_F(Https, ReadsAnAnswerHoweverItIsFramedAndSaysWhatIsWrongWithOne) {
+    const std::pair<QByteArray, HttpsAnswer> cases[] = {
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3;x=y\r\nABC\r\n2\r\nDE\r\n0\r\n\r\n",
+         {.Body = "ABCDE"}},
+        {"HTTP/1.0 200 OK\r\n\r\nABCDE", {.Body = "ABCDE"}},
+        {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nABCDEFGH", {.Body = "ABCDE"}},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 3\r\n\r\nxyz",
+         {.Error = "The server sent its answer in an encoding the game did not ask for (gzip)."}},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nABC", {.Error = "The server's answer was cut short."}},
+        {"SSH-2.0-x\r\n\r\n", {.Error = "The server's answer is not HTTP."}},
+    };
+    for (const auto& [sent, expected] : cases) {
+        server.AnswerExactly(sent);
+        const HttpsAnswer answer = Post(server.Address());
+        EXPECT_EQ(answer.Body, expected.Body) << sent.toStdString();
+        EXPECT_EQ(answer.Error, expected.Error) << sent.toStdString();
+    }
+}
+
+TEST_F(Https, FollowsARedirectThatKeepsTheRequestAFewTimes) {
+    server.AnswerWith("", 307, "Location: /elsewhere\r\n");
+    EXPECT_EQ(Post(server.Address("/submit")).Error, "The server answered with status 307.");
+    ASSERT_EQ(server.Requests().size(), 6U);
+    EXPECT_TRUE(server.Requests().back().Head.startsWith("POST /elsewhere HTTP/1.1\r\n"));
+    EXPECT_EQ(server.Requests().back().Body, server.Requests().front().Body);
+}
+
 TEST_F(Https, AnAnswerNeverReachesADestroyedOwner) {
     server.AnswerWith("ABCDE");
     auto owner = std::make_unique<QObject>();

@@ -54,7 +54,9 @@ void HttpsServer::Serve(QTcpSocket& client) {
     if (request.Body.size() < length.match(request.Head).captured(1).toInt()) return;
     client.skip(received.size());
     requests_.push_back(request);
+    if (answer_.isEmpty()) return;
     client.write(answer_);
+    client.disconnectFromHost();
 }
 
 }  // namespace varnholt

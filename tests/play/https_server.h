@@ -20,6 +20,8 @@ public:
     const std::vector<Request>& Requests() const { return requests_; }
 
     void AnswerWith(const QByteArray& body, int status = 200, const QByteArray& headerLines = {});
+    // The answer byte for byte, after which the connection is closed.
+    void AnswerExactly(const QByteArray& answer) { answer_ = answer; }
     // Takes requests and never answers.
     void Stall() { answer_.clear(); }
 

@@ -1,9 +1,8 @@
 #include "frontend/missions/mission_sharing.h"
 
-#include <QSettings>
-
 #include "base/log.h"
 #include "platform/desktop.h"
+#include "save/save_json.h"
 #include "save/validator.h"
 
 namespace varnholt {
@@ -13,10 +12,27 @@ constexpr int CODE_LENGTH = 5;
 // Laying out an answer of megabytes would freeze the menu.
 constexpr int MAX_SHOWN_LENGTH = 600;
 constexpr char UNREADABLE[] = "Error: Unable to read file";
+constexpr char UNWRITABLE[] = "Error: Unable to write file";
+// The settings hold one address; anything much larger is no settings file of ours.
+constexpr std::size_t MAX_SETTINGS_BYTES = 64 * 1024;
 
+// The setting `address`, outside any section or in [General]. Only a small regular file is read: a pipe or a device
+// in its place would hold the menu up for good.
 QString ServiceAddress(const std::filesystem::path& dataFolder) {
-    const QSettings settings{ToQString(dataFolder / "sharing.ini"), QSettings::IniFormat};
-    QString address = settings.value("address").toString().trimmed();
+    const auto text = ReadFile(dataFolder / "sharing.ini", MAX_SETTINGS_BYTES);
+    if (!text) return {};
+    QString address;
+    bool general = true;
+    QString settings = QString::fromUtf8(*text);
+    if (settings.startsWith(QChar::ByteOrderMark)) settings.remove(0, 1);
+    for (const QString& line : settings.split('\n')) {
+        const QString entry = line.trimmed();
+        if (entry.startsWith('[')) general = entry.compare("[General]", Qt::CaseInsensitive) == 0;
+        const qsizetype equals = entry.indexOf('=');
+        if (general && equals > 0 && entry.left(equals).trimmed() == "address")
+            address = entry.mid(equals + 1).trimmed();
+    }
+    if (address.size() >= 2 && address.startsWith('"') && address.endsWith('"')) address = address.mid(1).chopped(1);
     while (address.endsWith('/')) address.chop(1);
     return address;
 }
@@ -90,12 +106,16 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {
     if (!answer.Succeeded()) return Say(downloadResult_, answer.Error);
     const std::string text = answer.Body.toStdString();
-    const auto record = ValidateSave(text, theatre_).Save;
+    const CheckedSave checked = ValidateSave(text, theatre_);
+    const auto& record = checked.Save;
     const auto file = services_.DataFolder / ("download_" + code.toStdString() + ".vhm");
 
-    canDownload_ = false;
-    canPlay_ = record && record->CustomMission && ReplaceFile(file, text);
-    if (!canPlay_) return Say(downloadResult_, UNREADABLE);
+    canDownload_ = canPlay_ = false;
+    if (!record) return Say(downloadResult_, "Error: " + QString::fromStdString(checked.Refusal));
+    if (!record->CustomMission)
+        return Say(downloadResult_, QString{"Error: "} + BadFile{"it is a saved game, not a mission"}.what());
+    if (!ReplaceFile(file, text)) return Say(downloadResult_, UNWRITABLE);
+    canPlay_ = true;
 
     lastDownloadedMission_ = file;
     library_.Add(file, *record);

@@ -22,7 +22,17 @@ OptionsManager::OptionsManager(QObject* owner, Services& services) : QObject{own
 void OptionsManager::LoadOptions() {
     const auto file = OptionsFile(services_.DataFolder);
     LOG_INFO("Loading options from {}", file.string());
-    if (const auto text = ReadFile(file)) services_.Settings = ParseOptions(*text, services_.Settings);
+    OptionsFileNotes& notes = services_.OptionsNotes;
+    const auto text = ReadFile(file);
+    std::error_code error;
+    ownsFile_ = text || std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found;
+    if (text) {
+        services_.Settings = ParseOptions(*text, services_.Settings);
+        notes.UnreadableTold = false;
+    } else if (!ownsFile_) {
+        LOG_WARNING("Unable to read the options from {}", file.string());
+        if (!std::exchange(notes.UnreadableTold, true)) emit unreadable();
+    }
     for (int i = 0; i < lists_.size(); ++i) lists_[i]->SetPosition(OptionLists()[i].Position(services_.Settings));
     Apply();
     SaveOptions();
@@ -35,12 +45,15 @@ void OptionsManager::Apply() {
 }
 
 void OptionsManager::SaveOptions() {
+    if (!ownsFile_) return;
     const auto file = OptionsFile(services_.DataFolder);
     const std::string text = OptionsText(services_.Settings);
     // Waiting for the disk would hold up every opening of the menu.
     if (ReadFile(file) == text) return;
     LOG_INFO("Saving options to {}", services_.DataFolder.string());
-    if (!ReplaceFile(file, text)) emit saveFailed();
+    const bool saved = ReplaceFile(file, text);
+    if (!saved && !services_.OptionsNotes.UnsavedTold) emit saveFailed();
+    services_.OptionsNotes.UnsavedTold = !saved;
 }
 
 }  // namespace varnholt

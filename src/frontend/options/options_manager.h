@@ -15,7 +15,8 @@ class OptionsManager : public QObject {
 public:
     OptionsManager(QObject* owner, Services& services);
 
-    // Reads the file if there is one, and writes it back in full.
+    // Reads the file if there is one, and writes it back in full. A file that is there but cannot be read is left as it
+    // is, and the defaults are played with.
     void LoadOptions();
 
     Q_INVOKABLE varnholt::Choice* List(int index) const { return lists_.value(index); }
@@ -23,7 +24,9 @@ public:
 signals:
     // The options of the services have been read or changed.
     void applied();
+    // Each trouble is told once while it lasts.
     void saveFailed();
+    void unreadable();
 
 private:
     void Apply();
@@ -32,6 +35,8 @@ private:
     Services& services_;
     QStringList titles_;
     QList<Choice*> lists_;
+    // The file holds the player's choices, unless it is there and cannot be read.
+    bool ownsFile_ = true;
 };
 
 }  // namespace varnholt
