@@ -107,8 +107,10 @@ TEST_F(MenuTest, AnOptionsFileThatCannotBeReadIsLeftAloneAndToldOfOnce) {
 TEST_F(MenuTest, AFolderThatKeepsNoOptionsIsToldOfOnce) {
     Write("no folder", "");
     Services elsewhere{TestEnvironment(PathOf("no folder") / "data")};
+    MissionShelf noMissions;
     for (int opening = 0; opening < 3; ++opening) {
-        auto& other = Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), elsewhere, theatre, start, QString{});
+        auto& other =
+            Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), elsewhere, theatre, start, noMissions, QString{});
         EXPECT_EQ(other.property("notice").toString(), opening == 0 ? "Unable to save the options." : "") << opening;
     }
     OpenMenu();
