@@ -324,18 +324,13 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
                 planner.PlaceForces(entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
         }
     };
-    // From close by every counter is drawn, and names yield to them; from afar the great cities' names orient first.
+    // The great cities' names orient the eye, and so come first; every other name yields to the counters.
     sortBy(&LocationMarker::Prominence);
-    if (!closeBy) placeNames(true);
+    placeNames(true);
     sortBy(&LocationMarker::Men);
     placeForces(true);
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
-    if (closeBy) {
-        sortBy(&LocationMarker::Prominence);
-        placeNames(true);
-        sortBy(&LocationMarker::Men);
-    }
     // Still by strength: the places that the reports will name are those where the armies stand.
     if (minorDetail) placeNames(false);
     if (minorDetail && !closeBy) placeForces(false);
