@@ -296,7 +296,8 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     const bool closeBy = spread >= ALL_FORCES_SPREAD;
     const bool minorDetail = spread >= MINOR_DETAIL_SPREAD;
 
-    // What the player looks at comes first, and so is never crowded out.
+    // What the player looks at comes first, and so is never crowded out: the names of the selected place and of the
+    // places that orders touch are always drawn, as are the counters there wherever they can stand by their place.
     std::vector<const LocationMarker*> foremost = focus.Ordered;
     if (focus.Selected) foremost.insert(foremost.begin(), focus.Selected);
     QHash<const LocationMarker*, Entry*> entryOf;
@@ -304,7 +305,8 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (const bool names : {false, true}) {
         for (const LocationMarker* marker : foremost) {
             Entry* entry = entryOf.value(marker);
-            if (entry && !names) planner.PlaceForces(*entry, Need::FOREMOST);
+            // The selected place's counters are drawn even where they must stray: its ring shows whose they are.
+            if (entry && !names) planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
             if (entry && names && showNames) planner.PlaceName(*entry, Need::FOREMOST);
         }
     }

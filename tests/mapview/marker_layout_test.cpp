@@ -110,15 +110,24 @@ std::string Listed(const std::vector<std::string>& faults) {
     return listed;
 }
 
+// At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
+// than the step at which the markers are laid out anew.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    MapView& map = Open(GetParam());
-    const CameraView opening = map.View();
-    for (const auto& [zoom, notches] : {std::pair{"default", 0}, {"closest", 40}, {"farthest", -60}}) {
-        map.Show(opening);
-        Wheel("map", notches);
+    Open(GetParam());
+    const auto expectNoFaults = [&](const char* where) {
         const std::vector<std::string> faults = Faults();
-        EXPECT_TRUE(faults.empty()) << "at the " << zoom << " zoom of " << GetParam() << ":" << Listed(faults);
+        EXPECT_TRUE(faults.empty()) << GetParam() << " " << where << " zoom " << View().CameraSize() << ":"
+                                    << Listed(faults);
+        return faults.empty();
+    };
+    expectNoFaults("at the opening");
+    Wheel("map", 40);
+    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+    for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
+        zoom = View().CameraSize();
+        emit View().Wheeled(-0.5, middle);
     }
+    EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
 }
 
 // An order to the neighbour just north of a division leaves where its counters would stand; Inch'on, among Seoul,
@@ -145,7 +154,7 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
     const LocationMarker& from = *markers[division->Location->LocationManagerIndex];
     const LocationMarker& to = *markers[target->LocationManagerIndex];
     const LocationMarker& selected = *markers[inchon.LocationManagerIndex];
-    for (const double zoom : {MapView::CLOSEST_ZOOM, map.View().Zoom, 4.0}) {
+    for (const double zoom : {MapView::CLOSEST_ZOOM, map.View().Zoom, 4.0, 12.0}) {
         map.CentreOn(*target, zoom);
         const std::vector<std::string> faults = Faults();
         EXPECT_TRUE(faults.empty()) << "at zoom " << zoom << ":" << Listed(faults);
