@@ -78,6 +78,15 @@ public:
         ForSquaresUnder(area, [&](QPoint square) { squares_[square].Boxes.push_back({area, kind}); });
     }
 
+    void Give(const QRectF& area, Room kind) {
+        ForSquaresUnder(area, [&](QPoint square) {
+            std::vector<Box>& boxes = squares_[square].Boxes;
+            const auto found =
+                std::ranges::find_if(boxes, [&](const Box& box) { return box.Kind == kind && box.Area == area; });
+            if (found != boxes.end()) boxes.erase(found);
+        });
+    }
+
     void TakeArrow(const QLineF& arrow) {
         const QRectF reach = Padded(QRectF{arrow.p1(), arrow.p2()}.normalized(), ARROW_REACH);
         ForSquaresUnder(reach, [&](QPoint square) {
@@ -150,6 +159,7 @@ struct Entry {
     LocationMarker* Marker;
     QPointF Centre;
     MarkerLayout Layout;
+    bool Foremost = false;
 
     double Radius() const { return Marker->IconDiameter() * Layout.IconScale / 2; }
 
@@ -204,6 +214,22 @@ public:
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
         }
         if (need == Need::FOREMOST) Take(entry, LeastStrayingForces(entry), FORCES);
+    }
+
+    // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
+    // moves, or is left out.
+    void MakeWayForForces(Entry& entry) {
+        if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
+            return;
+        room_.Give(entry.Layout.Name.translated(entry.Centre), NAMES);
+        const MarkerLayout named = std::exchange(entry.Layout, {.IconScale = entry.Layout.IconScale});
+        PlaceForces(entry, Need::WANTED);
+        if (entry.Layout.Forces.isNull()) {
+            entry.Layout = named;
+            room_.Take(named.Name.translated(entry.Centre), NAMES);
+            return;
+        }
+        PlaceName(entry, Need::WHERE_THERE_IS_ROOM);
     }
 
     void PlaceName(Entry& entry, Need need) {
@@ -305,6 +331,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (const bool names : {false, true}) {
         for (const LocationMarker* marker : foremost) {
             Entry* entry = entryOf.value(marker);
+            if (entry) entry->Foremost = true;
             // The selected place's counters are drawn even where they must stray: its ring shows whose they are.
             if (entry && !names) planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
             if (entry && names && showNames) planner.PlaceName(*entry, Need::FOREMOST);
@@ -333,6 +360,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     placeForces(true);
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
+    for (Entry& entry : entries) {
+        if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry);
+    }
     // Still by strength: the places that the reports will name are those where the armies stand.
     if (minorDetail) placeNames(false);
     if (minorDetail && !closeBy) placeForces(false);

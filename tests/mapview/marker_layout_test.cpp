@@ -47,8 +47,9 @@ protected:
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    // Every fault of what is drawn now, one line each.
-    std::vector<std::string> Faults() {
+    // Every fault of what is drawn now, one line each. Seen as close as the opening view or closer, every place that
+    // holds forces must show them.
+    std::vector<std::string> Faults(bool everyCounter = false) {
         std::vector<std::string> faults;
         const std::vector<const LocationMarker*> markers = Markers();
         std::vector<std::pair<QRectF, std::string>> names;
@@ -57,6 +58,8 @@ protected:
             const MarkerLayout layout = marker->Placed();
             const std::string name = NameOf(*marker);
             if (!layout.Name.isNull()) names.emplace_back(layout.Name.translated(CentreOf(*marker)), name);
+            if (everyCounter && layout.Forces.isNull() && !marker->ForcesSize(1).isEmpty())
+                faults.push_back(name + "'s counters are left out");
             if (layout.Forces.isNull()) continue;
             forces.emplace_back(layout.Forces.translated(CentreOf(*marker)), name);
             const QPointF middle = forces.back().first.center();
@@ -111,11 +114,12 @@ std::string Listed(const std::vector<std::string>& faults) {
 }
 
 // At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
-// than the step at which the markers are laid out anew.
+// than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from
+// which they are not nearer to Tokyo.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    Open(GetParam());
+    const double opening = Open(GetParam()).View().Zoom;
     const auto expectNoFaults = [&](const char* where) {
-        const std::vector<std::string> faults = Faults();
+        const std::vector<std::string> faults = Faults(View().CameraSize() <= opening);
         EXPECT_TRUE(faults.empty()) << GetParam() << " " << where << " zoom " << View().CameraSize() << ":"
                                     << Listed(faults);
         return faults.empty();
