@@ -66,10 +66,13 @@ public:
             if (!free || found == squares_.end()) return;
             free = std::ranges::none_of(
                 found->Boxes, [&](const Box& box) { return (box.Kind & avoided) != 0 && box.Area.intersects(wanted); });
-            if (free && (avoided & ARROWS) != 0) {
-                const QRectF reach = Padded(wanted, ARROW_REACH);
-                free = std::ranges::none_of(found->Arrows, [&](const QLineF& arrow) { return Crosses(arrow, reach); });
-            }
+        });
+        if (!free || (avoided & ARROWS) == 0) return free;
+        const QRectF reach = Padded(wanted, ARROW_REACH);
+        ForSquaresUnder<ARROW_SQUARE>(wanted, [&](QPoint square) {
+            const auto found = arrows_.constFind(square);
+            if (!free || found == arrows_.end()) return;
+            free = std::ranges::none_of(*found, [&](const QLineF& arrow) { return Crosses(arrow, reach); });
         });
         return free;
     }
@@ -87,11 +90,16 @@ public:
         });
     }
 
+    // Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
     void TakeArrow(const QLineF& arrow) {
-        const QRectF reach = Padded(QRectF{arrow.p1(), arrow.p2()}.normalized(), ARROW_REACH);
-        ForSquaresUnder(reach, [&](QPoint square) {
-            if (Crosses(arrow, Padded(SquareArea(square), ARROW_REACH))) squares_[square].Arrows.push_back(arrow);
-        });
+        const int steps = CeilToInt(arrow.length() / (ARROW_SQUARE / 2));
+        for (int step = 0; step <= steps; ++step) {
+            const QPointF point = arrow.pointAt(steps > 0 ? double(step) / steps : 0);
+            ForSquaresUnder<ARROW_SQUARE>(Padded({point, point}, ARROW_SQUARE / 4 + ARROW_REACH), [&](QPoint square) {
+                std::vector<QLineF>& arrows = arrows_[square];
+                if (arrows.empty() || arrows.back() != arrow) arrows.push_back(arrow);
+            });
+        }
     }
 
     void AddIcon(QPointF centre) { squares_[SquareOf(centre)].Icons.push_back(centre); }
@@ -130,6 +138,8 @@ public:
 
 private:
     static constexpr double SQUARE = 64;
+    // Arrows are few and long, and so are filed in larger squares.
+    static constexpr double ARROW_SQUARE = 256;
 
     struct Box {
         QRectF Area;
@@ -137,22 +147,25 @@ private:
     };
     struct Square {
         std::vector<Box> Boxes;
-        std::vector<QLineF> Arrows;
         std::vector<QPointF> Icons;
     };
 
-    static QPoint SquareOf(QPointF point) { return {FloorToInt(point.x() / SQUARE), FloorToInt(point.y() / SQUARE)}; }
-    static QRectF SquareArea(QPoint square) { return {square.x() * SQUARE, square.y() * SQUARE, SQUARE, SQUARE}; }
+    template <double SIZE = SQUARE>
+    static QPoint SquareOf(QPointF point) {
+        return {FloorToInt(point.x() / SIZE), FloorToInt(point.y() / SIZE)};
+    }
 
+    template <double SIZE = SQUARE>
     static void ForSquaresUnder(const QRectF& box, const auto& visit) {
-        const QPoint first = SquareOf(box.topLeft());
-        const QPoint last = SquareOf(box.bottomRight());
+        const QPoint first = SquareOf<SIZE>(box.topLeft());
+        const QPoint last = SquareOf<SIZE>(box.bottomRight());
         for (int x = first.x(); x <= last.x(); ++x) {
             for (int y = first.y(); y <= last.y(); ++y) visit(QPoint{x, y});
         }
     }
 
     QHash<QPoint, Square> squares_;
+    QHash<QPoint, std::vector<QLineF>> arrows_;
 };
 
 struct Entry {
