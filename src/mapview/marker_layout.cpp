@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -18,11 +19,13 @@ constexpr double FULL_DETAIL_SPREAD = 75;
 constexpr double DETAIL_EXPONENT = 0.42;
 constexpr double GREATEST_DETAIL = 1.35;
 constexpr double LEAST_DETAIL = 0.3;
-// From this spread on, counters that find no free spot are drawn over their neighbours' rather than left out.
+// From this spread on, counters that find no free spot are drawn over their neighbours' icons and counters rather than
+// left out, and names make way for them.
 constexpr double ALL_FORCES_SPREAD = 36;
 // Seen from farther off than this, question marks and village names would only bury the map.
 constexpr double MINOR_DETAIL_SPREAD = 22;
 
+// Any smaller, and the size marks could not be read.
 constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double FORCES_HEAD_START = 0.2;

@@ -12,7 +12,7 @@ namespace varnholt {
 // How large icons and lines are at this spread: 1 from close by.
 double DetailScale(double spread);
 
-// What the player is looking at, and so must never be left out or covered.
+// What the player is looking at: its names are never left out, and its counters come before all others.
 struct MarkerFocus {
     const LocationMarker* Selected = nullptr;
     // Where the orders on the map leave from and go to, and their arrows in map units.
