@@ -207,6 +207,7 @@ void MapView::ShowArrows(const std::set<OrderLeg>& legs) {
         animation_.Start();
     }
     FitToZoom();
+    LayOut();
 }
 
 void MapView::Animate(float seconds) {
@@ -269,18 +270,27 @@ void MapView::FitToZoom() {
     const double unit = services_.Layout.Unit();
     const double detail = DetailScale(SteppedDown(Spread()));
     const double overlayDetail = std::max(detail, LEAST_OVERLAY_DETAIL);
-    for (LocationMarker* marker : markers_) marker->SetScale(1 / Spread());
     for (const auto& [kind, circle] : circles_) circle->FitTo(fittedPixelsPerUnit_, unit);
     for (const auto& [leg, arrow] : arrows_) arrow->SetWeight(overlayDetail * unit);
     highlight_->SetScale(HIGHLIGHT_SIZE * overlayDetail / Spread());
     roads_->SetWeight(detail * unit);
     frontline_->SetLineWeight(overlayDetail * unit);
     if (SteppedDown(Spread()) != laidOutSpread_) LayOut();
+    const double stretch = laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1;
+    for (LocationMarker* marker : markers_) {
+        marker->SetScale(1 / Spread());
+        marker->SetStretch(stretch);
+    }
 }
 
 void MapView::LayOut() {
     laidOutSpread_ = SteppedDown(Spread());
-    LayOutMarkers(markers_, laidOutSpread_, services_.Settings.ShowLabels, selected_);
+    MarkerFocus focus{.Selected = selected_};
+    for (const auto& [leg, arrow] : arrows_) {
+        focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});
+        focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
+    }
+    LayOutMarkers(markers_, laidOutSpread_, services_.Settings.ShowLabels, focus);
 }
 
 }  // namespace varnholt

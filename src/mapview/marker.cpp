@@ -27,8 +27,6 @@ constexpr double UNKNOWN_WIDTH = 19;
 constexpr double COUNTER_HEIGHT = 19;
 constexpr double MARK_HEIGHT = 8;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
-// A size mark any smaller could not be read.
-constexpr double LEAST_MARKED_SCALE = 0.75;
 
 constexpr int MAJOR_PROMINENCE = 60;
 constexpr int SUPPLY_BASE_PROMINENCE = 20;
@@ -123,7 +121,7 @@ void LocationMarker::StyleName() {
 
 void LocationMarker::SetupForces() {
     counters_.DestroyChildren();
-    sizeMarks_.clear();
+    marked_ = false;
     forcesWidth_ = 0;
     for (const Side side : SIDES) {
         const Presence& presence = forces_[side];
@@ -142,7 +140,7 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     Sprite& army = AddCounter("army", ARMY_WIDTH, TeamColour(side, presence.LandFriendlyAI));
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
     mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2});
-    sizeMarks_.push_back(&mark);
+    marked_ = true;
     if (presence.Supply == SUPPLYLEVEL_OK) return;
     army.Add<Sprite>(Symbol(presence.Supply == SUPPLYLEVEL_LOW ? "supply_low" : "supply_none"), army.Size());
 }
@@ -176,19 +174,34 @@ void LocationMarker::SetTraditional(bool traditional) {
 
 void LocationMarker::SetLayout(const MarkerLayout& layout) {
     layout_ = layout;
-    icon_.SetScale(layout.IconScale);
-    counters_.SetActive(!layout.Forces.isNull());
-    counters_.SetScale(layout.ForcesScale);
-    counters_.SetPosition(layout.Forces.topLeft());
-    for (Text* mark : sizeMarks_) mark->SetActive(layout.ForcesScale >= LEAST_MARKED_SCALE);
-    name_.SetActive(!layout.Name.isNull());
-    name_.SetScale(layout.NameScale);
-    name_.SetPosition(layout.Name.center());
+    Arrange();
+}
+
+void LocationMarker::SetStretch(double stretch) {
+    if (std::exchange(stretch_, stretch) != stretch) Arrange();
+}
+
+MarkerLayout LocationMarker::Placed() const {
+    MarkerLayout placed = layout_;
+    for (QRectF* box : {&placed.Forces, &placed.Name}) {
+        if (!box->isNull()) box->translate(box->center() * (stretch_ - 1));
+    }
+    return placed;
+}
+
+void LocationMarker::Arrange() {
+    const MarkerLayout placed = Placed();
+    icon_.SetScale(placed.IconScale);
+    counters_.SetActive(!placed.Forces.isNull());
+    counters_.SetScale(placed.ForcesScale);
+    counters_.SetPosition(placed.Forces.topLeft());
+    name_.SetActive(!placed.Name.isNull());
+    name_.SetScale(placed.NameScale);
+    name_.SetPosition(placed.Name.center());
 }
 
 QSizeF LocationMarker::ForcesSize(double scale) const {
-    const bool marked = !sizeMarks_.empty() && scale >= LEAST_MARKED_SCALE;
-    return QSizeF{forcesWidth_, COUNTER_HEIGHT + (marked ? MARK_HEIGHT : 0)} * scale;
+    return QSizeF{forcesWidth_, COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0)} * scale;
 }
 
 QSizeF LocationMarker::NameSize() const {

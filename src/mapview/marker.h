@@ -30,6 +30,11 @@ public:
     void SetTraditional(bool traditional);
     void SetLayout(const MarkerLayout& layout);
     const MarkerLayout& Layout() const { return layout_; }
+    // Between two layouts the zoom still changes. The parts then move apart with the places, at the same rate,
+    // so that what was clear of its neighbours stays clear, and keep their size.
+    void SetStretch(double stretch);
+    // The layout as drawn now.
+    MarkerLayout Placed() const;
 
     // Sizes at full scale.
     double IconDiameter() const { return diameter_; }
@@ -54,14 +59,17 @@ private:
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
     Sprite& AddCounter(const char* picture, double width, QColor tint);
+    void Arrange();
     void StyleName();
 
     bool ocean_;
     int prominence_ = 0;
     double diameter_ = 0;
     double forcesWidth_ = 0;
+    bool marked_ = false;  // Land forces carry a size mark above the row.
     PerSide<Presence> forces_;
     MarkerLayout layout_;
+    double stretch_ = 1;
 
     Node& icon_;
     Sprite& side_;
@@ -69,7 +77,6 @@ private:
     Sprite& supplyRole_;
     Sprite& neutral_;
     Node& counters_;
-    std::vector<Text*> sizeMarks_;
     Text& name_;
 };
 

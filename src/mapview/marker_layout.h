@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLineF>
 #include <span>
+#include <vector>
 
 #include "mapview/marker.h"
 
@@ -10,10 +12,18 @@ namespace varnholt {
 // How large icons and lines are at this spread: 1 from close by.
 double DetailScale(double spread);
 
-// Gives each marker's counters and name a free spot beside its icon, the more important first. Counters shrink where
-// room is short; from afar, what finds none is left out. Panning changes nothing. The selected marker may be null.
-void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool showNames,
-                   const LocationMarker* selected);
+// What the player is looking at: its names are never left out, and its counters come before all others.
+struct MarkerFocus {
+    const LocationMarker* Selected = nullptr;
+    // Where the orders on the map leave from and go to, and their arrows in map units.
+    std::vector<const LocationMarker*> Ordered;
+    std::vector<QLineF> Arrows;
+};
+
+// Gives each marker's counters and name a free spot beside its own icon, the more important first, so that no name
+// covers another name or a counter. Counters shrink where room is short, never so far that their size marks go; a
+// name that finds no room is left out, the least important first, but never one of the focus. Panning changes nothing.
+void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool showNames, const MarkerFocus& focus);
 
 // The index of the marker that a tap means, or -1: the one under it, else the nearest within a finger's width.
 int MarkerAt(std::span<LocationMarker* const> markers, QPointF position, double spread);
