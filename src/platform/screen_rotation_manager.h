@@ -36,6 +36,10 @@ class ScreenRotationManager : public QObject {
 public:
     static constexpr QSize DEFAULT_SIZE{1280, 720};
 
+    // The window first opens in the shape of the screen's free area, as large as the game was drawn for if there is
+    // room, and never larger than that area.
+    static QSize OpeningSize(QSize available);
+
     explicit ScreenRotationManager(QSizeF screen);
 
     // Makes this the `ScreenLayout` of an engine's QML.
