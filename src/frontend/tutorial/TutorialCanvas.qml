@@ -61,6 +61,13 @@ Item {
         }
     }
 
+    // A window that the box explains keeps above it, so that the box hides none of its lines.
+    Binding {
+        target: ScreenLayout
+        property: "coveredFoot"
+        value: canvas.visible && canvas.controller.overWindow ? canvas.height - box.footY : 0
+    }
+
     // It stands at the foot of the map, and moves to the head of the map when it would cover the ring. Upright, the
     // foot of the screen belongs to the panel's orders, unless a window lies over the panel.
     Panel {

@@ -59,6 +59,9 @@ private:
 
     void Tick(float seconds);
     bool IsStepDone(bool tapped) const;
+    bool HasLeftTheScript() const;
+    // From the end of a turn to the end of its reports.
+    bool IsReviewing() const;
     bool IsInterrupted() const;
     void FollowCue();
     QRectF AreaOf(const TutorialCue& cue) const;
