@@ -202,7 +202,8 @@ TEST_P(GuidedTutorial, StepsAsideForTheReviewOfATurnEndedBeforeItAskedAndLeavesT
     EXPECT_EQ(Screen().Map()->ScreenPosition(Place("Fukuoka")), fukuoka) << "the camera stays where the turn left it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial, testing::Values(QSize{1280, 720}, QSize{720, 1280}));
+INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial,
+                         testing::Values(QSize{1280, 720}, QSize{720, 1280}, QSize{1920, 1080}, QSize{1080, 1920}));
 
 }  // namespace
 }  // namespace varnholt
