@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScreen>
 
 #include <malloc.h>
 
@@ -40,7 +41,8 @@ GameWindow::GameWindow(ScreenRotationManager& layout) : layout_{layout} {
     setColor(Qt::black);
     setMinimumSize(SMALLEST_WINDOW);
     setResizeMode(SizeRootObjectToView);
-    resize(ScreenRotationManager::DEFAULT_SIZE);
+    // A phone or a screen turned upright would otherwise show a sideways window cut off at its edge.
+    resize(ScreenRotationManager::OpeningSize(screen()->availableGeometry().size()));
     layout.ServeAsSingletonOf(*engine());
     engine()->addImportPath("qrc:/qml");
     setSource(QmlFile("Platform", "Stage"));

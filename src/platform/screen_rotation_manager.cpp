@@ -52,6 +52,12 @@ double ScaleToFit(QSizeF design, QSizeF room) {
 
 }  // namespace
 
+QSize ScreenRotationManager::OpeningSize(QSize available) {
+    if (available.isEmpty()) return DEFAULT_SIZE;
+    const QSize shape = available.width() < available.height() ? DEFAULT_SIZE.transposed() : DEFAULT_SIZE;
+    return shape.boundedTo(available);
+}
+
 ScreenRotationManager::ScreenRotationManager(QSizeF screen) {
     SetScreen(screen);
 }

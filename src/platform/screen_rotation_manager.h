@@ -32,9 +32,16 @@ class ScreenRotationManager : public QObject {
     Q_PROPERTY(QRectF outlineRegion READ OutlineRegion NOTIFY changed)
     Q_PROPERTY(QRectF mapViewport READ MapViewport NOTIFY changed)
     Q_PROPERTY(QRectF battleViewport READ BattleViewport NOTIFY changed)
+    // Pixels at the foot of the window that a note lies over while a window is open, such as a guide to that window;
+    // windows keep clear of them.
+    Q_PROPERTY(double coveredFoot MEMBER coveredFoot_ NOTIFY coveredFootChanged)
 
 public:
     static constexpr QSize DEFAULT_SIZE{1280, 720};
+
+    // The window first opens in the shape of the screen's free area, as large as the game was drawn for if there is
+    // room, and never larger than that area.
+    static QSize OpeningSize(QSize available);
 
     explicit ScreenRotationManager(QSizeF screen);
 
@@ -72,6 +79,7 @@ public:
 
 signals:
     void changed();
+    void coveredFootChanged();
 
 private:
     void UpdateOrientation();
@@ -80,6 +88,7 @@ private:
     QRectF safeArea_;
     RotationMode mode_ = SCREENROTATIONMODE_DYNAMIC;
     Orientation orientation_ = ORIENTATION_PORTRAIT;
+    double coveredFoot_ = 0;
 };
 
 }  // namespace varnholt

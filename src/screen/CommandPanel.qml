@@ -14,7 +14,7 @@ ColumnLayout {
                                  : reviewing ? controller.review.progress
                                  : !game.baseSelected ? "Choose a base on the map"
                                  : game.tab === ScreenState.TAB_INFO ? "* marks the tabs with units"
-                                 : "Tick a unit to give orders\nHold it for details"
+                                 : "Hold a unit for details"
 
     spacing: 0
 

@@ -14,6 +14,11 @@ Item {
     readonly property rect panelRegion: ScreenLayout.interfaceRegion
     // The command bar lies over the map when upright.
     readonly property real mapTop: mapRegion.y + (ScreenLayout.portrait ? commandBar.height : 0)
+    // While a list of units is open the orders keep a place of their own beneath it, so that a tick neither moves a row
+    // nor covers one, and the map stays clear of them.
+    readonly property bool ordersHaveRoom: game.baseSelected && game.tab !== ScreenState.TAB_INFO
+                                           && game.mode !== ScreenState.MODE_REVIEW
+                                           || game.mode === ScreenState.MODE_SELECT || tray.aiming
 
     Connections {
         target: Feedback
@@ -59,7 +64,7 @@ Item {
             x: screen.panelRegion.x + Theme.scrollGutter
             y: ScreenLayout.portrait ? screen.panelRegion.y : commandBar.y + commandBar.height
             width: screen.panelRegion.width - Theme.scrollGutter
-            height: (tray.visible && !tray.overMap ? tray.y : screen.panelRegion.bottom) - y - Theme.gap
+            height: (tray.visible ? tray.y : screen.panelRegion.bottom) - y - Theme.gap
             controller: screen.controller
         }
 
@@ -84,13 +89,10 @@ Item {
         OrderTray {
             id: tray
 
-            // Upright, the panel has no room to spare, but the map must be clear while a target is chosen on it.
-            readonly property bool overMap: ScreenLayout.portrait && !aiming
-
             x: screen.panelRegion.x + Theme.scrollGutter
-            y: (overMap ? screen.panelRegion.y : screen.panelRegion.bottom) - height - Theme.gap
+            y: screen.panelRegion.bottom - height - Theme.gap
             width: screen.panelRegion.width - 2 * Theme.scrollGutter
-            visible: screen.game.mode === ScreenState.MODE_SELECT || aiming
+            visible: screen.ordersHaveRoom
             orders: screen.controller.orders
             game: screen.game
         }

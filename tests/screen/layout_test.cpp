@@ -73,6 +73,64 @@ TEST_P(LayoutTest, NothingIsCutOffAtAHandOverOrAVictory) {
     Inspect("victory");
 }
 
+QRectF SceneArea(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
+// A player ticks row after row and aims, and the map must stay clear: here the places around Saigon.
+TEST_P(LayoutTest, TheOrdersLieOutsideTheMap) {
+    OpenCampaign({.Campaign = "Vietnam1965"});
+    OpenList("Bien Hoa", "airTab");
+    const QRectF map = Shared().Layout.OnScreenRegion();
+    const auto expectClear = [&](const char* moment) {
+        const QRectF tray = SceneArea(Find("orderTray"));
+        EXPECT_FALSE(tray.intersects(map)) << moment;
+        for (const char* place : {"Saigon", "Iron Triangle"}) {
+            const QPointF marker = Find("map").mapToScene(Screen().Map()->ScreenPosition(Place(place)));
+            EXPECT_TRUE(map.contains(marker) && !tray.contains(marker)) << place << " " << moment;
+        }
+    };
+    for (QQuickItem* row : FindAll("unitRow").mid(0, 2)) Click(*row);
+    ASSERT_EQ(State().mode, ScreenState::MODE_SELECT);
+    expectClear("ticked");
+    Inspect("saigon");
+    Click("CAP");
+    expectClear("aiming");
+}
+
+// At the end of a long list a tick moves no row, and the orders cover none: the next click lands on the row it meant.
+TEST_P(LayoutTest, ATickAtTheEndOfALongListMovesAndCoversNoRow) {
+    OpenCampaign({.Campaign = "Vietnam1965"});
+    OpenList("Yankee Station", "airTab");
+    auto& list = Find("unitList");
+    ASSERT_GT(list.property("contentHeight").toReal(), list.height()) << "the list must be longer than its view";
+    QMetaObject::invokeMethod(&list, "positionViewAtEnd");
+    Settle();
+
+    const QRectF view = SceneArea(list);
+    QList<QQuickItem*> rows = FindAll("unitRow");
+    std::ranges::sort(rows, std::greater{}, [](const QQuickItem* row) { return SceneArea(*row).y(); });
+    QList<QPointer<QQuickItem>> kept;
+    QList<QRectF> places;
+    for (QQuickItem* row : rows) {
+        kept << row;
+        places << SceneArea(*row);
+    }
+    ASSERT_TRUE(view.contains(places[0]) && view.contains(places[1])) << "the last two rows are in sight";
+
+    for (const QPointer<QQuickItem>& row : kept.mid(0, 2)) {
+        ASSERT_TRUE(row) << "the row to tick has gone out of sight";
+        Click(*row);
+        EXPECT_EQ(SceneArea(list), view);
+        // A row that the list has let go of has left its sight.
+        for (int i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(kept[i] ? SceneArea(*kept[i]) : QRectF{}, places[i]) << "row " << i;
+        EXPECT_FALSE(SceneArea(Find("orderTray")).intersects(view));
+    }
+    EXPECT_EQ(Screen().Base()->Units()->Ticked().size(), 2u);
+    Inspect("long_list");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
                          testing::Values(QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}),
                          [](const testing::TestParamInfo<QSize>& window) {

@@ -207,7 +207,7 @@ TEST_F(Orders, AimingEndsByCancelOrByUntickingAndThenAClickOnlySelects) {
     EXPECT_EQ(State().mode, ScreenState::MODE_SELECT);
     Click("Move");
     Click("Rifles");
-    EXPECT_FALSE(IsShown("orderTray"));
+    EXPECT_EQ(State().mode, ScreenState::MODE_DEFAULT);
 
     ClickBase("South");
     EXPECT_EQ(TextOf("panelTitle"), "South");
@@ -243,7 +243,7 @@ TEST_F(Orders, AlliesAndEnemiesCanBeTickedButTakeNoOrders) {
 
     Click("Ally");
     Click("Enemy");
-    EXPECT_FALSE(IsShown("orderTray"));
+    EXPECT_FALSE(IsShown("orderButtons"));
     ExpectOrder(own, "Move", "South", ORDER_MOVE_GROUND);
     EXPECT_EQ(ally.Order, nullptr);
     EXPECT_EQ(enemy.Order, nullptr);

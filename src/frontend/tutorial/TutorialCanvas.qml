@@ -61,17 +61,25 @@ Item {
         }
     }
 
-    // It stands at the foot of the screen, and moves to the head of the map when it would cover the ring.
+    // A window that the box explains keeps above it, so that the box hides none of its lines.
+    Binding {
+        target: ScreenLayout
+        property: "coveredFoot"
+        value: canvas.visible && canvas.controller.overWindow ? canvas.height - box.footY : 0
+    }
+
+    // It stands at the foot of the map, and moves to the head of the map when it would cover the ring. Upright, the
+    // foot of the screen belongs to the panel's orders, unless a window lies over the panel.
     Panel {
         id: box
 
-        // Upright, the foot belongs to the Cancel button while an order is being aimed.
-        readonly property real footY: ScreenLayout.portrait && canvas.controller.aiming
-                                      ? ScreenLayout.interfaceRegion.y + Theme.gap
+        readonly property real footY: ScreenLayout.portrait && !canvas.controller.overWindow
+                                      ? ScreenLayout.interfaceRegion.y - height - Theme.gap
                                       : ScreenLayout.safeArea.bottom - height - Theme.gap
         readonly property real headY: canvas.mapRegion.y + Theme.gap
                                       + (ScreenLayout.portrait ? Theme.touch + 2 * Theme.gapSmall : 0)
-        readonly property bool inTheWay: ring.visible && ring.y + ring.height > footY && ring.x < x + width
+        readonly property bool inTheWay: ring.visible && ring.y < footY + height && ring.y + ring.height > footY
+                                         && ring.x < x + width && ring.x + ring.width > x
 
         objectName: "tutorialBox"
         x: canvas.mapRegion.x + Theme.gap

@@ -84,8 +84,25 @@ int LiveTutorialManager::BoxCount() {
 
 void LiveTutorialManager::Tick(float seconds) {
     progressionTimer_ -= seconds;
-    if (IsStepDone(std::exchange(tapped_, false))) ShowNextTutorialBox();
+    const bool tapped = std::exchange(tapped_, false);
+    if (HasLeftTheScript()) {
+        progressionTimer_ = LEAST_SECONDS_A_BOX;
+        tutorialIndex_ = AnyTurnStep();
+        ShowTutorialBox(tutorialIndex_);
+    } else if (IsStepDone(tapped)) {
+        ShowNextTutorialBox();
+    }
     if (progressionTimer_ < 0) ticker_.Stop();
+}
+
+// A player who ends the first turn before the boxes ask for it has left them behind: what they ask can no longer be
+// done, and they would lead him back to Japan at the next turn. They pick up again with what holds for any turn.
+bool LiveTutorialManager::HasLeftTheScript() const {
+    return tutorialIndex_ < LaunchStep() && IsReviewing();
+}
+
+bool LiveTutorialManager::IsReviewing() const {
+    return ui_.State()->Resolving || ui_.State()->mode == ScreenState::MODE_REVIEW;
 }
 
 bool LiveTutorialManager::IsStepDone(bool tapped) const {
@@ -94,12 +111,13 @@ bool LiveTutorialManager::IsStepDone(bool tapped) const {
     return step.EndsOnTap() ? tapped : step.IsDone(ui_);
 }
 
-// The boxes make way for every dialog but the one that they are explaining.
+// The boxes make way for every dialog but the one that they are explaining, and those of any turn for its replays and
+// reports.
 bool LiveTutorialManager::IsInterrupted() const {
-    const ScreenState::Window window = ui_.State()->window;
-    const bool explained = window == ScreenState::WINDOW_UNIT_DETAILS && Box()->OverUnitDetails;
-    return (window != ScreenState::WINDOW_NONE && !explained) || ui_.News()->IsShown() ||
-           ui_.Turns()->IsConfirmingEndTurn() || ui_.State()->GameOver;
+    const ScreenState& screen = *ui_.State();
+    const bool explained = screen.window == ScreenState::WINDOW_UNIT_DETAILS && Box()->OverUnitDetails;
+    return (screen.window != ScreenState::WINDOW_NONE && !explained) || ui_.News()->IsShown() ||
+           ui_.Turns()->IsConfirmingEndTurn() || screen.GameOver || (IsReviewing() && tutorialIndex_ >= AnyTurnStep());
 }
 
 void LiveTutorialManager::FollowCue() {

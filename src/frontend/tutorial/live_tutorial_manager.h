@@ -24,7 +24,8 @@ class LiveTutorialManager : public QObject {
     // What the player is to touch, in the window's pixels. Empty if there is nothing, or it is out of sight.
     Q_PROPERTY(QRectF target MEMBER target_ NOTIFY cueChanged)
     Q_PROPERTY(bool targetOnMap READ TargetIsOnMap NOTIFY cueChanged)
-    Q_PROPERTY(bool aiming READ IsAiming NOTIFY screenChanged)
+    // The box explains a window that lies over the whole screen.
+    Q_PROPERTY(bool overWindow READ IsOverWindow NOTIFY screenChanged)
 
 public:
     LiveTutorialManager(UIManager& ui, Services& services, QQuickWindow& window);
@@ -54,10 +55,13 @@ private:
     QString Text() const { return Box() ? Box()->Text : ""; }
     bool EndsOnTap() const { return Box() && Box()->EndsOnTap(); }
     bool TargetIsOnMap() const { return place_ != nullptr; }
-    bool IsAiming() const { return ui_.State()->mode == ScreenState::MODE_ORDER; }
+    bool IsOverWindow() const { return ui_.State()->window != ScreenState::WINDOW_NONE; }
 
     void Tick(float seconds);
     bool IsStepDone(bool tapped) const;
+    bool HasLeftTheScript() const;
+    // From the end of a turn to the end of its reports.
+    bool IsReviewing() const;
     bool IsInterrupted() const;
     void FollowCue();
     QRectF AreaOf(const TutorialCue& cue) const;

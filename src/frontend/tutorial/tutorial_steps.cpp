@@ -125,8 +125,8 @@ const TutorialStep STEPS[] = {
      "map.",
      [](UIManager& ui) { return IsSelected(ui, FUKUOKA); }, [](UIManager& ui) { return Select(ui, FUKUOKA); }},
     {"Choose the troops",
-     "A star on a tab means that units are there. <b>Open the Ground tab and press All</b> to tick both divisions: an "
-     "order goes to every ticked unit, and a landing needs all the men you have.",
+     "A star on a tab means that units are there. <b>Open the Ground tab and tick a division</b>, or press All to tick "
+     "both: an order goes to every ticked unit, and a landing needs all the men you have.",
      TroopsAreTicked, TickTroops},
     {"Choose the order",
      "The buttons offer what the ticked units can do. Move follows the roads, and no road leads to Korea. "
@@ -194,6 +194,16 @@ const TutorialStep STEPS[] = {
 
 std::span<const TutorialStep> TutorialSteps() {
     return STEPS;
+}
+
+// "Launch the operation".
+int LaunchStep() {
+    return 11;
+}
+
+// "Your staff".
+int AnyTurnStep() {
+    return 15;
 }
 
 }  // namespace varnholt

@@ -25,5 +25,8 @@ struct TutorialStep {
 };
 
 std::span<const TutorialStep> TutorialSteps();
+// The step that has the player end the first turn, and the first whose box holds for any turn that follows.
+int LaunchStep();
+int AnyTurnStep();
 
 }  // namespace varnholt

@@ -35,10 +35,13 @@ Rectangle {
         Panel {
             id: frame
 
+            readonly property real room: dialog.height - ScreenLayout.coveredFoot
+
+            objectName: "windowFrame"
             x: Math.round((dialog.width - width) / 2)
-            y: Math.round((dialog.height - height) / 2)
+            y: Math.round((room - height) / 2)
             width: Math.round(Math.min(dialog.preferredWidth, dialog.width - 2 * Theme.margin))
-            height: Math.round(Math.min(dialog.preferredHeight + 2 * Theme.hairline, dialog.height - 2 * Theme.margin))
+            height: Math.round(Math.min(dialog.preferredHeight + 2 * Theme.hairline, room - 2 * Theme.margin))
             border.color: Theme.edge
 
             ColumnLayout {

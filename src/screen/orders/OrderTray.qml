@@ -5,14 +5,20 @@ import QtQuick.Layouts
 import Varnholt.Platform
 import Varnholt.Screen
 
-// The ticked units summed up, over the orders that they can be given or the one that is being aimed.
+// The ticked units summed up, over the orders that they can be given or the one that is being aimed. It is as tall as
+// the most that it can hold, whatever is ticked, so that what lies above it never moves.
 Panel {
     id: tray
 
     required property OrderEntry orders
     required property ScreenState game
     readonly property bool aiming: game.mode === ScreenState.MODE_ORDER
+    readonly property bool ticked: game.mode === ScreenState.MODE_SELECT || aiming
     readonly property bool atSea: game.tab === ScreenState.TAB_SEA
+    // Upright, the list above needs the room more: the summary scrolls after two lines.
+    readonly property int summaryHeight: Theme.px(ScreenLayout.portrait ? 44 : 66)
+    // No tab offers more orders than two rows of buttons hold.
+    readonly property int buttonRows: 2
 
     component TrayButton: Button {
         Layout.fillWidth: true
@@ -21,7 +27,7 @@ Panel {
     }
 
     objectName: "orderTray"
-    implicitHeight: column.implicitHeight + 2 * Theme.gap
+    implicitHeight: 2 * Theme.gap + summaryHeight + buttonRows * (Theme.gapSmall + Theme.touch)
     color: Theme.glass
     border.color: aiming ? Theme.accent : Theme.edge
 
@@ -37,15 +43,17 @@ Panel {
             objectName: "selectedUnits"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.px(2)
-            Layout.maximumHeight: Theme.px(66)
-            text: tray.orders.selectedUnitText
+            Layout.maximumHeight: tray.summaryHeight
+            readonly property bool summed: tray.orders.selectedUnitText !== ""
+
+            text: summed ? tray.orders.selectedUnitText : "Tick a unit to give orders"
             font: Theme.smallFont
-            color: Theme.accentLight
+            color: summed ? Theme.accentLight : Theme.textMuted
         }
 
         GridLayout {
             objectName: "orderButtons"
-            visible: !tray.aiming
+            visible: tray.ticked && !tray.aiming
             columns: 4
             columnSpacing: Theme.gapSmall
             rowSpacing: Theme.gapSmall

@@ -29,6 +29,7 @@ public:
         ASSERT_EQ(Step(), step) << "nothing has been done yet";
         EXPECT_TRUE(QRectF({}, GetParam()).contains(AreaOf("tutorialBox")));
         EXPECT_FALSE(IsShown("cancelOrder") && AreaOf("tutorialBox").intersects(AreaOf("cancelOrder")));
+        EXPECT_FALSE(IsShown("windowFrame") && AreaOf("tutorialBox").intersects(AreaOf("windowFrame")));
         EXPECT_EQ(ClippedTexts(), QStringList{});
         Screenshot(QString{"tutorial_%1_%2"}.arg(GetParam().width()).arg(step, 2, 10, QChar{'0'}));
     }
@@ -171,7 +172,38 @@ TEST_P(GuidedTutorial, CatchesUpWithAHastyReviewAndWaitsBehindAWindow) {
     Read(16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial, testing::Values(QSize{1280, 720}, QSize{720, 1280}));
+TEST_P(GuidedTutorial, StepsAsideForTheReviewOfATurnEndedBeforeItAskedAndLeavesTheCameraBe) {
+    Shared().Settings.EndTurnConfirmation = false;
+    ReadAndTap(0);
+    Read(1);
+    Touch("Fukuoka");
+    Read(2);
+    Press("groundTab");
+    Click(*FindAll("unitRow").first());
+    Advance(READING_SECONDS);
+    EXPECT_EQ(Step(), 3) << "one ticked division is enough to go on";
+    Read(3);
+    Press("Sea Transport");
+    Read(4);
+    Touch("Inch'on");
+    Read(5);
+
+    Click("endTurn");
+    while (AdvanceUntil([this] { return State().Resolving || State().mode == ScreenState::MODE_REVIEW; }, 1)) {
+        Advance(READING_SECONDS);
+        EXPECT_FALSE(IsShown("tutorialBox")) << "nothing can be done about the orders of the turn that has ended";
+        if (State().Resolving) continue;
+        Screenshot(QString{"tutorial_%1_review_%2"}.arg(GetParam().width()).arg(State().ReviewIndex));
+        Click(Screen().BattleReplay()->IsPlaying() ? "Skip" : "reviewNext");
+    }
+    DismissNews();
+    const QPointF fukuoka = Screen().Map()->ScreenPosition(Place("Fukuoka"));
+    Read(15);
+    EXPECT_EQ(Screen().Map()->ScreenPosition(Place("Fukuoka")), fukuoka) << "the camera stays where the turn left it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial,
+                         testing::Values(QSize{1280, 720}, QSize{720, 1280}, QSize{1920, 1080}, QSize{1080, 1920}));
 
 }  // namespace
 }  // namespace varnholt
