@@ -245,11 +245,12 @@ TEST(Airlift, RaidersShotDownOnTheWayNeverLand) {
     StagedBattle game;
     game.Wing("Guards", "Border", NORTH_KOREA, "MiG-15bis");
     Division& rangers = game.Troops("Rangers", "South", US, {100});
+    rangers.Morale = 40;
     game.Give(rangers, ORDER_HELI_RAID, "Border");
     game.Resolve();
 
     EXPECT_THAT(game.LogAt("Border"), HasSubstr("Transport aircraft carrying Rangers intercepted by Guards (MiG-15bis) "
-                                                "over Border; casualties: 100 men (morale loss: "));
+                                                "over Border; casualties: 100 men (morale loss: 40%)."));
     EXPECT_THAT(game.LogAt("Border"), Not(HasSubstr("by helicopter")));
     EXPECT_FALSE(game.uman.InPlay(rangers));
 }

@@ -99,6 +99,19 @@ TEST(Bombardment, AllFleetsTogetherTakeAtMostHalfADivision) {
     EXPECT_EQ(game.At("Front").Damage, 0) << "with no enemy there it holds its fire";
 }
 
+TEST(Bombardment, ShakesNoMoreMoraleThanTheShelledHad) {
+    StagedBattle game;
+    game.TimeIncrement = 30;
+    Division& garrison = game.Troops("Garrison", "Border", NORTH_KOREA, {1001, 3, 5});
+    garrison.Morale = 30;
+    Send(game, "Iowa-Class", ORDER_BOMBARD, "Border", 4);
+    game.Resolve({ResolveSea});
+
+    EXPECT_THAT(game.LogAt("Border"),
+                HasSubstr("Fleet bombards Garrison; casualties: 500 men, 1 vehicle, 2 guns (morale loss: 30%).\n"));
+    EXPECT_EQ(garrison.Morale, 0);
+}
+
 TEST(NavalNuclearStrike, SparesOnlyFriendlyAndCarrierAircraft) {
     StagedBattle game;
     game.CriticalCities = {"Border"};
