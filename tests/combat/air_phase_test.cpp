@@ -216,6 +216,7 @@ TEST(NuclearStrike, WrecksTheBaseAndTheDivisionsOfBothSides) {
     EXPECT_EQ(game.At("Border").Damage, 100);
     EXPECT_EQ(game.NuclearWeaponsUsed[AXIS], 1);
     EXPECT_THAT(game.LogAt("Border"), HasSubstr("Raiders drops nuclear bomb on Border.\n\tFoes loses "));
+    EXPECT_THAT(LostMoreThanHeld(game.ReportAt("Border")), IsEmpty());
 }
 
 TEST(Airlift, BringsTheTroopsToTheirTargetInTwoFlightsOfTransports) {
