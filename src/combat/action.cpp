@@ -39,6 +39,12 @@ void Action::ShowHit(const Division& division, DivisionRole role, const GroundLo
     report.AddInvolvedDivisionLosses(division, losses);
 }
 
+DivisionRole ArrivalRole(OrderType move, const Location& destination) {
+    if (move == ORDER_MOVE_SEATRANSPORT && destination.Ocean) return ROLE_LEAVING;
+    if (move == ORDER_MOVE_SEATRANSPORT || move == ORDER_SEA_RAID) return ROLE_LANDING;
+    return ROLE_ATTACKING;
+}
+
 std::string ForcesText(Side side) {
     return GetString(side == AXIS ? TEXT_AXIS_FORCES : TEXT_ALLIED_FORCES);
 }

@@ -47,7 +47,8 @@ struct Action {
     // Of a ship that has just sunk. The log gets its name with one of the endings.
     void BookSinking(const Ship& ship, std::span<const std::string_view> endings) const;
     void DamageIndustry(Side victim, int points) const;
-    // Puts the division into the battle replay with these losses.
+    // Puts the division into the battle replay with these losses. Before they are booked, so that the replay shows it
+    // as it stood when it was hit and never with fewer men than it lost.
     void ShowHit(const Division& division, DivisionRole role, const GroundLosses& losses) const;
 
     GameLogic& game;
@@ -57,6 +58,9 @@ struct Action {
     Side side;
     LogCategory category;
 };
+
+// How a division that moves there by that order shows in the battle replay of its destination.
+DivisionRole ArrivalRole(OrderType move, const Location& destination);
 
 // "UN forces", "UN aircraft": unlike a side's adjective, these are the same in every campaign.
 std::string ForcesText(Side side);

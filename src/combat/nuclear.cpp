@@ -14,8 +14,8 @@ void Detonate(const Action& strike, std::span<Division* const> divisions) {
     for (Division* division : divisions) {
         GroundLosses losses = Holdings(*division);
         losses.Men = std::min(losses.Men, FloorToInt(strike.random.Real(0.8f, 1.1f) * losses.Men));
-        strike.Inflict(*division, losses, MORALE_LOSS_AIRSTRIKE);
         strike.ShowHit(*division, ROLE_DEFENDING, losses);
+        strike.Inflict(*division, losses, MORALE_LOSS_AIRSTRIKE);
         if (losses.Men > 0) strike.Log("\t{} loses {}", division->Name, LossText(losses));
     }
 }

@@ -13,6 +13,7 @@
 #include "turn/saving/save_game.h"
 #include "turn/upkeep/reinforcements.h"
 #include "turn/upkeep/supply.h"
+#include "turn/upkeep/weather.h"
 #include "turn/victory.h"
 #include "world/population.h"
 
@@ -54,6 +55,8 @@ Opening OpenGame(GameLogic& game) {
     const Side attacker = SurpriseAttacker(game);
     const Side player = game.start.PlayerTeam[0];
     const bool enemyStrikesFirst = attacker == OtherTeam(player);
+    // No file holds the weather, so the opening turn, whether new or loaded, needs its own to have its season.
+    UpdateWeather(game);
     StartTurn(game);
     // A new game's first turn starts again, which takes back the plans of an enemy who is to be surprised.
     if (game.start.NewGame && !enemyStrikesFirst) StartTurn(game, attacker == player);

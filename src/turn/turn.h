@@ -11,7 +11,8 @@ enum class Opening {
     EnemyStrikesFirst,
 };
 
-// Starts the first turn and traces the supply lines. An enemy whom the player takes by surprise plans nothing for it.
+// Draws the season's weather, starts the first turn and traces the supply lines. An enemy whom the player takes by
+// surprise plans nothing for it.
 [[nodiscard]] Opening OpenGame(GameLogic& game);
 
 // Clears the last turn's orders and lets the enemy and the friendly computer player plan.

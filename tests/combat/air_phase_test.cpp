@@ -216,6 +216,7 @@ TEST(NuclearStrike, WrecksTheBaseAndTheDivisionsOfBothSides) {
     EXPECT_EQ(game.At("Border").Damage, 100);
     EXPECT_EQ(game.NuclearWeaponsUsed[AXIS], 1);
     EXPECT_THAT(game.LogAt("Border"), HasSubstr("Raiders drops nuclear bomb on Border.\n\tFoes loses "));
+    EXPECT_THAT(LostMoreThanHeld(game.ReportAt("Border")), IsEmpty());
 }
 
 TEST(Airlift, BringsTheTroopsToTheirTargetInTwoFlightsOfTransports) {
@@ -245,11 +246,12 @@ TEST(Airlift, RaidersShotDownOnTheWayNeverLand) {
     StagedBattle game;
     game.Wing("Guards", "Border", NORTH_KOREA, "MiG-15bis");
     Division& rangers = game.Troops("Rangers", "South", US, {100});
+    rangers.Morale = 40;
     game.Give(rangers, ORDER_HELI_RAID, "Border");
     game.Resolve();
 
     EXPECT_THAT(game.LogAt("Border"), HasSubstr("Transport aircraft carrying Rangers intercepted by Guards (MiG-15bis) "
-                                                "over Border; casualties: 100 men (morale loss: "));
+                                                "over Border; casualties: 100 men (morale loss: 40%)."));
     EXPECT_THAT(game.LogAt("Border"), Not(HasSubstr("by helicopter")));
     EXPECT_FALSE(game.uman.InPlay(rangers));
 }

@@ -79,6 +79,52 @@ TEST(GroundBattle, OutmatchedRemnantIsOverrunAndThePlaceFalls) {
     EXPECT_EQ(game.At("Front").Team, AXIS);
 }
 
+// Losses taken before the battle, and then the battle's own, by divisions cut off from any retreat.
+TEST(GroundBattle, ReportAndReplayShowEveryoneAsTheyStoodBeforeTheTurnsLosses) {
+    struct Case {
+        const char* Name;
+        void (*Stage)(StagedBattle&);
+        const char* Place;
+    };
+    const Case cases[] = {
+        {"struck from the air, then overrun",
+         [](StagedBattle& game) {
+             game.Troops("Line", "Front", US, {1500, 20, 30});
+             game.Give(game.Wing("Strikers", "North", NORTH_KOREA, "Il-10"), ORDER_STRIKE, "Front");
+             game.Give(game.Troops("Column", "Border", NORTH_KOREA, {12000}), ORDER_MOVE_GROUND, "Front");
+             game.At("South").Team = AXIS;
+         },
+         "Front"},
+        {"harried on the road, then beaten",
+         [](StagedBattle& game) {
+             game.Troops("Line", "Front", US, {8000, 20, 30});
+             game.Wing("Harriers", "Front", US, "A-1H Skyraider");
+             game.Give(game.Troops("Column", "Border", NORTH_KOREA, {2500, 10, 20}), ORDER_MOVE_GROUND, "Front");
+             game.At("Border").Team = ALLIED;
+         },
+         "Front"},
+        {"shelled, then overrun by paratroopers who were shot at on the way in",
+         [](StagedBattle& game) {
+             game.Troops("Reserve", "Border", NORTH_KOREA, {1500, 5, 10});
+             game.Give(game.PlaceTaskForce("Sea", US, "Iowa-Class", 2), ORDER_BOMBARD, "Border");
+             game.Wing("Patrol", "Border", NORTH_KOREA, "MiG-15bis", 4);
+             game.Give(game.Troops("Rangers", "South", US, {20000}), ORDER_PARADROP, "Border");
+             game.At("North").Team = ALLIED;
+         },
+         "Border"},
+    };
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= SEEDS; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.Name << ", seed " << seed);
+            StagedBattle game(seed);
+            game.TimeIncrement = 15;
+            c.Stage(game);
+            game.Resolve();
+            EXPECT_THAT(LostMoreThanHeld(game.ReportAt(c.Place)), IsEmpty());
+        }
+    }
+}
+
 TEST(GroundBattle, RivalChineseOnOneSideOnlySkirmish) {
     StagedBattle game;
     game.PlaceDivision("South", REPUBLIC_OF_CHINA);

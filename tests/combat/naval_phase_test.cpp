@@ -99,6 +99,24 @@ TEST(Bombardment, AllFleetsTogetherTakeAtMostHalfADivision) {
     EXPECT_EQ(game.At("Front").Damage, 0) << "with no enemy there it holds its fire";
 }
 
+TEST(Bombardment, ShowsTheShelledAsTheyStoodAndTheMoraleTheyHadToLose) {
+    StagedBattle game;
+    game.TimeIncrement = 30;
+    Division& garrison = game.Troops("Garrison", "Border", NORTH_KOREA, {1001, 3, 5});
+    garrison.Morale = 30;
+    Send(game, "Iowa-Class", ORDER_BOMBARD, "Border", 4);
+    game.Resolve({ResolveSea});
+
+    using Record = ActionDisplayDivision;
+    EXPECT_THAT(game.ReportAt("Border").InvolvedDivision,
+                ElementsAre(AllOf(Field(&Record::Strength, 1001), Field(&Record::Armour, 3), Field(&Record::Guns, 5),
+                                  Field(&Record::Losses_Men, 500), Field(&Record::Losses_Armour, 1),
+                                  Field(&Record::Losses_Guns, 2))));
+    EXPECT_THAT(game.LogAt("Border"),
+                HasSubstr("Fleet bombards Garrison; casualties: 500 men, 1 vehicle, 2 guns (morale loss: 30%).\n"));
+    EXPECT_EQ(garrison.Morale, 0);
+}
+
 TEST(NavalNuclearStrike, SparesOnlyFriendlyAndCarrierAircraft) {
     StagedBattle game;
     game.CriticalCities = {"Border"};

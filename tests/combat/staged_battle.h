@@ -1,5 +1,9 @@
 #pragma once
 
+#include <regex>
+#include <set>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "combat/combat.h"
@@ -56,6 +60,34 @@ struct StagedBattle : SmallGame {
     const std::string& LogAt(std::string_view place) { return ReportAt(place).GetLog(); }
     const std::vector<std::string>& SummariesAt(std::string_view place) { return ReportAt(place).HistoryString; }
 };
+
+// Empty when the report never has a division or a side lose more than it held, as the replay shows it, nor a division
+// lose more morale than there is.
+inline std::vector<std::string> LostMoreThanHeld(const AAR& report) {
+    std::vector<std::string> found;
+    std::set<int> counted;  // A division may have a record in each of its roles.
+    PerSide<int> shown;
+    for (const ActionDisplayDivision& record : report.InvolvedDivision) {
+        if (record.Losses_Men > record.Strength || record.Losses_Armour > record.Armour ||
+            record.Losses_Guns > record.Guns) {
+            found.push_back(fmt::format("division {} in role {} holds {}/{}/{} and loses {}/{}/{}", record.Index,
+                                        ToInt(record.Role), record.Strength, record.Armour, record.Guns,
+                                        record.Losses_Men, record.Losses_Armour, record.Losses_Guns));
+        }
+        if (counted.insert(record.Index).second) shown[record.Team] += record.Strength;
+    }
+    for (const Side side : SIDES) {
+        if (report.InfantryLosses[side] > shown[side])
+            found.push_back(fmt::format("side {} is shown with {} men and loses {}", ToInt(side), shown[side],
+                                        report.InfantryLosses[side]));
+    }
+    const std::regex morale(R"([Mm]orale loss: (\d+)%)");
+    const std::string& log = report.GetLog();
+    for (std::sregex_iterator line(log.begin(), log.end(), morale), end; line != end; ++line) {
+        if (std::stoi((*line)[1]) > 100) found.push_back(line->str());
+    }
+    return found;
+}
 
 inline auto Flew(SquadronRole role, SquadronFate fate) {
     return AllOf(Field(&ActionDisplaySquadron::Role, role), Field(&ActionDisplaySquadron::Fate, fate));

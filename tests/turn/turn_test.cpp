@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "data/tables.h"
+#include "save/save_texts.h"
 #include "support/temporary_folder.h"
+#include "turn/saving/load_game.h"
+#include "turn/saving/save_game.h"
 #include "turn/setup.h"
 
 namespace varnholt {
@@ -39,6 +42,43 @@ TEST(Turn, SurpriseAttackCostsTheVictimItsFirstOrders) {
         EXPECT_EQ(OpenGame(campaign.Game), c.Expected) << c.Key;
         EXPECT_EQ(campaign.HasOrders(OtherTeam(c.Player)), c.EnemyPlans) << c.Key;
         EXPECT_NE(campaign.Game.lman[0].SupplyLineStr[AXIS], "");
+    }
+}
+
+TEST(Turn, OpensInTheWeatherOfItsSeasonWhetherNewOrLoaded) {
+    struct Case {
+        const char* Key;
+        int Month;  // For the sandbox; a campaign opens in its own.
+        const char* Place;
+        float Climate;  // What the place averages at that time of year, in degrees.
+    };
+    // The day's chance moves it by at most five degrees either way.
+    constexpr float SWING = 5;
+    const TemporaryFolder folder;
+    const Theatre theatre(VARNHOLT_ASSETS);
+    for (const Case& c : {Case{"KoreaSandbox", 1, "Seoul", -0.1f}, Case{"Vietnam1965", 0, "Bien Hoa", 26.1f},
+                          Case{"PusanPerimeter", 0, "Fukuoka", 25.5f}}) {
+        SCOPED_TRACE(c.Key);
+        StartSettings settings{.Campaign = c.Key, .DataFolder = folder.Path()};
+        settings.Sandbox = {.SandboxEnabled = c.Month > 0, .StartMonth = c.Month, .StartYear = 1950};
+        Campaign campaign(settings);
+        static_cast<void>(OpenGame(campaign.Game));
+        const Location& opened = *campaign.Game.lman.GetLocation(c.Place);
+        EXPECT_NEAR(opened.Temperature, c.Climate, SWING) << "when new";
+        EXPECT_EQ(opened.SnowCovered, opened.Temperature < 0.5f);
+        ASSERT_TRUE(SaveGame(campaign.Game));
+
+        Random generator{2};
+        GameLogic loaded(BuiltInTables(), generator,
+                         {.NewGame = false, .DataFolder = folder.Path(), .LoadFile = SaveSlotFile(folder.Path(), 0)});
+        ASSERT_TRUE(LoadEncodedFile(loaded, theatre).Loaded);
+        static_cast<void>(OpenGame(loaded));
+        const Location& reopened = *loaded.lman.GetLocation(c.Place);
+        EXPECT_NEAR(reopened.Temperature, c.Climate, SWING) << "when loaded";
+        // The battles of the opening turn are fought in it.
+        const float temperature = reopened.Temperature;
+        static_cast<void>(EndTurn(loaded));
+        EXPECT_EQ(loaded.LocationAAR[reopened].Temperature, temperature);
     }
 }
 

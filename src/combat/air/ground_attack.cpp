@@ -125,8 +125,8 @@ private:
         for (const Loadout::Store& store : StoresOf(type.Loadout)) whole += Effect(store, accuracy, division);
 
         const GroundLosses losses = ShareOut(division, whole, density_);
-        moraleLoss_ += Inflict(division, losses, MORALE_LOSS_AIRSTRIKE);
         ShowAttack(division, losses);
+        moraleLoss_ += Inflict(division, losses, MORALE_LOSS_AIRSTRIKE);
         Summarise("{} aircraft strike {}", Own(), ForcesText(division.Team));
     }
 
@@ -217,8 +217,8 @@ private:
         if (!hasLaunchers) whole.Armour = 0;
 
         const GroundLosses losses = ShareOut(division, whole);
-        Book(division, losses);
         ShowAttack(division, losses);
+        Book(division, losses);
         Summarise("{} aircraft attack {} air defences ", Own(), Enemy());
     }
 

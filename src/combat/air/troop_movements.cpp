@@ -19,6 +19,8 @@ void AttackTransports(AirPhase& phase, const Sortie& fighters, Division& troops)
     const Action attack(phase.game, squadron, CATEGORY_INTERCEPT);
     const float power = squadron.Type->AvionicsFactor() * squadron.Type->Armament * fighters.AircraftLeft() * 30;
     const GroundLosses losses = DrawAirAttack(attack.random, {power, power / 50, power / 50}, troops);
+    // Shown where they were to land as they stood before the fighters came, even if none of them is left to land.
+    attack.ShowHit(troops, ROLE_ATTACKING, losses);
     const float moraleLoss = attack.Inflict(troops, losses, MORALE_LOSS_AIRSTRIKE);
 
     phase.Show(fighters, attack.place.Ocean ? ROLE_INTERCEPT_NAVALSTRIKE : ROLE_INTERCEPT_STRIKE, FATE_SUCCESS);
@@ -99,7 +101,9 @@ void ReportColumnAttack(const Action& attack, const Division& troops, const Grou
                          total, moraleLoss);
 }
 
-void AttackColumn(AirPhase& phase, Division& troops, Location& destination) {
+// The column is shown where it is going, as it will arrive there.
+void AttackColumn(AirPhase& phase, Division& troops, const Order& move) {
+    Location& destination = *move.Location;
     const Action attack(phase.game, destination, OtherTeam(troops.Team), CATEGORY_INTERCEPT);
     GroundLosses total;
     bool attacked = false;
@@ -107,6 +111,7 @@ void AttackColumn(AirPhase& phase, Division& troops, Location& destination) {
         if (sortie->squadron.Team == troops.Team || !HarassesColumns(*sortie)) continue;
         const Firepower firepower = FirepowerAgainstColumn(attack.random, *sortie, troops);
         const GroundLosses losses = DrawAirAttack(attack.random, firepower, troops);
+        attack.ShowHit(troops, ArrivalRole(move.Type, destination), losses);
         attack.Book(troops, losses);
         phase.Show(*sortie, troops.AboardShips ? ROLE_NAVALSTRIKE : ROLE_STRIKE, FATE_SUCCESS);
         total += losses;
@@ -141,7 +146,7 @@ void LandAirborneTroops(AirPhase& phase) {
 
 void AttackMovingTroops(AirPhase& phase) {
     for (const Order* order : LiveOrders(phase.game, ORDER_MOVE_GROUND, ORDER_MOVE_SEATRANSPORT, ORDER_SEA_RAID)) {
-        AttackColumn(phase, DivisionOf(*order), *order->Location);
+        AttackColumn(phase, DivisionOf(*order), *order);
     }
 }
 

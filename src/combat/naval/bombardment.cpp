@@ -46,8 +46,8 @@ bool Shell(NavalPhase& phase, const Action& action, const TaskForce& fleet, cons
     if (victims.empty()) return false;
     for (Division* victim : victims) {
         const GroundLosses losses = DrawShellfire(phase, shelling, firepower, *victim);
-        const float moraleLoss = action.Inflict(*victim, losses, MORALE_LOSS_BOMBARDMENT);
         action.ShowHit(*victim, shelling.VictimRole, losses);
+        const float moraleLoss = action.Inflict(*victim, losses, MORALE_LOSS_BOMBARDMENT);
         action.LogCasualties(fmt::format("{} {} {}", fleet.Name, shelling.Verb, victim->Name), losses, moraleLoss);
     }
     action.place.AddDamage(fleet.TotalGunPower() / GUN_POWER_PER_DAMAGE);

@@ -10,26 +10,28 @@ float PowerAgainstTransports(const TaskForce& fleet) {
     return fleet.TotalGunPower() + fleet.TotalTorpedo();
 }
 
-// False when no man was lost.
-bool AttackTransports(const Action& attack, const TaskForce& fleet, Division& troops, const GroundLosses& drawn,
-                      std::string_view heading) {
+// Only troops that lose men are written of. Those that lose men as they leave are shown in the replay as they stood
+// when they sailed.
+void AttackTransports(const Action& attack, const TaskForce& fleet, Division& troops, const GroundLosses& drawn,
+                      std::string_view heading, bool showLeaving = false) {
     attack.report.AddInvolvedTaskForce(fleet, {.Attack = true});
     const GroundLosses losses = AtMost(drawn, Holdings(troops));
+    if (losses.Men == 0) {
+        attack.Inflict(troops, losses, MORALE_LOSS_BOMBARDMENT);
+        return;
+    }
+    if (showLeaving) attack.report.AddInvolvedDivision(troops, ROLE_LEAVING);
     const float moraleLoss = attack.Inflict(troops, losses, MORALE_LOSS_BOMBARDMENT);
-    if (losses.Men == 0) return false;
     attack.LogCasualties(fmt::format("{} attacks transport ships carrying {} {} {}", fleet.Name, troops.Name, heading,
                                      attack.place.Name),
                          losses, moraleLoss);
-    return true;
 }
 
 void AttackDeparture(GameLogic& game, const TaskForce& fleet, Division& troops) {
     const Action attack(game, fleet, CATEGORY_NAVALINTERCEPT);
     const float power = PowerAgainstTransports(fleet) * 3;
     const GroundLosses losses = DrawLosses(game.random, {power, power / 60, power / 40}, 0.5f, 1);
-    if (AttackTransports(attack, fleet, troops, losses, "leaving")) {
-        attack.report.AddInvolvedDivision(troops, ROLE_LEAVING);
-    }
+    AttackTransports(attack, fleet, troops, losses, "leaving", true);
     attack.Summarise("{} fleet {} {} {}", attack.Own(), GetString(TEXT_ATTACK),
                      GetString(attack.OnOwnGround() ? TEXT_RETREATING : TEXT_DEPARTING), ForcesText(troops.Team));
 }
@@ -50,7 +52,7 @@ void AttackArrival(GameLogic& game, const TaskForce& fleet, Division& troops) {
 
 void March(GameLogic& game, const Division& troops) {
     const Action march(game, troops, CATEGORY_LANDING);
-    march.report.AddInvolvedDivision(troops, ROLE_ATTACKING);
+    march.report.AddInvolvedDivision(troops, ArrivalRole(ORDER_MOVE_GROUND, march.place));
     if (march.OnOwnGround()) {
         march.Summarise("{} reinforcements {} {}", march.Own(), GetString(TEXT_MOVE_TO), march.place.Name);
     } else {
@@ -61,7 +63,7 @@ void March(GameLogic& game, const Division& troops) {
 void ReportVoyage(GameLogic& game, const Division& troops, OrderType type) {
     const Action voyage(game, troops, CATEGORY_LANDING);
     const bool underWay = type == ORDER_MOVE_SEATRANSPORT && voyage.place.Ocean;
-    voyage.report.AddInvolvedDivision(troops, underWay ? ROLE_LEAVING : ROLE_LANDING);
+    voyage.report.AddInvolvedDivision(troops, ArrivalRole(type, voyage.place));
     if (type == ORDER_SEA_RAID) {
         voyage.Summarise("{} forces launch raid by sea", voyage.Own());
     } else if (underWay) {

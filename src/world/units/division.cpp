@@ -98,8 +98,9 @@ float Division::MoraleLossFromCasualties(int casualties, float impactFactor) {
     }
     const float shock = static_cast<float>(casualties) * impactFactor * 10000 / static_cast<float>(Strength + 1000);
     const float loss = shock * (1 - Experience / 150) * (Location->GetMobilityFactor() + 1) * 0.5f;
+    const float held = Morale;
     AddMorale(-loss);
-    return loss;
+    return std::min(loss, held);
 }
 
 float Division::ExperienceFactor() const {

@@ -30,7 +30,7 @@ struct Division : Unit {
     void AddMorale(float change);
     void AddExperience(float change);
     void AddEntrenchment(Random& random, int days);
-    // Lowers morale and returns the loss.
+    // Lowers morale and returns what it lost, which is never more than it had.
     float MoraleLossFromCasualties(int casualties, float impactFactor);
 
     float ExperienceFactor() const;
