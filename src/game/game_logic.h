@@ -85,6 +85,7 @@ struct GameLogic : World {
     PerLocation<AAR> LocationReinforcementAAR;
     std::vector<std::string> IntelLines = std::vector<std::string>(INTEL_LINE_COUNT);
     std::string UpgradeString;
+    // Of the divisions that no order of their own brought.
     std::map<const Division*, Arrival> Arrivals;
     PerLocation<PerSide<int>> ForcesPresent;  // Men, as ground combat counted them.
     std::bitset<MAX_TFS> TaskForceFleeing;    // By slot: it withdrew from a naval battle.

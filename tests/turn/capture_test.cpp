@@ -152,12 +152,13 @@ TEST(Capture, ReportSaysWhatTookAPlaceThatNoOrderOfItsCaptorsReached) {
 // A battle tells how the place was won; troops that simply were there are named only when nobody fought for it.
 TEST(Capture, TroopsThatFoughtForThePlaceNeedNoWordOfHavingBeenThere) {
     SmallGame game;
-    game.PlaceDivision("Front", NORTH_KOREA).Name = "Stay-behind";
-    game.PlaceDivision("Front", SOUTH_KOREA, 20);
-    game.ForcesPresent = PerLocation<PerSide<int>>(game.lman);
-    game.ForcesPresent[game.At("Front")] = {10000, 5000};
-    UpdateBaseOwnership(game);
-    EXPECT_THAT(game.ReportAt("Front").HistoryString, ElementsAre("Communists capture Front"));
+    game.TimeIncrement = 10;
+    game.PlaceDivision("Front", NORTH_KOREA, 30000);
+    game.PlaceDivision("Front", SOUTH_KOREA, 1000);
+    ResolveLand(game);
+    ASSERT_EQ(game.At("Front").Team, AXIS);
+    EXPECT_THAT(game.ReportAt("Front").HistoryString, AllOf(testing::Contains("Communists capture Front"),
+                                                            Not(testing::Contains(HasSubstr("without defenders")))));
 }
 
 }  // namespace
