@@ -1,6 +1,7 @@
 #include "game/capture_reactions.h"
 
 #include "base/log.h"
+#include "game/territory.h"
 #include "world/equipment/type_ids.h"
 
 namespace varnholt {
@@ -28,8 +29,8 @@ void RaiseRandom(GameLogic& game, Location& location, Nation nation, int count) 
     for (int i = 0; i < count; ++i) game.uman.AddDivision(MakeDivision(game, location, nation));
 }
 
-void RaiseOfType(GameLogic& game, Location& location, Nation nation, DivisionTypeId type) {
-    game.uman.AddDivision(MakeDivision(game, location, nation, TypeOf(game.tables, type)));
+Division* RaiseOfType(GameLogic& game, Location& location, Nation nation, DivisionTypeId type) {
+    return game.uman.AddDivision(MakeDivision(game, location, nation, TypeOf(game.tables, type)));
 }
 
 void ReinforceSovietFarEast(GameLogic& game, const Location& captured) {
@@ -88,12 +89,18 @@ DivisionTypeId VietnameseInsurgentType(GameLogic& game) {
 
 void RiseInSouthernVietnam(GameLogic& game) {
     constexpr int LARGEST_RURAL_SIZE = 40;
-    game.PostNews("Communist insurgents rise up in southern Vietnam");
+    const std::string news = "Communist insurgents rise up in southern Vietnam";
+    game.PostNews(news);
     for (Location& location : game.lman) {
         if (location.Nationality != SOUTH_VIETNAM || location.Size > LARGEST_RURAL_SIZE) continue;
         if (!game.random.Chance(50) || location.Ocean) continue;
         const int units = game.random.IntInclusive(0, 3);
-        for (int i = 0; i < units; ++i) RaiseOfType(game, location, NORTH_VIETNAM, VietnameseInsurgentType(game));
+        for (int i = 0; i < units; ++i) {
+            const DivisionTypeId type = VietnameseInsurgentType(game);
+            // A town of the UN's that they take falls to the uprising that the news tells of.
+            if (const Division* insurgents = RaiseOfType(game, location, NORTH_VIETNAM, type))
+                NoteArrival(game, *insurgents, news, false);
+        }
     }
 }
 

@@ -5,6 +5,7 @@ namespace varnholt {
 void OpenReports(GameLogic& game) {
     game.LocationAAR.clear();
     game.LocationReinforcementAAR.clear();
+    game.Arrivals.clear();
     for (const Location& location : game.lman) {
         AAR report(game, location);
         game.LocationReinforcementAAR.push_back(report);

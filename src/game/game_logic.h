@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ constexpr float MAX_SUPPLY = 2000;
 
 // The `victor` of a game that its player goes on with after it was won.
 constexpr Side PLAYING_ON{-2};
+
+// How a division came this turn to the place where it stands, when no order of its own brought it there.
+struct Arrival {
+    const Location* Place = nullptr;
+    std::string Line;     // As the report of the place puts it.
+    bool Logged = false;  // The log of the place has the line already.
+};
 
 // One running game. It is a record: the phases of a turn are functions that take it.
 struct GameLogic : World {
@@ -77,6 +85,8 @@ struct GameLogic : World {
     PerLocation<AAR> LocationReinforcementAAR;
     std::vector<std::string> IntelLines = std::vector<std::string>(INTEL_LINE_COUNT);
     std::string UpgradeString;
+    // Of the divisions that no order of their own brought.
+    std::map<const Division*, Arrival> Arrivals;
     PerLocation<PerSide<int>> ForcesPresent;  // Men, as ground combat counted them.
     std::bitset<MAX_TFS> TaskForceFleeing;    // By slot: it withdrew from a naval battle.
     PerSide<int> NuclearWeaponsUsed;          // Strikes on `CriticalCities`, by the side that held them.

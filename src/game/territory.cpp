@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "game/capture_reactions.h"
 #include "game/removal.h"
 
@@ -40,9 +41,45 @@ void Overrun(GameLogic& game, Squadron& squadron, Side captor, Seaplanes seaplan
     }
 }
 
+bool CameByOwnOrder(const Division& division, const Location& place) {
+    const Order* order = division.Order;
+    return order != nullptr && order->Location == &place && IsGroundOrder(order->Type) && order->Type != ORDER_RECRUIT;
+}
+
+bool FoughtFor(const GameLogic& game, const Location& place) {
+    return !game.ForcesPresent.empty() && game.ForcesPresent[place][AXIS] > 0 && game.ForcesPresent[place][ALLIED] > 0;
+}
+
+// The orders that brought troops to the place, and its battle, are told of already. What else took it is said here,
+// before the capture: how each of the captor's other divisions came, or that it stood there when the defence was gone.
+void ExplainCapture(GameLogic& game, const Location& place, AAR& report) {
+    std::vector<std::string> causes;
+    std::vector<std::string> unlogged;
+    std::vector<std::string> standing;
+    for (const Division& division : game.uman.dvn) {
+        if (division.Location != &place || division.Team != place.Team || CameByOwnOrder(division, place)) continue;
+        const auto arrival = game.Arrivals.find(&division);
+        if (arrival == game.Arrivals.end() || arrival->second.Place != &place) {
+            standing.push_back(division.Name);
+        } else if (!Contains(causes, arrival->second.Line)) {
+            causes.push_back(arrival->second.Line);
+            if (!arrival->second.Logged) unlogged.push_back(arrival->second.Line);
+        }
+    }
+    if (!standing.empty() && !FoughtFor(game, place)) {
+        const char* takes = standing.size() == 1 ? "takes" : "take";
+        causes.push_back(
+            fmt::format("{} {} {}, which is left without defenders", JoinAsList(standing), takes, place.Name));
+        unlogged.push_back(causes.back());
+    }
+    for (const std::string& line : unlogged) report.AddLogLine(line, CATEGORY_ENDTURN);
+    std::ranges::copy(causes, std::back_inserter(report.HistoryString));
+}
+
 void ReportCapture(GameLogic& game, const Location& location) {
     AAR& report = game.LocationAAR[location];
     const std::string captor = game.teams.GetName(location.Team);
+    ExplainCapture(game, location, report);
     report.HistoryString.push_back(fmt::format("{} {} {}", captor, GetString(TEXT_CAPTURE), location.Name));
     report.AddLogLine(fmt::format("{} capture {}", captor, location.Name), CATEGORY_ENDTURN);
     report.Interesting = true;
@@ -68,6 +105,16 @@ void Capture(GameLogic& game, Location& location, Side captor) {
 
 }  // namespace
 
+void NoteArrival(GameLogic& game, const Division& division, std::string line, bool logged) {
+    game.Arrivals[&division] = {division.Location, std::move(line), logged};
+}
+
+void ReportHandOver(GameLogic& game, const Location& place, const std::string& cause) {
+    AAR& report = game.LocationAAR[place];
+    report.HistoryString.push_back(cause);
+    report.AddLogLine(cause, CATEGORY_ENDTURN);
+}
+
 PerLocation<PerSide<int>> CountTroops(const World& world) {
     PerLocation<PerSide<int>> troops(world.lman);
     for (const Division& division : world.uman.dvn) {
@@ -92,8 +139,12 @@ void NationalSurrender(GameLogic& game, Nation conquered, Side conqueror) {
     const auto surrenders = [conquered](const Unit& unit) {
         return unit.Nationality == conquered && unit.Location->Nationality == conquered;
     };
+    const std::string surrender =
+        fmt::format("{} surrenders to {} forces", Nations::GetName(conquered), game.teams.GetDescriptor(conqueror));
     for (Location& location : game.lman) {
-        if (location.Nationality == conquered) location.Team = conqueror;
+        if (location.Nationality != conquered) continue;
+        if (location.Team != conqueror && !location.Ocean) ReportHandOver(game, location, surrender);
+        location.Team = conqueror;
     }
     for (const Division& division : game.uman.dvn) {
         if (!surrenders(division)) continue;

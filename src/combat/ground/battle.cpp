@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "combat/ground/combat_day.h"
+#include "game/territory.h"
 
 namespace varnholt::combat {
 namespace {
@@ -59,10 +60,10 @@ private:
     // False when it has nowhere to go.
     bool Flee(Division& division) {
         if (division.HasOrder(ORDER_SEA_RAID) || division.HasOrder(ORDER_HELI_RAID)) {
-            Log("{} aborts raid and returns to {}", division.Name, division.Order->Origin->Name);
-            division.Location = division.Order->Origin;
+            Location& origin = *division.Order->Origin;
+            Withdraw(division, origin, fmt::format("{} aborts raid and returns to {}", division.Name, origin.Name));
         } else if (Location* refuge = FindRetreat(game, division)) {
-            Retreat(division, *refuge);
+            Withdraw(division, *refuge, fmt::format("{} retreats to {}", division.Name, refuge->Name));
         } else {
             return false;
         }
@@ -70,13 +71,15 @@ private:
         return true;
     }
 
-    void Retreat(Division& division, Location& refuge) const {
-        Log("{} retreats to {}", division.Name, refuge.Name);
+    // The line goes into this battle's log, and will tell how the division came should it take its refuge.
+    void Withdraw(Division& division, Location& refuge, std::string line) const {
+        Log("{}", line);
         if (division.HasOrder(ORDER_RECRUIT)) {
             Log("{} is unable to recruit more troops while fleeing", division.Name);
             division.Order = nullptr;
         }
         division.Location = &refuge;
+        NoteArrival(game, division, std::move(line), false);
     }
 
     // Adds the survivors to the day's losses as prisoners.

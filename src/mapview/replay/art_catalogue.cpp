@@ -25,20 +25,6 @@ LandKind ToLandKind(const QJsonValue& name) {
     return static_cast<LandKind>(std::max<qsizetype>(names.indexOf(name.toString()), 0));
 }
 
-AircraftArt ToAircraft(const ArtIndex& index, const QJsonValue& entry) {
-    const auto toRotor = [&](const QJsonValue& rotor) {
-        return RotorArt{index.File(rotor["file"]), ToPoint(rotor["at"]), rotor["diameter"].toDouble(),
-                        rotor["squash"].toDouble()};
-    };
-    return {.File = ToFiles(index, entry),
-            .Size = ToSize(entry["size"]),
-            .Nose = ToPoint(entry["nose"]),
-            .Exhaust = ToPoint(entry["exhaust"]),
-            .Power = ToEngine(entry["engine"]),
-            .Upright = entry["upright"].toBool(),
-            .Rotors = ToList(entry["rotors"], toRotor)};
-}
-
 ShipArt ToShip(const ArtIndex& index, const QJsonValue& entry) {
     const auto toTurret = [&](const QJsonValue& turret) {
         return TurretArt{index.ToDrawing(turret), ToFacings(turret, ToPoint)};
@@ -72,6 +58,27 @@ const T& FindOrFirst(const std::map<int, T>& pictures, int index) {
 
 }  // namespace
 
+AircraftArt ToAircraftArt(const ArtIndex& index, const QJsonValue& entry) {
+    const auto toRotor = [&](const QJsonValue& rotor) {
+        return RotorArt{index.File(rotor["file"]), ToPoint(rotor["at"]), rotor["diameter"].toDouble(),
+                        rotor["squash"].toDouble()};
+    };
+    const auto toVariant = [&](const QJsonValue& name) { return name.isString() ? index.File(name) : QString{}; };
+    return {.File = ToFiles(index, entry),
+            .Desert = ToFacings(entry["desert"], toVariant),
+            .Size = ToSize(entry["size"]),
+            .Nose = ToPoint(entry["nose"]),
+            .Exhaust = ToPoint(entry["exhaust"]),
+            .Power = ToEngine(entry["engine"]),
+            .Upright = entry["upright"].toBool(),
+            .Rotors = ToList(entry["rotors"], toRotor)};
+}
+
+const QString& AircraftArt::Picture(Side facing, const Location* base) const {
+    const bool inDesert = base != nullptr && base->RegionType == REGION_DESERT;
+    return inDesert && !Desert[facing].isEmpty() ? Desert[facing] : File[facing];
+}
+
 ArtCatalogue::ArtCatalogue() {
     ReadAircraft();
     ReadShips();
@@ -98,7 +105,7 @@ const QString& ArtCatalogue::DivisionPicture(int index) const {
 void ArtCatalogue::ReadAircraft() {
     const ArtIndex index{"aircraft"};
     aircraft_ = ToList(index["rows"], [&](const QJsonValue& row) {
-        return ToAircraft(index, index["pictures"][row["picture"].toString()]);
+        return ToAircraftArt(index, index["pictures"][row["picture"].toString()]);
     });
 }
 

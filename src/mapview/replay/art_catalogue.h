@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "world/map/location.h"
 #include "world/side.h"
 
 // The pictures of aircraft, ships, land units and divisions. Files are named relative to the assets folder, as `Sprite`
@@ -31,7 +32,11 @@ struct RotorArt {
 
 // Anchors are those of the Axis facing; the Allied one mirrors them.
 struct AircraftArt {
+    // The desert camouflage when the base lies in the desert and the facing has one, else the usual picture.
+    const QString& Picture(Side facing, const Location* base) const;
+
     Facings File;
+    Facings Desert;  // Empty for a facing that has no desert camouflage.
     QSizeF Size;
     QPointF Nose;
     QPointF Exhaust;

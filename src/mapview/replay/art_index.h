@@ -22,6 +22,10 @@ private:
     QJsonObject root_;
 };
 
+// One picture of the index's "pictures", with its desert camouflage where it has one: {"right": ..., "left": ...}
+// under the key "desert", either of which may be left out.
+AircraftArt ToAircraftArt(const ArtIndex& index, const QJsonValue& entry);
+
 QPointF ToPoint(const QJsonValue& pair);
 QSizeF ToSize(const QJsonValue& pair);
 

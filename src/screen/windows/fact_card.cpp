@@ -39,8 +39,9 @@ std::vector<FactLine> Typeset(const std::string& text) {
     return lines;
 }
 
-Illustration IllustrationOf(const AircraftType& type) {
-    return {Art().Aircraft(type.DictionaryIndex).File[type.Team == AXIS ? AXIS : ALLIED], "art/plates/sky.svg", 1.3};
+Illustration IllustrationOf(const AircraftType& type, const Location* base) {
+    const Side facing = type.Team == AXIS ? AXIS : ALLIED;
+    return {Art().Aircraft(type.DictionaryIndex).Picture(facing, base), "art/plates/sky.svg", 1.3};
 }
 
 Illustration IllustrationOf(const WarshipType& type, Side heading) {

@@ -48,7 +48,8 @@ public:
     double Aspect = 1.5;  // The width over the height that suits it.
 };
 
-Illustration IllustrationOf(const AircraftType& type);
+// In desert camouflage at a base in the desert, where the aircraft has one.
+Illustration IllustrationOf(const AircraftType& type, const Location* base = nullptr);
 // The ship heads the way that the side does in battle.
 Illustration IllustrationOf(const WarshipType& type, Side heading);
 Illustration IllustrationOf(const VehicleType& type);

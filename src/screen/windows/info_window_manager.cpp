@@ -26,7 +26,7 @@ void InfoWindowManager::Describe(const Division& division) {
 }
 
 void InfoWindowManager::Describe(const Squadron& squadron) {
-    cards_.push_back({.Text = SquadronText(squadron), .Picture = IllustrationOf(*squadron.Type)});
+    cards_.push_back({.Text = SquadronText(squadron), .Picture = IllustrationOf(*squadron.Type, squadron.Location)});
 }
 
 void InfoWindowManager::Describe(const TaskForce& taskForce) {

@@ -1,5 +1,6 @@
 #include "turn/history/archipelago.h"
 
+#include "game/territory.h"
 #include "turn/calendar.h"
 #include "turn/escalation.h"
 #include "turn/history/stage.h"
@@ -43,7 +44,9 @@ void FoundEastTimor(GameLogic& game) {
     dili.Nationality = EAST_TIMOR;
     dili.Team = AXIS;
     for (int i = 0; i < EAST_TIMORESE_DIVISIONS; ++i) game.uman.AddDivision(MakeDivision(game, dili, EAST_TIMOR));
-    game.PostNews("Portugal withdraws from Timor; Democratic Republic of East Timor formed.");
+    const std::string news = "Portugal withdraws from Timor; Democratic Republic of East Timor formed.";
+    ReportHandOver(game, dili, news);
+    game.PostNews(news);
 
     if (!IsNationInvolved(game, INDONESIA_NEW_ORDER)) return;
     game.PostNews("Indonesia declares war on East Timor");
@@ -128,17 +131,19 @@ DivisionTypeId NewOrderType(const DivisionType& type) {
 }
 
 // The navy stays loyal to the old regime.
-void TurnIndonesiaWestward(World& world) {
-    for (Location& location : world.lman) {
+void TurnIndonesiaWestward(GameLogic& game, const std::string& news) {
+    for (Location& location : game.lman) {
+        const Side holder = location.Team;
         if (!JoinNewOrder(location)) continue;
+        if (holder != ALLIED && !location.Ocean) ReportHandOver(game, location, news);
         location.GuerrillaSpawnRate[AXIS] = 0;
         location.IntelLevel = {FULL_INTEL, FULL_INTEL};
     }
-    for (Division& division : world.uman.dvn) {
-        if (JoinNewOrder(division)) division.Type = &TypeOf(world.tables, NewOrderType(*division.Type));
+    for (Division& division : game.uman.dvn) {
+        if (JoinNewOrder(division)) division.Type = &TypeOf(game.tables, NewOrderType(*division.Type));
     }
-    for (Squadron& squadron : world.uman.sqn) {
-        if (JoinNewOrder(squadron)) squadron.SetRandomType(world, world.DateStatic, false, ANY_SQUADRON, false);
+    for (Squadron& squadron : game.uman.sqn) {
+        if (JoinNewOrder(squadron)) squadron.SetRandomType(game, game.DateStatic, false, ANY_SQUADRON, false);
     }
 }
 
@@ -151,10 +156,11 @@ void TakePlayerAlong(GameLogic& game) {
 
 void BeginNewOrder(GameLogic& game) {
     if (!SukarnoRules(game)) return;
-    TurnIndonesiaWestward(game);
+    const std::string news = "Suharto overthrows Sukarno; Indonesian 'New Order' begins.";
+    TurnIndonesiaWestward(game, news);
     SetLevels(game, {INDONESIA, INDONESIA_NEW_ORDER, MALAYSIA, SINGAPORE, BRITAIN}, DIPLOMACY_NEUTRAL);
     if (game.start.PlayerCount == 1 && game.start.PlayerNation[0] == INDONESIA) TakePlayerAlong(game);
-    game.PostNews("Suharto overthrows Sukarno; Indonesian 'New Order' begins.");
+    game.PostNews(news);
 }
 
 struct Event {

@@ -1,6 +1,7 @@
 #include "turn/upkeep/guerrillas.h"
 
 #include "base/log.h"
+#include "game/territory.h"
 #include "turn/upkeep/arrivals.h"
 #include "world/equipment/type_ids.h"
 
@@ -37,7 +38,9 @@ void Recruit(GameLogic& game, const Division& recruiter) {
     const Division* band = FormPartisans(game, location, recruiter.Nationality);
     if (band == nullptr) return;
     LOG_INFO("Added recruited unit {} to LocationReinforcementAAR for {}", band->Name, location.Name);
-    AddUpkeepLine(game, location, fmt::format("{} recruits locals to form {}", recruiter.Name, band->Name));
+    std::string line = fmt::format("{} recruits locals to form {}", recruiter.Name, band->Name);
+    AddUpkeepLine(game, location, line);
+    NoteArrival(game, *band, std::move(line), true);
     game.LocationAAR[location].HistoryString.push_back(game.teams.GetDescriptor(recruiter.Team) +
                                                        " recruit locals into guerilla forces");
     location.IntelLevel[band->Team] += INTEL_FROM_NEW_DIVISION;
@@ -67,7 +70,9 @@ void RaiseGuerrillas(GameLogic& game) {
         const Division* band = FormPartisans(game, location, rebels);
         if (band == nullptr) continue;
         LOG_INFO("Added guerrilla unit {} to LocationReinforcementAAR for {}", band->Name, location.Name);
-        AddUpkeepLine(game, location, fmt::format("Guerrillas: {} forms in {}", band->Name, location.Name));
+        std::string line = fmt::format("Guerrillas: {} forms in {}", band->Name, location.Name);
+        AddUpkeepLine(game, location, line);
+        NoteArrival(game, *band, std::move(line), true);
         location.IntelLevel[location.Team] += INTEL_FROM_NEW_DIVISION;
     }
 }

@@ -1,6 +1,7 @@
 #include "turn/upkeep/schedule.h"
 
 #include "base/log.h"
+#include "game/territory.h"
 #include "turn/upkeep/arrivals.h"
 #include "world/units/raising.h"
 
@@ -41,6 +42,11 @@ void Arrive(GameLogic& game, Division& division, bool invasion) {
     if (game.uman.AddDivision(division) == nullptr) return;
     division.Location->IntelLevel[division.Team] += INTEL_FROM_NEW_DIVISION;
     ReportArrival(game, division);
+    // Only an invasion force lands among the enemy, and so may take the place.
+    if (invasion) {
+        NoteArrival(game, division,
+                    fmt::format("Reinforcements: {} arrives in {}", division.Name, division.Location->Name), false);
+    }
 }
 
 // An air group comes aboard its carrier, whoever holds those waters; without the ship it needs an airfield.

@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QJsonDocument>
 
 #include "base/numbers.h"
 #include "data/tables.h"
+#include "mapview/replay/art_index.h"
 #include "mapview/replay/scenery_art.h"
 #include "platform/folders.h"
 #include "play/player.h"
@@ -54,6 +56,40 @@ TEST(ReplayArt, InfantryTransportAndBackdropsHaveTheirPictures) {
         for (const QString& file : {art.Regular, art.Damaged, art.Snow, art.SnowDamaged, Scenery().SnowShore}) {
             EXPECT_TRUE(Exists(file) && !PreviewOf(file).isNull()) << file.toStdString();
         }
+    }
+}
+
+// Aircraft pictures as an index gives them: with desert camouflage for both facings, for one, and for none.
+constexpr const char* CAMOUFLAGE_FIXTURE = R"({
+    "sand": {"right": "sand-right.svg", "left": "sand-left.svg",
+             "desert": {"right": "sand-desert-right.svg", "left": "sand-desert-left.svg"}},
+    "half": {"right": "half-right.svg", "left": "half-left.svg", "desert": {"left": "half-desert-left.svg"}},
+    "plain": {"right": "plain-right.svg", "left": "plain-left.svg"}
+})";
+
+TEST(ReplayArt, DesertBasesShowTheDesertCamouflageThatAPictureHas) {
+    const QJsonObject pictures = QJsonDocument::fromJson(CAMOUFLAGE_FIXTURE).object();
+    const ArtIndex index{"aircraft"};
+    const Location desert{.RegionType = REGION_DESERT};
+    const Location farmland;
+    struct Case {
+        const char* Picture;
+        Side Facing;
+        const Location* Base;
+        const char* File;
+    };
+    for (const auto& [picture, facing, base, file] : {
+             Case{"sand", AXIS, &desert, "sand-desert-right.svg"},
+             {"sand", ALLIED, &desert, "sand-desert-left.svg"},
+             {"sand", AXIS, &farmland, "sand-right.svg"},
+             {"sand", ALLIED, nullptr, "sand-left.svg"},
+             {"half", AXIS, &desert, "half-right.svg"},
+             {"half", ALLIED, &desert, "half-desert-left.svg"},
+             {"plain", AXIS, &desert, "plain-right.svg"},
+             {"plain", ALLIED, &desert, "plain-left.svg"},
+         }) {
+        EXPECT_EQ(ToAircraftArt(index, pictures[picture]).Picture(facing, base), QString{"art/aircraft/"} + file)
+            << picture << " " << ToInt(facing);
     }
 }
 

@@ -50,12 +50,12 @@ ActionDisplayAircraft::ActionDisplayAircraft(Battlefield& field, const ActionDis
       field_{field},
       art_{Art().Aircraft(record.Type->DictionaryIndex)},
       airframe_{Add()},
-      shadow_{Add<Sprite>(art_.File[record.Team], art_.Size / 2)} {
+      shadow_{Add<Sprite>(art_.Picture(record.Team, record.Base), art_.Size / 2)} {
     SetOrder(AIRCRAFT_LAYER);
     SetRotation(FLIGHT_ANGLE);
     SetScale(scale);
     airframe_.SetRotation(art_.Upright ? -FLIGHT_ANGLE : 0);
-    airframe_.Add<Sprite>(art_.File[record.Team], art_.Size).SetGliding(true);
+    airframe_.Add<Sprite>(art_.Picture(record.Team, record.Base), art_.Size).SetGliding(true);
     for (const RotorArt& rotor : art_.Rotors) AddRotor(rotor);
     if (Scene == ReplayScene::AirCombat) AddContrail();
 
