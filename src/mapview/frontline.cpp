@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "base/numbers.h"
@@ -30,11 +31,21 @@ constexpr double MAX_TEXTURE_SIDE = 1536;
 // At full strength the blue would turn the pale land of the paper map into sea.
 constexpr double PAPER_TINT_OPACITY = 0.8;
 
+// A harbour's marker may stand this far out to sea, off the land it belongs to.
+constexpr double HARBOUR_REACH = 0.3;
+// The tint fades out over the coast within this many texels; they belong to the land beside them.
+constexpr int COAST_TEXELS = 2;
+constexpr int NO_OWNER = -1;
+
 const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
 const std::vector<LineBundle::Strand> QUIET_STRANDS{{QColor{20, 23, 26, 150}, 1.6, 0, Qt::DashLine}};
 
 // The part of a line that lies within a circle; of no length if there is none.
+int NumberAt(const QImage& numbers, QPoint texel) {
+    return static_cast<int>(numbers.pixel(texel) & 0xffffff) - 1;
+}
+
 QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     const double length = line.length();
     if (length == 0) return {};
@@ -57,8 +68,8 @@ VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
     }
     MeasureFade(everywhere.boundingRect());
     area_ = Padded(sites_.boundingRect(), fadedReach_);
-    cells_ = VoronoiCells(sites_, area_);
     cover_ = Cover();
+    DivideTheLand();
 
     tint_.SetPosition(area_.center());
     tint_.SetSize(area_.size());
@@ -105,6 +116,97 @@ QImage VoronoiRegions::Cover() const {
     return cover;
 }
 
+std::vector<int> VoronoiRegions::LandmassOfEachTexel() const {
+    const int width = cover_.width();
+    std::vector<int> ground = land_.LandmassesOver(area_, cover_.size());
+    // The coast is soft, and what shows of the tint in the sea beside it is the land's.
+    for (int pass = 0; pass < COAST_TEXELS; ++pass) {
+        std::vector<int> widened = ground;
+        for (int i = 0; i < Count(ground); ++i) {
+            if (ground[i] != LandMask::SEA) continue;
+            const int x = i % width;
+            for (const int beside : {x > 0 ? i - 1 : i, x + 1 < width ? i + 1 : i, i - width, i + width}) {
+                if (beside >= 0 && beside < Count(ground) && ground[beside] != LandMask::SEA) {
+                    widened[i] = ground[beside];
+                    break;
+                }
+            }
+        }
+        ground = std::move(widened);
+    }
+    return ground;
+}
+
+QImage VoronoiRegions::NumberedCells(const std::vector<VoronoiCell>& cells, const std::vector<int>& sites,
+                                     QRect box) const {
+    QImage numbers{box.size(), QImage::Format_RGB32};
+    numbers.fill(0);
+    QPainter painter{&numbers};
+    painter.setPen(Qt::NoPen);
+    painter.setTransform(ToImage(area_, cover_.size()) * QTransform::fromTranslate(-box.left(), -box.top()));
+    for (const int site : sites) {
+        painter.setBrush(QColor::fromRgb(static_cast<QRgb>(site + 1)));
+        painter.drawPolygon(cells[site].Corners);
+    }
+    return numbers;
+}
+
+void VoronoiRegions::DivideTheLand() {
+    const Texels ground{LandmassOfEachTexel(), cover_.width()};
+    std::map<int, QRect> extents;
+    QRect* extent = nullptr;
+    for (int i = 0, last = LandMask::SEA; i < Count(ground.Landmasses); ++i) {
+        if (ground.Landmasses[i] == LandMask::SEA) continue;
+        if (ground.Landmasses[i] != last) extent = &extents[last = ground.Landmasses[i]];
+        *extent |= QRect{ground.At(i), QSize{1, 1}};
+    }
+    std::map<int, std::vector<int>> standing;
+    for (const QPointF site : sites_) {
+        landmasses_.push_back(land_.LandmassNear(site, HARBOUR_REACH));
+        if (landmasses_.back() != LandMask::SEA) standing[landmasses_.back()].push_back(Count(landmasses_) - 1);
+    }
+
+    owners_.assign(ground.Landmasses.size(), NO_OWNER);
+    cells_.assign(sites_.size(), {});
+    for (const auto& [landmass, sites] : standing) {
+        QPolygonF positions;
+        for (const int site : sites) positions << sites_[site];
+        const std::vector<VoronoiCell> cells = VoronoiCells(positions, area_);
+        for (int i = 0; i < Count(sites); ++i) {
+            VoronoiCell& cell = cells_[sites[i]] = cells[i];
+            for (int& beyond : cell.Neighbours) beyond = beyond == VoronoiCell::NO_NEIGHBOUR ? beyond : sites[beyond];
+        }
+        if (!extents.contains(landmass)) continue;
+        const QRect box = extents[landmass];
+        const QImage numbers = NumberedCells(cells_, sites, box);
+        ground.ForEachOf(landmass, box,
+                         [&](int texel) { owners_[texel] = NumberAt(numbers, ground.At(texel) - box.topLeft()); });
+    }
+    // Each island with no place of its own goes to the place nearest to any part of it.
+    std::vector<int> everyone(sites_.size());
+    std::iota(everyone.begin(), everyone.end(), 0);
+    const QImage allCells = NumberedCells(VoronoiCells(sites_, area_), everyone, cover_.rect());
+    for (const auto& [landmass, box] : extents) {
+        if (standing.contains(landmass)) continue;
+        const int owner = NearestTo(ground, landmass, box, allCells);
+        ground.ForEachOf(landmass, box, [&](int texel) { owners_[texel] = owner; });
+    }
+}
+
+int VoronoiRegions::NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const {
+    const QTransform fromTexture = ToImage(area_, cover_.size()).inverted();
+    int owner = NO_OWNER;
+    double shortest = INFINITY;
+    ground.ForEachOf(landmass, box, [&](int texel) {
+        const int site = NumberAt(allCells, ground.At(texel));
+        if (site == NO_OWNER) return;
+        const double distance =
+            QLineF{fromTexture.map(QPointF{ground.At(texel)} + QPointF{0.5, 0.5}), sites_[site]}.length();
+        if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
+    });
+    return owner;
+}
+
 void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const PerLocation<MarkerState>& states) {
     std::vector<Holding> holdings;
     for (const int index : locations_) {
@@ -119,18 +221,18 @@ void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const Per
 
 void VoronoiRegions::PaintTint() {
     QImage image = BlankImage(cover_.size());
-    const QTransform toTexture = ToImage(area_, image.size());
-    QPainter painter{&image};
-    painter.setPen(Qt::NoPen);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int i = 0; i < Count(cells_); ++i) {
-        if (holdings_[i].Team == NO_SIDE) continue;
-        painter.setBrush((traditional_ ? PAPER_TINTS : SATELLITE_TINTS)[holdings_[i].Team]);
-        painter.drawPolygon(toTexture.map(cells_[i].Corners));
+    const PerSide<QColor>& tints = traditional_ ? PAPER_TINTS : SATELLITE_TINTS;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
+        auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int owner = owners_[y * image.width() + x];
+            if (owner == NO_OWNER || holdings_[owner].Team == NO_SIDE) continue;
+            const QColor tint = tints[holdings_[owner].Team];
+            const int alpha = (tint.alpha() * qAlpha(cover[x]) + 127) / 255;
+            texels[x] = qPremultiply(qRgba(tint.red(), tint.green(), tint.blue(), alpha));
+        }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, cover_);
-    painter.end();
     tint_.SetImage(std::move(image));
 }
 
@@ -147,7 +249,8 @@ void VoronoiRegions::TraceBorders() {
             if (beyond == VoronoiCell::NO_NEIGHBOUR || holdings_[beyond].Team != ALLIED) continue;
             const QLineF border{corners[edge], corners[(edge + 1) % Count(corners)]};
             std::vector<QLineF>& lines = holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet;
-            std::ranges::copy(land_.Ashore(WithinReach(border, sites_[i], reach)), std::back_inserter(lines));
+            const QLineF seen = WithinReach(border, sites_[i], reach);
+            std::ranges::copy(land_.Ashore(seen, landmasses_[i]), std::back_inserter(lines));
         }
     }
     frontLine_.SetLines(front_);

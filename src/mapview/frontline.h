@@ -11,7 +11,9 @@
 namespace varnholt {
 
 // Tints the ground in the colour of the side that holds the nearest place, and draws the line where the sides meet.
-// Both stop at the coast, and give out far from any place. Ocean zones have no holder and so play no part.
+// Land is shared out only among the places that stand on it, so that an island's place claims no shore across the
+// water; an island with no place goes whole to the place nearest to it. Both stop at the coast, and give out far from
+// any place. Ocean zones have no holder and so play no part.
 class VoronoiRegions : public Node {
 public:
     VoronoiRegions(const LocationManager& map, LandMask land);
@@ -33,7 +35,28 @@ private:
         bool operator==(const Holding&) const = default;
     };
 
+    // The land mass under each texel of the tint, row by row.
+    struct Texels {
+        std::vector<int> Landmasses;
+        int Width;
+
+        QPoint At(int texel) const { return {texel % Width, texel / Width}; }
+        void ForEachOf(int landmass, QRect box, const auto& visit) const {
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (Landmasses[y * Width + x] == landmass) visit(y * Width + x);
+                }
+            }
+        }
+    };
+
     void MeasureFade(const QRectF& places);
+    void DivideTheLand();
+    // The site nearest to any part of the land mass, which lies within the box. The cells are those of all the sites.
+    int NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const;
+    std::vector<int> LandmassOfEachTexel() const;
+    // Each texel of the box in the number of the site whose cell covers it, counted from 1; 0 where none does.
+    QImage NumberedCells(const std::vector<VoronoiCell>& cells, const std::vector<int>& sites, QRect box) const;
     QImage FadeMask() const;
     QImage Cover() const;
     void PaintTint();
@@ -42,7 +65,9 @@ private:
     LandMask land_;
     std::vector<int> locations_;  // The index of each site's location.
     QPolygonF sites_;
-    std::vector<VoronoiCell> cells_;
+    std::vector<int> landmasses_;     // That of each site.
+    std::vector<VoronoiCell> cells_;  // Among the sites on the same land mass.
+    std::vector<int> owners_;         // The site that holds each texel of the tint, row by row.
     std::vector<Holding> holdings_;
     std::vector<QLineF> front_;
     // The tint is full up to the one distance from a place and gone beyond the other.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "mapview/map_look.h"
+#include "support/scenario_keys.h"
 #include "support/small_game.h"
+#include "turn/setup.h"
 
 namespace varnholt {
 namespace {
@@ -16,6 +18,16 @@ LandMask LandWithSea(QRect sea = {}) {
     picture.fill(Qt::white);
     QPainter{&picture}.fillRect(sea, Qt::black);
     return {picture, {-80, -80, 160, 160}};
+}
+
+// Sea, with land on the rectangles, which are in map units with y up. Ten pixels a unit.
+LandMask LandOn(const std::vector<QRectF>& ground) {
+    const QRectF area{-80, -80, 160, 160};
+    QImage picture{1600, 1600, QImage::Format_RGB32};
+    picture.fill(Qt::black);
+    QPainter painter{&picture};
+    for (const QRectF& land : ground) painter.fillRect(ToImage(area, picture.size()).mapRect(land), Qt::white);
+    return {picture, area};
 }
 
 struct ShadedMap : SmallGame {
@@ -86,12 +98,79 @@ TEST(Frontline, TintAndFrontStopAtTheCoast) {
     EXPECT_NEAR(map.Shading.Front()[0].y2(), 0, 0.05);
 }
 
+TEST(Frontline, AnIslandsPlaceClaimsNoShoreAcrossTheStrait) {
+    const QRectF mainland{QPointF{-80, -80}, QPointF{0, 80}};
+    const QRectF island{QPointF{0.3, -0.5}, QPointF{1.3, 0.5}};
+    // The island's harbour stands just off its shore, nearer to it than to the mainland.
+    const ShadedMap map{{TownAt(-1, 0, COMMUNIST_CHINA), TownAt(0.25f, 0, REPUBLIC_OF_CHINA)},
+                        LandOn({mainland, island})};
+    EXPECT_TRUE(map.Shading.Front().empty());
+    EXPECT_EQ(map.TintOf({-0.1, 0}), AXIS) << "the mainland's shore is nearer the island's place, but not its own";
+    EXPECT_EQ(map.TintOf({0.8, 0.3}), ALLIED);
+}
+
+TEST(Frontline, AnIsletWithNoPlaceTakesTheColourOfTheNearestAndNoFront) {
+    const QRectF mainland{QPointF{-80, -80}, QPointF{80, 0}};
+    const QRectF islet{QPointF{-0.15, 0.2}, QPointF{0.25, 0.5}};
+    const ShadedMap map{{TownAt(-0.4f, -0.3f, NORTH_KOREA), TownAt(0.4f, -0.3f, SOUTH_KOREA)},
+                        LandOn({mainland, islet})};
+    ASSERT_FALSE(map.Shading.Front().empty());
+    for (const QLineF& front : map.Shading.Front()) {
+        EXPECT_LT(front.y1(), 0.01);
+        EXPECT_LT(front.y2(), 0.01);
+    }
+    EXPECT_EQ(map.TintOf({-0.1, 0.35}), ALLIED);
+    EXPECT_EQ(map.TintOf({0.2, 0.35}), ALLIED);
+}
+
 TEST(Frontline, OddMapsDoNoHarm) {
     EXPECT_EQ(ShadedMap{std::vector<Location>{}}.TintOf({}), NO_SIDE);
     EXPECT_EQ(ShadedMap{{OceanZone("Sea", 0)}}.TintOf({}), NO_SIDE);
     EXPECT_EQ(ShadedMap{{TownAt(0, 0, NORTH_KOREA)}}.TintOf({}), AXIS);
     EXPECT_EQ((ShadedMap{{TownAt(0, 0, SOUTH_KOREA), TownAt(0, 0, NORTH_KOREA)}}.TintOf({})), ALLIED);
 }
+
+// The front is laid out in map units, and so is the same at every zoom; only its width is measured on the screen.
+class OpeningFront : public testing::TestWithParam<std::string> {};
+
+TEST_P(OpeningFront, RunsOnlyOverLandWhereBothSidesHoldPlaces) {
+    constexpr double HARBOUR_REACH = 0.3;
+    constexpr double LEEWAY = 10 / Units2KM;
+    constexpr double STEP = 0.05;
+
+    Random dice{1};
+    StartSettings start{.Campaign = GetParam()};
+    start.Sandbox.SandboxEnabled = GetParam().ends_with("Sandbox");
+    GameLogic game{BuiltInTables(), dice, start};
+    SetUpNewGame(game, Theatre{VARNHOLT_ASSETS});
+    const LandMask land;
+    VoronoiRegions shading{game.lman, land};
+    shading.DisplayVoronoiDiagram(game.lman, TallyForces(game, start.PlayerTeam[0], 0));
+
+    PerSide<std::set<int>> held;
+    for (const Location& place : game.lman) {
+        if (!place.Ocean) held[place.Team].insert(land.LandmassNear(PositionOf(place), HARBOUR_REACH));
+    }
+    QPolygonF astray;
+    for (const QLineF& front : shading.Front()) {
+        for (double along = 0; along < front.length() + STEP; along += STEP) {
+            const QPointF point = front.pointAt(std::min(along / front.length(), 1.0));
+            const int landmass = land.LandmassNear(point, LEEWAY);
+            if (!held[AXIS].contains(landmass) || !held[ALLIED].contains(landmass)) astray << point;
+        }
+    }
+    EXPECT_TRUE(astray.isEmpty()) << astray.size() << " points of the front, the first at " << astray.value(0).x()
+                                  << ", " << astray.value(0).y();
+}
+
+std::vector<std::string> CampaignsAndSandboxes() {
+    std::vector<std::string> keys = ScenarioKeys();
+    std::erase(keys, "EditorMap");
+    return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, OpeningFront, testing::ValuesIn(CampaignsAndSandboxes()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace varnholt
