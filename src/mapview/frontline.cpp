@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -41,11 +42,12 @@ const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
 const std::vector<LineBundle::Strand> QUIET_STRANDS{{QColor{20, 23, 26, 150}, 1.6, 0, Qt::DashLine}};
 
-// The part of a line that lies within a circle; of no length if there is none.
+// The number that a texel was painted in, less one.
 int NumberAt(const QImage& numbers, QPoint texel) {
-    return static_cast<int>(numbers.pixel(texel) & 0xffffff) - 1;
+    return static_cast<int>(reinterpret_cast<const QRgb*>(numbers.constScanLine(texel.y()))[texel.x()] & 0xffffff) - 1;
 }
 
+// The part of a line that lies within a circle; of no length if there is none.
 QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     const double length = line.length();
     if (length == 0) return {};
@@ -120,19 +122,22 @@ std::vector<int> VoronoiRegions::LandmassOfEachTexel() const {
     const int width = cover_.width();
     std::vector<int> ground = land_.LandmassesOver(area_, cover_.size());
     // The coast is soft, and what shows of the tint in the sea beside it is the land's.
+    const int height = cover_.height();
+    std::vector<std::pair<int, int>> shore;
     for (int pass = 0; pass < COAST_TEXELS; ++pass) {
-        std::vector<int> widened = ground;
-        for (int i = 0; i < Count(ground); ++i) {
-            if (ground[i] != LandMask::SEA) continue;
-            const int x = i % width;
-            for (const int beside : {x > 0 ? i - 1 : i, x + 1 < width ? i + 1 : i, i - width, i + width}) {
-                if (beside >= 0 && beside < Count(ground) && ground[beside] != LandMask::SEA) {
-                    widened[i] = ground[beside];
-                    break;
-                }
+        shore.clear();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0, i = y * width; x < width; ++x, ++i) {
+                if (ground[i] != LandMask::SEA) continue;
+                const int beside = x > 0 && ground[i - 1] != LandMask::SEA                ? i - 1
+                                   : x + 1 < width && ground[i + 1] != LandMask::SEA      ? i + 1
+                                   : y > 0 && ground[i - width] != LandMask::SEA          ? i - width
+                                   : y + 1 < height && ground[i + width] != LandMask::SEA ? i + width
+                                                                                          : i;
+                if (beside != i) shore.emplace_back(i, ground[beside]);
             }
         }
-        ground = std::move(widened);
+        for (const auto& [texel, landmass] : shore) ground[texel] = landmass;
     }
     return ground;
 }
@@ -154,11 +159,13 @@ QImage VoronoiRegions::NumberedCells(const std::vector<VoronoiCell>& cells, cons
 void VoronoiRegions::DivideTheLand() {
     const Texels ground{LandmassOfEachTexel(), cover_.width()};
     std::map<int, QRect> extents;
-    QRect* extent = nullptr;
-    for (int i = 0, last = LandMask::SEA; i < Count(ground.Landmasses); ++i) {
-        if (ground.Landmasses[i] == LandMask::SEA) continue;
-        if (ground.Landmasses[i] != last) extent = &extents[last = ground.Landmasses[i]];
-        *extent |= QRect{ground.At(i), QSize{1, 1}};
+    // A row at a time, and along it a stretch of one land mass, or of the sea, at a time.
+    for (int start = 0; start < Count(ground.Landmasses);) {
+        const int landmass = ground.Landmasses[start];
+        int end = start + 1;
+        while (end % ground.Width != 0 && ground.Landmasses[end] == landmass) ++end;
+        if (landmass != LandMask::SEA) extents[landmass] |= QRect{ground.At(start), ground.At(end - 1)};
+        start = end;
     }
     std::map<int, std::vector<int>> standing;
     for (const QPointF site : sites_) {
@@ -220,17 +227,24 @@ void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const Per
 }
 
 void VoronoiRegions::PaintTint() {
+    // Each side's tint as it shows through each strength of cover.
+    PerSide<std::array<QRgb, 256>> shades;
+    for (const Side side : {AXIS, ALLIED}) {
+        const QColor tint = (traditional_ ? PAPER_TINTS : SATELLITE_TINTS)[side];
+        for (int cover = 0; cover < 256; ++cover) {
+            const int alpha = (tint.alpha() * cover + 127) / 255;
+            shades[side][cover] = qPremultiply(qRgba(tint.red(), tint.green(), tint.blue(), alpha));
+        }
+    }
     QImage image = BlankImage(cover_.size());
-    const PerSide<QColor>& tints = traditional_ ? PAPER_TINTS : SATELLITE_TINTS;
     for (int y = 0; y < image.height(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const int* owners = owners_.data() + static_cast<std::size_t>(y) * image.width();
         for (int x = 0; x < image.width(); ++x) {
-            const int owner = owners_[y * image.width() + x];
-            if (owner == NO_OWNER || holdings_[owner].Team == NO_SIDE) continue;
-            const QColor tint = tints[holdings_[owner].Team];
-            const int alpha = (tint.alpha() * qAlpha(cover[x]) + 127) / 255;
-            texels[x] = qPremultiply(qRgba(tint.red(), tint.green(), tint.blue(), alpha));
+            if (owners[x] == NO_OWNER) continue;
+            const Side team = holdings_[owners[x]].Team;
+            if (team != NO_SIDE) texels[x] = shades[team][qAlpha(cover[x])];
         }
     }
     tint_.SetImage(std::move(image));

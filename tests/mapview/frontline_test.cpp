@@ -123,6 +123,16 @@ TEST(Frontline, AnIsletWithNoPlaceTakesTheColourOfTheNearestAndNoFront) {
     EXPECT_EQ(map.TintOf({0.2, 0.35}), ALLIED);
 }
 
+TEST(Frontline, PlacesAcrossABayShareTheFrontAtItsHead) {
+    const QRectF west{QPointF{-1, -0.5}, QPointF{-0.2, 1}};
+    const QRectF east{QPointF{0.2, -0.5}, QPointF{1, 1}};
+    const QRectF head{QPointF{-1, -1}, QPointF{1, -0.5}};
+    const ShadedMap map{{TownAt(-0.6f, -0.2f, NORTH_KOREA), TownAt(0.6f, -0.2f, SOUTH_KOREA)},
+                        LandOn({west, east, head})};
+    ASSERT_FALSE(map.Shading.Front().empty()) << "the two shores are one land, joined south of the bay";
+    for (const QLineF& front : map.Shading.Front()) EXPECT_LT(std::max(front.y1(), front.y2()), -0.45);
+}
+
 TEST(Frontline, OddMapsDoNoHarm) {
     EXPECT_EQ(ShadedMap{std::vector<Location>{}}.TintOf({}), NO_SIDE);
     EXPECT_EQ(ShadedMap{{OceanZone("Sea", 0)}}.TintOf({}), NO_SIDE);
