@@ -1,10 +1,14 @@
 #include "mapview/frontline.h"
 
 #include <QPainter>
+#include <optional>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "mapview/map_look.h"
+#include "mapview/map_view.h"
+#include "play/screen_test.h"
 #include "support/scenario_keys.h"
 #include "support/small_game.h"
 #include "turn/setup.h"
@@ -140,37 +144,73 @@ TEST(Frontline, OddMapsDoNoHarm) {
     EXPECT_EQ((ShadedMap{{TownAt(0, 0, SOUTH_KOREA), TownAt(0, 0, NORTH_KOREA)}}.TintOf({})), ALLIED);
 }
 
-// The front is laid out in map units, and so is the same at every zoom; only its width is measured on the screen.
-class OpeningFront : public testing::TestWithParam<std::string> {};
+// A base class, so that the game outlives the window that shows it.
+struct OpeningGame {
+    Random Dice{1};
+    std::optional<GameLogic> Game;
+};
 
-TEST_P(OpeningFront, RunsOnlyOverLandWhereBothSidesHoldPlaces) {
+// The map as it opens on the first turn of a campaign or a sandbox, in the real window.
+class OpeningFront : public OpeningGame, public ScreenTest, public testing::WithParamInterface<std::string> {
+protected:
+    OpeningFront() {
+        StartSettings start{.Campaign = GetParam()};
+        start.Sandbox.SandboxEnabled = GetParam().ends_with("Sandbox");
+        Game.emplace(BuiltInTables(), Dice, start);
+        SetUpNewGame(*Game, Theatre{VARNHOLT_ASSETS});
+        map_ = &Open<MapView>(TEST_QML("MapScreen.qml"), Shared(), *Game);
+        map_->UpdateUnitIcons(*Game, start.PlayerTeam[0], 0);
+    }
+
+    // The stretches of front in sight.
+    std::vector<QLineF> DrawnFront() {
+        std::vector<QLineF> drawn;
+        const QRectF sight = map_->MapScene()->VisibleArea();
+        for (Node* node : map_->MapScene()->Root().Children()) {
+            if (const auto* shading = dynamic_cast<VoronoiRegions*>(node)) {
+                std::ranges::copy_if(shading->Front(), std::back_inserter(drawn), [&](const QLineF& front) {
+                    return QRectF{front.p1(), front.p2()}.normalized().intersects(sight);
+                });
+            }
+        }
+        return drawn;
+    }
+
+private:
+    MapView* map_ = nullptr;
+};
+
+// The sides' land meets only on ground on which both hold places. A point of the front out at sea, on an islet
+// or across a strait from that ground marks no border.
+TEST_P(OpeningFront, RunsOnlyOverLandWhereBothSidesHoldPlacesAtEveryZoom) {
     constexpr double HARBOUR_REACH = 0.3;
     constexpr double LEEWAY = 10 / Units2KM;
     constexpr double STEP = 0.05;
+    constexpr int ALL_THE_WAY = 60;
 
-    Random dice{1};
-    StartSettings start{.Campaign = GetParam()};
-    start.Sandbox.SandboxEnabled = GetParam().ends_with("Sandbox");
-    GameLogic game{BuiltInTables(), dice, start};
-    SetUpNewGame(game, Theatre{VARNHOLT_ASSETS});
     const LandMask land;
-    VoronoiRegions shading{game.lman, land};
-    shading.DisplayVoronoiDiagram(game.lman, TallyForces(game, start.PlayerTeam[0], 0));
-
     PerSide<std::set<int>> held;
-    for (const Location& place : game.lman) {
+    for (const Location& place : Game->lman) {
         if (!place.Ocean) held[place.Team].insert(land.LandmassNear(PositionOf(place), HARBOUR_REACH));
     }
-    QPolygonF astray;
-    for (const QLineF& front : shading.Front()) {
-        for (double along = 0; along < front.length() + STEP; along += STEP) {
-            const QPointF point = front.pointAt(std::min(along / front.length(), 1.0));
-            const int landmass = land.LandmassNear(point, LEEWAY);
-            if (!held[AXIS].contains(landmass) || !held[ALLIED].contains(landmass)) astray << point;
+    const auto astray = [&] {
+        QPolygonF points;
+        for (const QLineF& front : DrawnFront()) {
+            for (double along = 0; along < front.length() + STEP; along += STEP) {
+                const QPointF point = front.pointAt(std::min(along / front.length(), 1.0));
+                const int landmass = land.LandmassNear(point, LEEWAY);
+                if (!held[AXIS].contains(landmass) || !held[ALLIED].contains(landmass)) points << point;
+            }
         }
+        return points;
+    };
+    for (const auto& [zoom, notches] :
+         {std::pair{"default", 0}, {"closest", ALL_THE_WAY}, {"farthest", -ALL_THE_WAY}}) {
+        if (notches != 0) Wheel("map", notches);
+        const QPolygonF points = astray();
+        EXPECT_TRUE(points.isEmpty()) << "at the " << zoom << " zoom, " << points.size() << " points of the front, the "
+                                      << "first at " << points.value(0).x() << ", " << points.value(0).y();
     }
-    EXPECT_TRUE(astray.isEmpty()) << astray.size() << " points of the front, the first at " << astray.value(0).x()
-                                  << ", " << astray.value(0).y();
 }
 
 std::vector<std::string> CampaignsAndSandboxes() {
