@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -198,6 +199,102 @@ void VoronoiRegions::DivideTheLand() {
         const int owner = NearestTo(ground, landmass, box, allCells);
         ground.ForEachOf(landmass, box, [&](int texel) { owners_[texel] = owner; });
     }
+    std::set<int> placed;
+    for (const auto& [landmass, sites] : standing) placed.insert(landmass);
+    HandOverStrays(ground, placed);
+}
+
+// A cell may reach across a bay onto the far shore, which is nearer to its place as the crow flies but not by land.
+// Each such stretch goes to the territory that it borders most, and no border is drawn round it.
+void VoronoiRegions::HandOverStrays(const Texels& ground, const std::set<int>& placed) {
+    const int width = ground.Width;
+    const int height = Count(owners_) / std::max(width, 1);
+    const auto besides = [&](int texel) {
+        const int x = texel % width;
+        return std::array{x > 0 ? texel - 1 : -1, x + 1 < width ? texel + 1 : -1, texel >= width ? texel - width : -1,
+                          texel + width < Count(owners_) ? texel + width : -1};
+    };
+    // Stretches of texels that touch by a side and have one owner.
+    std::vector<int> stretchOf(owners_.size(), -1);
+    std::vector<int> pending;
+    int count = 0;
+    for (int start = 0; start < Count(owners_); ++start) {
+        if (owners_[start] == NO_OWNER || stretchOf[start] != -1) continue;
+        stretchOf[start] = count;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const int texel = pending.back();
+            pending.pop_back();
+            for (const int beside : besides(texel)) {
+                if (beside < 0 || stretchOf[beside] != -1 || owners_[beside] != owners_[texel]) continue;
+                stretchOf[beside] = count;
+                pending.push_back(beside);
+            }
+        }
+        ++count;
+    }
+
+    // A place's home is the stretch of its own that lies nearest to it. An island's owner has no place there.
+    std::vector<bool> home(count, false);
+    for (int i = 0; i < Count(owners_); ++i) {
+        if (owners_[i] != NO_OWNER && !placed.contains(ground.Landmasses[i])) home[stretchOf[i]] = true;
+    }
+    const QTransform toTexture = ToImage(area_, cover_.size());
+    const int reach = CeilToInt(HARBOUR_REACH * toTexture.m11());
+    for (int site = 0; site < Count(sites_); ++site) {
+        const QPointF centre = toTexture.map(sites_[site]);
+        int nearest = -1;
+        double shortest = INFINITY;
+        for (int y = FloorToInt(centre.y()) - reach; y <= FloorToInt(centre.y()) + reach; ++y) {
+            for (int x = FloorToInt(centre.x()) - reach; x <= FloorToInt(centre.x()) + reach; ++x) {
+                if (x < 0 || y < 0 || x >= width || y >= height || owners_[y * width + x] != site) continue;
+                const double distance = QLineF{centre, QPointF{x + 0.5, y + 0.5}}.length();
+                if (distance < shortest) std::tie(nearest, shortest) = std::pair{y * width + x, distance};
+            }
+        }
+        if (nearest >= 0) home[stretchOf[nearest]] = true;
+    }
+
+    std::map<int, std::map<int, int>> borders;  // Of each stray stretch, with each owner beyond.
+    for (int texel = 0; texel < Count(owners_); ++texel) {
+        if (owners_[texel] == NO_OWNER || home[stretchOf[texel]]) continue;
+        for (const int beside : besides(texel)) {
+            if (beside >= 0 && owners_[beside] != NO_OWNER && owners_[beside] != owners_[texel])
+                ++borders[stretchOf[texel]][owners_[beside]];
+        }
+    }
+    std::map<int, int> heirs;
+    for (const auto& [stretch, beyond] : borders)
+        heirs[stretch] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
+    strays_.assign(owners_.size(), false);
+    for (int texel = 0; texel < Count(owners_); ++texel) {
+        if (owners_[texel] == NO_OWNER || !heirs.contains(stretchOf[texel])) continue;
+        owners_[texel] = heirs[stretchOf[texel]];
+        strays_[texel] = true;
+    }
+}
+
+std::vector<QLineF> VoronoiRegions::ClearOfStrays(const QLineF& line) const {
+    const QTransform toTexture = ToImage(area_, cover_.size());
+    const double texel = 1 / toTexture.m11();
+    const int steps = FloorToInt(line.length() / texel) + 1;
+    const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
+    const auto stray = [&](QPointF position) {
+        const QPointF at = toTexture.map(position);
+        const int x = FloorToInt(at.x());
+        const int y = FloorToInt(at.y());
+        return x >= 0 && y >= 0 && x < cover_.width() && y < cover_.height() && strays_[y * cover_.width() + x];
+    };
+    std::vector<QLineF> pieces;
+    int clear = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const QPointF at = line.pointAt((step + 0.5) / steps);
+        if (step < steps && !stray(at + aside) && !stray(at - aside)) continue;
+        const QLineF piece{line.pointAt(double(clear) / steps), line.pointAt(double(step) / steps)};
+        if (piece.length() > 2 * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
+        clear = step + 1;
+    }
+    return pieces;
 }
 
 int VoronoiRegions::NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const {
@@ -263,8 +360,8 @@ void VoronoiRegions::TraceBorders() {
             if (beyond == VoronoiCell::NO_NEIGHBOUR || holdings_[beyond].Team != ALLIED) continue;
             const QLineF border{corners[edge], corners[(edge + 1) % Count(corners)]};
             std::vector<QLineF>& lines = holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet;
-            const QLineF seen = WithinReach(border, sites_[i], reach);
-            std::ranges::copy(land_.Ashore(seen, landmasses_[i]), std::back_inserter(lines));
+            for (const QLineF& ashore : land_.Ashore(WithinReach(border, sites_[i], reach), landmasses_[i]))
+                std::ranges::copy(ClearOfStrays(ashore), std::back_inserter(lines));
         }
     }
     frontLine_.SetLines(front_);

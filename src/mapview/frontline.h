@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <set>
 
 #include "mapview/forces.h"
 #include "mapview/land_mask.h"
@@ -52,6 +53,10 @@ private:
 
     void MeasureFade(const QRectF& places);
     void DivideTheLand();
+    // The land masses in `placed` have places on them.
+    void HandOverStrays(const Texels& ground, const std::set<int>& placed);
+    // The pieces of the line that do not run round ground handed over.
+    std::vector<QLineF> ClearOfStrays(const QLineF& line) const;
     // The site nearest to any part of the land mass, which lies within the box. The cells are those of all the sites.
     int NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const;
     std::vector<int> LandmassOfEachTexel() const;
@@ -68,6 +73,7 @@ private:
     std::vector<int> landmasses_;     // That of each site.
     std::vector<VoronoiCell> cells_;  // Among the sites on the same land mass.
     std::vector<int> owners_;         // The site that holds each texel of the tint, row by row.
+    std::vector<bool> strays_;        // Texels handed over from a cell that reached across the water.
     std::vector<Holding> holdings_;
     std::vector<QLineF> front_;
     // The tint is full up to the one distance from a place and gone beyond the other.

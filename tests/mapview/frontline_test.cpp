@@ -137,6 +137,18 @@ TEST(Frontline, PlacesAcrossABayShareTheFrontAtItsHead) {
     for (const QLineF& front : map.Shading.Front()) EXPECT_LT(std::max(front.y1(), front.y2()), -0.45);
 }
 
+TEST(Frontline, AHeadlandAcrossABayIsLeftToThePlaceOnItsOwnSide) {
+    const QRectF north{QPointF{-80, 0.6}, QPointF{80, 80}};
+    const QRectF south{QPointF{-80, -80}, QPointF{80, -0.5}};
+    const QRectF headland{QPointF{0, -0.5}, QPointF{1, 0}};
+    const QRectF landBridge{QPointF{-80, -80}, QPointF{-1, 80}};
+    // The headland's tip is nearer the northern place, but only across the water.
+    const ShadedMap map{{TownAt(0.5f, 0.8f, NORTH_KOREA), TownAt(0.5f, -1.2f, SOUTH_KOREA)},
+                        LandOn({north, south, headland, landBridge})};
+    EXPECT_TRUE(map.Shading.Front().empty());
+    EXPECT_EQ(map.TintOf({0.5, -0.1}), ALLIED);
+}
+
 TEST(Frontline, OddMapsDoNoHarm) {
     EXPECT_EQ(ShadedMap{std::vector<Location>{}}.TintOf({}), NO_SIDE);
     EXPECT_EQ(ShadedMap{{OceanZone("Sea", 0)}}.TintOf({}), NO_SIDE);
