@@ -1,6 +1,7 @@
 #include "platform/scene/picture_cache.h"
 
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <map>
@@ -53,25 +54,6 @@ QImage Rendered(QSvgRenderer* drawing, QSize pixels) {
     return image;
 }
 
-// Parses the file anew, as a parsed drawing must not be shared between threads.
-std::vector<std::pair<PictureCache::Key, QImage>> MakeAllOf(const QString& source,
-                                                            const std::vector<PictureCache::Key>& keys) {
-    std::vector<std::pair<PictureCache::Key, QImage>> made;
-    std::unique_ptr<QSvgRenderer> drawing;
-    QImage raster;
-    if (!PictureCache::IsVector(source)) {
-        raster = LoadRaster(source);
-    } else if (source != PictureCache::SOFT_DOT) {
-        drawing = std::make_unique<QSvgRenderer>(AssetPath(source));
-    }
-    for (const PictureCache::Key& key : keys) {
-        QImage image = raster.isNull() ? Rendered(drawing.get(), key.Pixels)
-                                       : raster.scaled(key.Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        made.emplace_back(key, key.Tint == PictureCache::WHITE ? image : Tinted(image, key.Tint));
-    }
-    return made;
-}
-
 }  // namespace
 
 size_t qHash(const PictureCache::Key& key, size_t seed) {
@@ -105,6 +87,24 @@ QImage PictureCache::Get(const Key& key, const std::function<QImage()>& make) {
     return image;
 }
 
+// The file is read anew, as a drawing must not be shared between threads, and handed to the cache's thread.
+PictureCache::Batch PictureCache::MakeAllOf(const QString& source, const std::vector<Key>& keys, QThread* home) {
+    Batch batch{.Source = source};
+    QImage raster;
+    if (!IsVector(source)) {
+        raster = LoadRaster(source);
+    } else if (source != SOFT_DOT) {
+        batch.Drawing = std::make_unique<QSvgRenderer>(AssetPath(source));
+    }
+    for (const Key& key : keys) {
+        QImage image = raster.isNull() ? Rendered(batch.Drawing.get(), key.Pixels)
+                                       : raster.scaled(key.Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        batch.Pictures.emplace_back(key, key.Tint == WHITE ? image : Tinted(image, key.Tint));
+    }
+    if (batch.Drawing) batch.Drawing->moveToThread(home);
+    return batch;
+}
+
 void PictureCache::MakeListed() {
     listing_ = false;
     std::map<QString, std::vector<Key>> bySource;
@@ -113,18 +113,21 @@ void PictureCache::MakeListed() {
         if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
     }
     for (auto& [source, keys] : bySource) {
-        auto job = std::make_shared<std::packaged_task<Batch()>>(std::bind(MakeAllOf, source, std::move(keys)));
+        auto job = std::make_shared<std::packaged_task<Batch()>>(
+            std::bind(MakeAllOf, source, std::move(keys), QThread::currentThread()));
         coming_.push_back(job->get_future());
         QThreadPool::globalInstance()->start([job] { (*job)(); });
     }
 }
 
 void PictureCache::TakeMade() {
-    for (std::future<Batch>& batch : std::exchange(coming_, {})) {
-        for (auto& [key, image] : batch.get()) {
+    for (std::future<Batch>& coming : std::exchange(coming_, {})) {
+        Batch batch = coming.get();
+        for (auto& [key, image] : batch.Pictures) {
             const qsizetype bytes = image.sizeInBytes();
             images_.insert(key, new QImage{std::move(image)}, bytes);
         }
+        if (batch.Drawing && !drawings_.contains(batch.Source)) drawings_.insert(batch.Source, batch.Drawing.release());
     }
 }
 

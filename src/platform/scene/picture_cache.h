@@ -6,7 +6,10 @@
 #include <QSvgRenderer>
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
+
+class QThread;
 
 namespace varnholt {
 
@@ -52,7 +55,14 @@ private:
     QImage Make(const Key& key);
     QSvgRenderer& Drawing(const QString& source);
 
-    using Batch = std::vector<std::pair<Key, QImage>>;
+    // The pictures of one file, and the file as it was read, to be drawn at other sizes later.
+    struct Batch {
+        QString Source;
+        std::unique_ptr<QSvgRenderer> Drawing;
+        std::vector<std::pair<Key, QImage>> Pictures;
+    };
+
+    static Batch MakeAllOf(const QString& source, const std::vector<Key>& keys, QThread* home);
 
     QCache<Key, QImage> images_;
     QCache<QString, QSvgRenderer> drawings_;
