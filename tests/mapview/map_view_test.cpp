@@ -88,7 +88,8 @@ TEST_F(MapTest, ADragDrawsOneFrameForAllThePointerMovesOfATick) {
     const Location& border = game.At("Border");
     const QPoint start = PixelOf(border).toPoint();
     int frames = 0;
-    QObject::connect(&View(), &Scene::Changed, [&] { ++frames; });
+    const QObject counting;
+    QObject::connect(&View(), &Scene::Changed, &counting, [&] { ++frames; });
 
     QTest::mousePress(&Window(), Qt::LeftButton, {}, start);
     for (int step = 1; step <= 30; ++step) {
