@@ -1,8 +1,11 @@
 // The largest campaign's map in its part of a window of 1920 x 1080.
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/map_benchmark
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <cmath>
+#include <ctime>
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +22,7 @@ constexpr QSize WINDOW{1920, 1080};
 constexpr int FRAMES = 200;
 
 struct EastAsia {
-    EastAsia() {
+    explicit EastAsia(Pacing pacing = Pacing::ByHand) : Shared{Environment{.Time = pacing}} {
         Shared.Layout.SetScreen(WINDOW);
         SetUpNewGame(Game, Theatre{AssetFolder()});
         Map.Rebuild();
@@ -34,8 +37,8 @@ struct EastAsia {
     void Draw() { DrawNow(Window); }
     Location& Seoul() { return *Game.lman.GetLocation("Seoul"); }
 
-    Services Shared{Environment{}};
-    GameLogic Game{BuiltInTables(), Shared.Dice, {.Campaign = "EastAsia1950"}};
+    Services Shared;
+    GameLogic Game{BuiltInTables(), Shared.Dice, {.Campaign = "EastAsia1975"}};
     MapView Map{Shared, Game};
     QQuickWindow Window;
     SceneView View{Window.contentItem()};
@@ -47,6 +50,7 @@ void EachFrame(benchmark::State& state, EastAsia& asia, const std::function<void
     int frame = 0;
     for (auto _ : state) {
         act(frame++);
+        asia.Shared.Frames.Step();
         asia.Draw();
     }
     ReportPeakMemory(state);
@@ -81,9 +85,38 @@ void RefreshAfterCapture(benchmark::State& state) {
     });
 }
 
+void Send(QWindow& window, QEvent::Type type, QPointF pixel) {
+    const bool held = type != QEvent::MouseButtonRelease;
+    QMouseEvent event{type, pixel, window.mapToGlobal(pixel), Qt::LeftButton, held ? Qt::LeftButton : Qt::NoButton, {}};
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+// A drag of five seconds in circles, the mouse reporting a move every 5 ms, with the game's own frame loop and
+// drawing. The processor time against the clock is the share of a core.
+void DragFiveSeconds(benchmark::State& state) {
+    EastAsia asia{Pacing::Clock};
+    asia.Map.CentreOn(asia.Seoul(), static_cast<double>(state.range()));
+    const QPointF centre{480, 540};
+    for (auto _ : state) {
+        Send(asia.Window, QEvent::MouseButtonPress, centre);
+        const std::clock_t processor = std::clock();
+        QElapsedTimer clock;
+        clock.start();
+        for (int move = 1; clock.elapsed() < 5000; ++move) {
+            Send(asia.Window, QEvent::MouseMove, centre + QPointF{std::cos(move / 40.0), std::sin(move / 40.0)} * 200);
+            QEventLoop loop;
+            QTimer::singleShot(5, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        const double seconds = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
+        state.counters["core %"] = 100 * seconds / (static_cast<double>(clock.elapsed()) / 1000);
+        Send(asia.Window, QEvent::MouseButtonRelease, centre);
+    }
+}
+
 // The processor time of one second of waiting, without and with a selected place.
 void WaitASecond(benchmark::State& state) {
-    EastAsia asia;
+    EastAsia asia{Pacing::Clock};
     asia.Map.CentreOn(asia.Seoul(), 8);
     if (state.range() != 0) asia.Map.SetHighlight(&asia.Seoul());
     const auto wait = [] {
@@ -103,6 +136,7 @@ BENCHMARK(OpenMap)->Iterations(3)->Apply(InMilliseconds);
 BENCHMARK(PanMap)->Arg(2)->Arg(8)->Arg(16)->Arg(40)->Iterations(FRAMES)->Apply(InMilliseconds);
 BENCHMARK(ZoomMap)->Iterations(FRAMES)->Apply(InMilliseconds);
 BENCHMARK(RefreshAfterCapture)->Iterations(10)->Apply(InMilliseconds);
+BENCHMARK(DragFiveSeconds)->Arg(2)->Arg(8)->Arg(40)->Iterations(1)->Apply(InMilliseconds);
 BENCHMARK(WaitASecond)->Arg(0)->Arg(1)->Iterations(2)->Apply(InMilliseconds);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The counters are processor time, which other work on the machine disturbs less than it does the clock.
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/replay_benchmark
 
+#include <QThread>
 #include <ctime>
 #include <numeric>
 
@@ -15,6 +16,10 @@
 
 namespace varnholt {
 namespace {
+
+double MillisecondsSince(std::clock_t start) {
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
 
 void Report(benchmark::State& state, std::vector<double> frames) {
     state.counters["frames"] = static_cast<double>(frames.size());
@@ -38,12 +43,16 @@ void Watch(benchmark::State& state, void (*stage)(StagedBattle&)) {
     stage(battle);
     std::vector<double> frames;
     for (auto _ : state) {
+        // In the game the first frame comes a frame after the start, and the pool of threads works in the meantime.
+        const std::clock_t starting = std::clock();
         display.Play(battle.Report, battle.Place, battle.Game.DateStatic);
+        QThread::msleep(static_cast<unsigned long>(1000 * FrameLoop::FRAME_SECONDS));
+        state.counters["start ms"] = MillisecondsSince(starting);
         while (display.IsPlaying()) {
             const std::clock_t start = std::clock();
             services.Frames.Step();
             DrawNow(window);
-            frames.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            frames.push_back(MillisecondsSince(start));
         }
     }
     Report(state, std::move(frames));

@@ -75,7 +75,7 @@ CameraView ViewFitting(const QPolygonF& places, QSizeF viewport) {
 }
 
 MapCameraController::MapCameraController(Scene& scene, FrameLoop& frames, std::function<void()> moved)
-    : scene_{scene}, moved_{std::move(moved)}, ticker_{frames, [this](float seconds) { Glide(seconds); }} {}
+    : scene_{scene}, moved_{std::move(moved)}, ticker_{frames, [this](float seconds) { Frame(seconds); }} {}
 
 void MapCameraController::SetMap(const QPolygonF& places, QSizeF viewport) {
     const CameraView whole = ViewFitting(places, viewport);
@@ -87,12 +87,15 @@ void MapCameraController::SetMap(const QPolygonF& places, QSizeF viewport) {
 
 void MapCameraController::Show(CameraView view) {
     secondsLeft_ = 0;
+    gestures_.clear();
     ticker_.Stop();
     Apply(view);
+    moved_();
 }
 
 void MapCameraController::SetZoomLevel(double zoom) {
     Apply({scene_.CameraPosition(), std::clamp(zoom, CLOSEST_ZOOM, WIDE_ZOOM)});
+    moved_();
 }
 
 void MapCameraController::MoveCameraSmooth(CameraView destination) {
@@ -104,6 +107,7 @@ void MapCameraController::MoveCameraSmooth(CameraView destination) {
 
 void MapCameraController::SetEnabled(bool enabled) {
     enabled_ = enabled;
+    gestures_.clear();
     if (enabled_ && secondsLeft_ > 0) {
         ticker_.Start();
     } else {
@@ -112,15 +116,33 @@ void MapCameraController::SetEnabled(bool enabled) {
 }
 
 void MapCameraController::Pan(QPointF fromPixel, QPointF toPixel) {
-    if (!enabled_) return;
-    Apply({scene_.CameraPosition() + scene_.ToScene(fromPixel) - scene_.ToScene(toPixel), scene_.CameraSize()});
+    Gather({.PanPixels = toPixel - fromPixel});
 }
 
 void MapCameraController::ZoomBy(double magnification, QPointF pixel) {
-    if (!enabled_ || !(magnification > 0)) return;
+    if (magnification > 0) Gather({.Magnification = magnification, .Pivot = pixel});
+}
+
+// Steps of a pan add up, as long as no zoom comes between them.
+void MapCameraController::Gather(const Gesture& gesture) {
+    if (!enabled_) return;
+    if (!gestures_.empty() && gestures_.back().Magnification == 1) {
+        gestures_.back().PanPixels += gesture.PanPixels;
+        gestures_.back().Magnification = gesture.Magnification;
+        gestures_.back().Pivot = gesture.Pivot;
+    } else {
+        gestures_.push_back(gesture);
+    }
+    ticker_.Start();
+}
+
+void MapCameraController::Take(const Gesture& gesture) {
+    const QPointF shift = scene_.ToScene({}) - scene_.ToScene(gesture.PanPixels);
+    if (!shift.isNull()) Apply({scene_.CameraPosition() + shift, scene_.CameraSize()});
+    if (gesture.Magnification == 1) return;
     const CameraView now = View();
-    const double zoom = std::clamp(now.Zoom / magnification, CLOSEST_ZOOM, farthestZoom_);
-    const QPointF pivot = scene_.ToScene(pixel);
+    const double zoom = std::clamp(now.Zoom / gesture.Magnification, CLOSEST_ZOOM, farthestZoom_);
+    const QPointF pivot = scene_.ToScene(gesture.Pivot);
     Apply({pivot + (now.Position - pivot) * (zoom / now.Zoom), zoom});
 }
 
@@ -129,6 +151,13 @@ void MapCameraController::Apply(CameraView view) {
     scene_.SetCamera({Limited(view.Position.x(), limits.left(), limits.right()),
                       Limited(view.Position.y(), limits.top(), limits.bottom())},
                      view.Zoom);
+}
+
+// Gestures during a glide still act, and the glide then overrides them.
+void MapCameraController::Frame(float seconds) {
+    if (gestures_.empty() && secondsLeft_ <= 0) return ticker_.Stop();
+    for (const Gesture& gesture : std::exchange(gestures_, {})) Take(gesture);
+    if (secondsLeft_ > 0) return Glide(seconds);
     moved_();
 }
 
@@ -138,6 +167,7 @@ void MapCameraController::Glide(float seconds) {
     const double time = 1 - secondsLeft_ / GLIDE_SECONDS;
     const double eased = time * time * (3 - 2 * time);
     Apply({from_.Position + (to_.Position - from_.Position) * eased, std::lerp(from_.Zoom, to_.Zoom, eased)});
+    moved_();
 }
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPolygonF>
+#include <vector>
 
 #include "platform/frame_loop.h"
 #include "platform/scene/scene.h"
@@ -23,7 +24,8 @@ CameraView DefaultView(const QPolygonF& places, const QPolygonF& front);
 // The closest view that shows all the places in a viewport of that shape.
 CameraView ViewFitting(const QPolygonF& places, QSizeF viewport);
 
-// Pans, zooms and glides a scene's camera, and keeps it over the map.
+// Pans, zooms and glides a scene's camera, and keeps it over the map. The pointer reports far more steps of a gesture
+// than the frame loop draws frames, so they are gathered and the camera takes them all at the next frame.
 class MapCameraController {
 public:
     static constexpr double CLOSEST_ZOOM = 2;
@@ -39,13 +41,24 @@ public:
     void SetZoomLevel(double zoom);
     void MoveCameraSmooth(CameraView destination);
 
+    // Off, it drops the steps of gestures that it has not yet taken.
     void SetEnabled(bool enabled);
     // The ground under the pointer stays under it.
     void Pan(QPointF fromPixel, QPointF toPixel);
     void ZoomBy(double magnification, QPointF pixel);
 
 private:
+    // A pan by some pixels, then a zoom about a pixel.
+    struct Gesture {
+        QPointF PanPixels;
+        double Magnification = 1;
+        QPointF Pivot;
+    };
+
+    void Gather(const Gesture& gesture);
+    void Take(const Gesture& gesture);
     void Apply(CameraView view);
+    void Frame(float seconds);
     void Glide(float seconds);
 
     Scene& scene_;
@@ -56,6 +69,7 @@ private:
     CameraView from_;
     CameraView to_;
     float secondsLeft_ = 0;
+    std::vector<Gesture> gestures_;
     bool enabled_ = true;
 };
 

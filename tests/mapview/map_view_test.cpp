@@ -1,5 +1,7 @@
 #include "mapview/map_view.h"
 
+#include <QTest>
+
 #include "game/orders.h"
 #include "mapview/map_look.h"
 #include "mapview/marker.h"
@@ -77,6 +79,33 @@ TEST_F(MapTest, TheGroundStaysUnderThePointerThroughPanAndZoom) {
     Wheel(pivot, -2);
     EXPECT_GT(View().CameraSize(), 3);
     EXPECT_LT(Distance(PixelOf(border), pivot), 4);
+}
+
+// A mouse reports its moves several times as often as the game draws; each frame then costs as much battery as a
+// whole picture, while the player sees no more of them.
+TEST_F(MapTest, ADragDrawsOneFrameForAllThePointerMovesOfATick) {
+    Show(game).CentreOn(game.At("Front"), 5);
+    const Location& border = game.At("Border");
+    const QPoint start = PixelOf(border).toPoint();
+    int frames = 0;
+    const QObject counting;
+    QObject::connect(&View(), &Scene::Changed, &counting, [&] { ++frames; });
+
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 30; ++step) {
+        QTest::mouseMove(&Window(), start + QPoint{3 * step, 2 * step});
+        Draw();
+    }
+    EXPECT_EQ(frames, 0);
+    StepFrame();
+    Draw();
+    EXPECT_EQ(frames, 1);
+    EXPECT_LT(Distance(PixelOf(border), start + QPoint{90, 60}), 2);
+
+    StepFrame();
+    Draw();
+    EXPECT_EQ(frames, 1) << "a pointer held still draws nothing";
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, start + QPoint{90, 60});
 }
 
 TEST_F(MapTest, GesturesStopAtTheLimitsOfTheMap) {

@@ -114,6 +114,32 @@ TEST_F(SceneTest, TilesMeetWithoutSeamsAtAnyZoom) {
     }
 }
 
+TEST_F(SceneTest, PicturesMadeInAdvanceAreThoseOfTheNextFrameAndLookTheSame) {
+    const QString drawing = Svg("badge", "<rect width='1' height='2' fill='#f80'/><circle cx='1.5' cy='1' r='.4'/>");
+    QImage stripes{8, 4, QImage::Format_ARGB32_Premultiplied};
+    stripes.fill(Qt::transparent);
+    for (int x = 0; x < 8; x += 2) stripes.setPixelColor(x, 1, Qt::cyan);
+    const QString raster = ToQString(Shared().DataFolder / "stripes.png");
+    stripes.save(raster);
+    const auto stage = [&](Scene& shown) {
+        shown.SetCamera({0, 0}, 3.6);
+        shown.Root().Add<Sprite>(drawing, QSizeF{2, 1.3}).SetPosition({-1, 0});
+        shown.Root().Add<Sprite>(drawing).SetTint(QColor{100, 200, 50});
+        shown.Root().Add<Sprite>(PictureCache::SOFT_DOT, QSizeF{0.7, 0.7}).SetPosition({1, 1});
+        shown.Root().Add<Sprite>(raster, QSizeF{1.5, 0.75}).SetPosition({1, -1});
+        shown.Root().Add<Sprite>(drawing).SetPosition({5, 5});  // out of view
+    };
+    Scene onDemand;
+    stage(onDemand);
+    Scene inAdvance;
+    stage(inAdvance);
+
+    inAdvance.PreparePictures();
+    const int made = inAdvance.Pictures().MadeOnDemand();
+    EXPECT_EQ(inAdvance.Render(), onDemand.Render());
+    EXPECT_EQ(inAdvance.Pictures().MadeOnDemand(), made);
+}
+
 TEST_F(SceneTest, ASalvoReleasesItsCountAndReportsWhereEachFalls) {
     Node& launcher = root.Add();
     launcher.SetRotation(90);

@@ -71,6 +71,10 @@ public:
 
     // Delivers pending events, steps two frames and draws.
     void Settle();
+    // Delivers pending events and steps one frame, without drawing.
+    void StepFrame();
+    // Lays out and paints the window as the display would ask for now.
+    void Draw();
     // Lets game time pass, frame by frame, drawing only the last.
     void Advance(float seconds);
     // Steps frames until the condition holds; false if that much game time passes first.
@@ -85,8 +89,6 @@ public:
     void Screenshot(const QString& name);
 
 private:
-    void Draw();
-    void StepFrame();
     QQuickItem* PageThroughLists(const QString& nameOrText);
     [[noreturn]] void GiveUp(const QString& problem);
 };

@@ -37,15 +37,19 @@ void ActionDisplay::PressPlayButton() {
     ticker_.Start();
 }
 
+// The battle is shown from the next frame on, and its pictures are made in the meantime: those of the opening
+// scene too, whose aircraft it launches at once.
 void ActionDisplay::Begin() {
     ResetDisplay();
     replay_ = std::make_unique<Replay>(*script_, scene_, services_, dice_);
+    replay_->Step(0);
+    scene_.PreparePictures();
     ticker_.Start();
-    emit changed();
 }
 
 void ActionDisplay::ResetDisplay() {
     playButton_ = false;
+    shown_ = false;
     replay_.reset();
 }
 
@@ -65,7 +69,8 @@ void ActionDisplay::EndActionDisplay() {
 void ActionDisplay::Step(float seconds) {
     if (playButton_) Begin();
     replay_->Step(std::min(seconds, LONGEST_STEP));
-    if (replay_->IsOver()) SkipActionDisplay();
+    if (replay_->IsOver()) return SkipActionDisplay();
+    if (!std::exchange(shown_, true)) emit changed();
 }
 
 }  // namespace varnholt

@@ -1,6 +1,10 @@
 #include "platform/scene/picture_cache.h"
 
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <map>
 
 #include "platform/folders.h"
 
@@ -38,6 +42,18 @@ void DrawSoftDot(QPainter& painter, QSize pixels) {
     painter.fillRect(QRect{{}, pixels}, glow);
 }
 
+// The drawing is the parsed file, and null for the soft dot.
+QImage Rendered(QSvgRenderer* drawing, QSize pixels) {
+    QImage image = BlankImage(pixels);
+    QPainter painter{&image};
+    if (drawing) {
+        drawing->render(&painter, image.rect());
+    } else {
+        DrawSoftDot(painter, pixels);
+    }
+    return image;
+}
+
 }  // namespace
 
 size_t qHash(const PictureCache::Key& key, size_t seed) {
@@ -58,14 +74,61 @@ QImage PictureCache::Find(const Key& key) const {
 }
 
 QImage PictureCache::Get(const Key& key) {
-    return Get(key, [&] { return Make(key); });
+    if (!listing_ || !key.Pixels.isValid() || images_.contains(key)) return Get(key, [&] { return Make(key); });
+    listed_.push_back(key);
+    return BlankImage(key.Pixels);
 }
 
 QImage PictureCache::Get(const Key& key, const std::function<QImage()>& make) {
     if (const QImage* known = images_.object(key)) return *known;
     QImage image = make();
+    ++made_;
     images_.insert(key, new QImage{image}, image.sizeInBytes());
     return image;
+}
+
+// The file is read anew, as a drawing must not be shared between threads, and handed to the cache's thread.
+PictureCache::Batch PictureCache::MakeAllOf(const QString& source, const std::vector<Key>& keys, QThread* home) {
+    Batch batch{.Source = source};
+    QImage raster;
+    if (!IsVector(source)) {
+        raster = LoadRaster(source);
+    } else if (source != SOFT_DOT) {
+        batch.Drawing = std::make_unique<QSvgRenderer>(AssetPath(source));
+    }
+    for (const Key& key : keys) {
+        QImage image = raster.isNull() ? Rendered(batch.Drawing.get(), key.Pixels)
+                                       : raster.scaled(key.Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        batch.Pictures.emplace_back(key, key.Tint == WHITE ? image : Tinted(image, key.Tint));
+    }
+    if (batch.Drawing) batch.Drawing->moveToThread(home);
+    return batch;
+}
+
+void PictureCache::MakeListed() {
+    listing_ = false;
+    std::map<QString, std::vector<Key>> bySource;
+    for (const Key& key : std::exchange(listed_, {})) {
+        std::vector<Key>& keys = bySource[key.Source];
+        if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+    }
+    for (auto& [source, keys] : bySource) {
+        auto job = std::make_shared<std::packaged_task<Batch()>>(
+            std::bind(MakeAllOf, source, std::move(keys), QThread::currentThread()));
+        coming_.push_back(job->get_future());
+        QThreadPool::globalInstance()->start([job] { (*job)(); });
+    }
+}
+
+void PictureCache::TakeMade() {
+    for (std::future<Batch>& coming : std::exchange(coming_, {})) {
+        Batch batch = coming.get();
+        for (auto& [key, image] : batch.Pictures) {
+            const qsizetype bytes = image.sizeInBytes();
+            images_.insert(key, new QImage{std::move(image)}, bytes);
+        }
+        if (batch.Drawing && !drawings_.contains(batch.Source)) drawings_.insert(batch.Source, batch.Drawing.release());
+    }
 }
 
 QSizeF PictureCache::NaturalSize(const QString& source) {
@@ -79,14 +142,7 @@ QImage PictureCache::Make(const Key& key) {
         if (!key.Pixels.isValid()) return LoadRaster(key.Source);
         return Get({key.Source, {}}).scaled(key.Pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    QImage image = BlankImage(key.Pixels);
-    QPainter painter{&image};
-    if (key.Source == SOFT_DOT) {
-        DrawSoftDot(painter, key.Pixels);
-    } else {
-        Drawing(key.Source).render(&painter, image.rect());
-    }
-    return image;
+    return Rendered(key.Source == SOFT_DOT ? nullptr : &Drawing(key.Source), key.Pixels);
 }
 
 QSvgRenderer& PictureCache::Drawing(const QString& source) {

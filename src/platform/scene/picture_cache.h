@@ -5,6 +5,11 @@
 #include <QImage>
 #include <QSvgRenderer>
 #include <functional>
+#include <future>
+#include <memory>
+#include <vector>
+
+class QThread;
 
 namespace varnholt {
 
@@ -31,6 +36,16 @@ public:
     QImage Get(const Key& key, const std::function<QImage()>& make);
     // Null unless the picture is ready.
     QImage Find(const Key& key) const;
+    // How many pictures have been made at the moment they were asked for.
+    int MadeOnDemand() const { return made_; }
+
+    // While listing, a picture of a file that is not ready is noted rather than made, and a blank one of its size
+    // stands in for it. Pictures made otherwise, such as lettering, are made as usual.
+    void StartListing() { listing_ = true; }
+    // Has the pictures noted since the listing started made in the pool of threads, one file to a thread.
+    void MakeListed();
+    // Waits for the pictures that are being made and keeps them.
+    void TakeMade();
 
     // The size that the file itself states.
     QSizeF NaturalSize(const QString& source);
@@ -40,8 +55,21 @@ private:
     QImage Make(const Key& key);
     QSvgRenderer& Drawing(const QString& source);
 
+    // The pictures of one file, and the file as it was read, to be drawn at other sizes later.
+    struct Batch {
+        QString Source;
+        std::unique_ptr<QSvgRenderer> Drawing;
+        std::vector<std::pair<Key, QImage>> Pictures;
+    };
+
+    static Batch MakeAllOf(const QString& source, const std::vector<Key>& keys, QThread* home);
+
     QCache<Key, QImage> images_;
     QCache<QString, QSvgRenderer> drawings_;
+    int made_ = 0;
+    bool listing_ = false;
+    std::vector<Key> listed_;
+    std::vector<std::future<Batch>> coming_;
 };
 
 size_t qHash(const PictureCache::Key& key, size_t seed = 0);

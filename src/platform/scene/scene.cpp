@@ -71,6 +71,7 @@ void Scene::Invalidate() {
 
 QRect Scene::PrepareFrame() {
     stale_ = false;
+    pictures_.TakeMade();
     root_.FreeDestroyed();
     const std::vector<DrawItem> previous = std::exchange(drawList_, {});
     drawList_.reserve(previous.size());
@@ -108,6 +109,7 @@ QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
 }
 
 void Scene::PaintFrame(QPainter& painter, qint64 sharpeningNanoseconds) {
+    density_ = ScaleX(painter.deviceTransform());
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : ViewRect();
     const auto firstAbove = std::ranges::lower_bound(drawList_, poolOrder_, {}, &DrawItem::Order);
     Sharpening sharpening{.BudgetNanoseconds = sharpeningNanoseconds};
@@ -138,6 +140,21 @@ void Scene::PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> 
         painter.setOpacity(item.Opacity);
         item.Source->Paint(canvas, item.Place);
     }
+}
+
+// Painted on a single pixel, with the pictures listed instead of made.
+void Scene::PreparePictures() {
+    PrepareFrame();
+    QImage pixel{QSize{1, 1} * density_, QImage::Format_ARGB32_Premultiplied};
+    pixel.setDevicePixelRatio(density_);
+    QPainter painter{&pixel};
+    painter.setClipRect(ViewRect());  // what the nodes take to be in view
+    Sharpening unlimited;
+    pictures_.StartListing();
+    PaintItems(painter, ViewRect(), drawList_, unlimited);
+    pictures_.MakeListed();
+    repaintAll_ = true;  // the view has missed the changes that this frame took up
+    Invalidate();
 }
 
 QImage Scene::Render() {

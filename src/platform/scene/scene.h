@@ -59,6 +59,12 @@ public:
     // The picture that a view would show now.
     QImage Render();
 
+    // A view that opens full of new pictures would take several frames' time to make them all in its first frame.
+    // So the pictures that it would show now are found out, and made in the pool of threads in the meantime; the next
+    // frame waits for those that are not ready.
+    void PreparePictures();
+    const PictureCache& Pictures() const { return pictures_; }
+
     // For the view: works out what is visible and returns the pixels that differ from the previous frame.
     QRect PrepareFrame();
     // Some pictures may stay stretched after a zoom; the scene then paints itself again until they are sharp.
@@ -111,6 +117,7 @@ private:
     QPointF cameraPosition_;
     double cameraSize_ = 1;
     QSizeF viewSize_{640, 720};
+    double density_ = 1;  // of the screen that the scene was last painted for
     int poolOrder_ = std::numeric_limits<int>::min();
     unsigned step_ = 0;
     bool stale_ = false;

@@ -76,10 +76,28 @@ TEST_F(ReplayTest, FirstFrameShowsAPreviewOfTheGroundThatIsThenDrawnSharp) {
     }
 }
 
+// Made in its first frame, the pictures of a crowded battle take several frames' time, and the game stalls.
+TEST_F(ReplayTest, TheFirstFrameFindsEveryPictureMadeInAdvance) {
+    StagedBattle battle;
+    StageHugeBattle(battle);
+    const PictureCache& pictures = Display.BattleScene()->Pictures();
+    for (const QSize screen : {QSize{1280, 720}, QSize{720, 1280}}) {
+        Resize(screen.width(), screen.height());
+        Play(battle);
+        const int made = pictures.MadeOnDemand();
+        StepFrame();
+        Draw();
+        EXPECT_TRUE(IsShown("Skip"));
+        EXPECT_EQ(pictures.MadeOnDemand(), made) << screen.width() << " x " << screen.height();
+        EXPECT_EQ(Count(Field().Aircraft), 16) << "the opening scene's aircraft are there at once";
+    }
+}
+
 TEST_F(ReplayTest, PlayButtonShowsTheLastBattleAgain) {
     Display.PressPlayButton();
     EXPECT_FALSE(Shared().Frames.IsTicking()) << "there has been none";
     Play(StagedBattle{});
+    StepFrame();
     Click("Skip");
     Display.PressPlayButton();
     Shared().Frames.Step();
@@ -90,6 +108,8 @@ TEST_F(ReplayTest, SkipEndsItWithItsSoundsAndLeavesNothingForTheNext) {
     StagedBattle battle;
     StageHugeBattle(battle);
     Play(battle);
+    EXPECT_FALSE(IsShown("Skip")) << "until the next frame";
+    StepFrame();
     EXPECT_EQ(TextOf("ActionDisplayTitle"), "Front");
     // In the middle of a move of the camera, with scenes still to come.
     ASSERT_TRUE(Sees([&] { return Display.Current()->CurrentScene() == ReplayScene::Surface; }));
