@@ -129,7 +129,9 @@ TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
     const QPointF middle = QRectF{{}, View().ViewSize()}.center();
     for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
         zoom = View().CameraSize();
+        // The camera takes the wheel's steps at the next tick of the frame loop.
         emit View().Wheeled(-0.5, middle);
+        StepFrame();
     }
     EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
 }
