@@ -17,6 +17,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::string_view_literals;
 
 constexpr std::string_view PLACES = R"([
   {"Name": "Harbour", "Latitude": 22, "Longitude": 120, "Ocean": false, "LandLocked": false, "Size": 40,
@@ -136,6 +137,7 @@ TEST_F(TheatreFiles, AFaultIsRefusedWithItsFileAndEntry) {
         {SKIRMISH_FILE, "\"Naval\"",       "\"Navel\"",        R"(Settings: unknown key "Navel")"},
         {SKIRMISH_FILE, "1950",            "\"1950\"",         "StartYear: expected a whole number"},
         {SKIRMISH_FILE, "1950,",           "1950",             "line 3"},
+        {PLACES_FILE,   "9}\n]",           "9}\n]\0garbage"sv, "a NUL byte"},
     };
     // clang-format on
     for (const Fault& fault : FAULTS) {

@@ -16,6 +16,9 @@ Entry::Entry(std::shared_ptr<const json> value, std::string where)
 Entry Entry::FromFile(const std::filesystem::path& file) {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw TheatreError(fmt::format("{}: cannot be read", file.string()));
+    // The parser takes a NUL for the end of the text, and would let whatever follows it pass.
+    if (const std::size_t nul = text->find('\0'); nul != std::string::npos)
+        throw TheatreError(fmt::format("{}: a NUL byte at byte {}, which no JSON text holds", file.string(), nul + 1));
     try {
         return {std::make_shared<const json>(json::parse(*text)), file.string()};
     } catch (const json::exception& error) {
