@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
             "The game's maps cannot be read", QString::fromStdString(error.what()) +
                                                   "\n\nThe game's files are missing or damaged. Installing it again "
                                                   "should mend this.");
-        QGuiApplication::exec();
+        // Without its window there would be nothing to close, and the game would never end.
+        if (!message->rootObjects().isEmpty()) QGuiApplication::exec();
         return EXIT_FAILURE;
     }
 }
