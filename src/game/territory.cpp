@@ -58,6 +58,8 @@ void ExplainCapture(GameLogic& game, const Location& place, AAR& report) {
     std::vector<std::string> standing;
     for (const Division& division : game.uman.dvn) {
         if (division.Location != &place || division.Team != place.Team || CameByOwnOrder(division, place)) continue;
+        // A division that lost its last men this turn is still on the books, but takes nothing.
+        if (division.Strength <= 0) continue;
         const auto arrival = game.Arrivals.find(&division);
         if (arrival == game.Arrivals.end() || arrival->second.Place != &place) {
             standing.push_back(division.Name);

@@ -161,5 +161,16 @@ TEST(Capture, TroopsThatFoughtForThePlaceNeedNoWordOfHavingBeenThere) {
                                                             Not(testing::Contains(HasSubstr("without defenders")))));
 }
 
+// Bombers can leave a division with no men before the turn's captures are counted.
+TEST(Capture, ADivisionWithNoMenLeftIsNotNamedAmongThoseWhoTookThePlace) {
+    SmallGame game;
+    game.PlaceDivision("Front", NORTH_KOREA).Name = "Stay-behind";
+    game.PlaceDivision("Front", NORTH_KOREA, 0).Name = "Bombed-out";
+    UpdateBaseOwnership(game);
+    ASSERT_EQ(game.At("Front").Team, AXIS);
+    EXPECT_THAT(game.ReportAt("Front").HistoryString,
+                testing::Contains("Stay-behind takes Front, which is left without defenders"));
+}
+
 }  // namespace
 }  // namespace varnholt

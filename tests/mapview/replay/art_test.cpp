@@ -26,8 +26,12 @@ bool IsDrawn(const LandArt& art) {
 
 TEST(ReplayArt, EveryTableRowHasItsPicture) {
     ASSERT_EQ(Art().AircraftCount(), Count(AircraftTable()));
-    for (const auto& type : AircraftTable())
-        EXPECT_TRUE(AllExist(Art().Aircraft(type.DictionaryIndex).File)) << type.Name;
+    for (const auto& type : AircraftTable()) {
+        const AircraftArt& art = Art().Aircraft(type.DictionaryIndex);
+        EXPECT_TRUE(AllExist(art.File)) << type.Name;
+        // A desert camouflage is optional, but one that is named must be there.
+        for (const QString& desert : art.Desert) EXPECT_TRUE(desert.isEmpty() || Exists(desert)) << type.Name;
+    }
     ASSERT_EQ(Art().ShipCount(), Count(WarshipTable()));
     for (const auto& type : WarshipTable()) EXPECT_TRUE(AllExist(Art().Ship(type.DictionaryIndex).File)) << type.Name;
     for (const VehicleType& type : VehicleTable()) {
