@@ -14,57 +14,10 @@ constexpr double SURVEY_STEP = 0.04;
 // A line that crosses an islet or clips a headland would leave a mere blot.
 constexpr double SHORTEST_PIECE = 0.2;
 
-// Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two. Worked out along
-// the rows, a stretch of land at a time, each joined to those it touches in the row above.
+// Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two.
 std::vector<int> NumberLandmasses(const QImage& land) {
-    struct Stretch {
-        int Row;
-        int Left;
-        int End;
-    };
-    std::vector<Stretch> stretches;
-    std::vector<int> joinedTo;  // Leads, through lower numbers, to the first stretch of its land mass.
-    const auto first = [&](int stretch) {
-        while (joinedTo[stretch] != stretch) stretch = joinedTo[stretch] = joinedTo[joinedTo[stretch]];
-        return stretch;
-    };
-    int above = 0;
-    int aboveEnd = 0;
-    for (int y = 0; y < land.height(); ++y) {
-        const uchar* row = land.constScanLine(y);
-        const int rowStart = Count(stretches);
-        for (int x = 0; x < land.width();) {
-            if (row[x] <= 127) {
-                ++x;
-                continue;
-            }
-            const int left = x;
-            while (x < land.width() && row[x] > 127) ++x;
-            const int stretch = Count(stretches);
-            stretches.push_back({y, left, x});
-            joinedTo.push_back(stretch);
-            while (above < aboveEnd && stretches[above].End <= left) ++above;
-            for (int touching = above; touching < aboveEnd && stretches[touching].Left < x; ++touching) {
-                const int one = first(touching);
-                const int other = first(stretch);
-                joinedTo[std::max(one, other)] = std::min(one, other);
-            }
-        }
-        above = rowStart;
-        aboveEnd = Count(stretches);
-    }
-
-    std::vector<int> numbers(static_cast<std::size_t>(land.width()) * land.height(), LandMask::SEA);
-    std::vector<int> landmasses(stretches.size());
-    int count = 0;
-    for (int stretch = 0; stretch < Count(stretches); ++stretch) {
-        const int lead = first(stretch);
-        landmasses[stretch] = lead == stretch ? count++ : landmasses[lead];
-        const Stretch& at = stretches[stretch];
-        std::fill_n(numbers.begin() + static_cast<std::ptrdiff_t>(at.Row) * land.width() + at.Left, at.End - at.Left,
-                    landmasses[stretch]);
-    }
-    return numbers;
+    return NumberPatches(land.size(), [&](int x, int y) { return land.constScanLine(y)[x] > 127 ? 0 : LandMask::SEA; })
+        .Numbers;
 }
 
 }  // namespace
