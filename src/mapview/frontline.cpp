@@ -320,11 +320,12 @@ void VoronoiRegions::PaintTint() {
         }
     }
     QImage image = BlankImage(cover_.size());
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int* owners = owners_.data() + static_cast<std::size_t>(y) * image.width();
-        for (int x = 0; x < image.width(); ++x) {
+        const int* owners = owners_.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
             if (owners[x] == NO_OWNER) continue;
             const Side team = holdings_[owners[x]].Team;
             if (team != NO_SIDE) texels[x] = shades[team][qAlpha(cover[x])];

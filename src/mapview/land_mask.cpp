@@ -16,7 +16,9 @@ constexpr double SHORTEST_PIECE = 0.2;
 
 // Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two.
 std::vector<int> NumberLandmasses(const QImage& land) {
-    return NumberPatches(land.size(), [&](int x, int y) { return land.constScanLine(y)[x] > 127 ? 0 : LandMask::SEA; })
+    const uchar* pixels = land.constBits();
+    const qsizetype row = land.bytesPerLine();
+    return NumberPatches(land.size(), [&](int x, int y) { return pixels[y * row + x] > 127 ? 0 : LandMask::SEA; })
         .Numbers;
 }
 
@@ -77,16 +79,20 @@ int LandMask::LandmassAt(QPointF position) const {
 
 std::vector<int> LandMask::LandmassesOver(const QRectF& area, QSize grid) const {
     const QTransform fromGrid = ToImage(area, grid).inverted();
-    std::vector<int> columns;
-    for (int x = 0; x < grid.width(); ++x) columns.push_back(PixelOf(fromGrid.map(QPointF{x + 0.5, 0})).x());
+    const int width = land_.width();
+    // The columns of the grid that lie on the picture, and the column of the picture under each.
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 0; x < grid.width(); ++x) {
+        const int column = PixelOf(fromGrid.map(QPointF{x + 0.5, 0})).x();
+        if (column >= 0 && column < width) columns.emplace_back(x, column);
+    }
     std::vector<int> found(static_cast<std::size_t>(grid.width()) * grid.height(), SEA);
     for (int y = 0; y < grid.height(); ++y) {
         const int row = PixelOf(fromGrid.map(QPointF{0, y + 0.5})).y();
         if (row < 0 || row >= land_.height()) continue;
-        const int* landmasses = landmasses_->data() + static_cast<std::size_t>(row) * land_.width();
-        for (int x = 0; x < grid.width(); ++x) {
-            if (columns[x] >= 0 && columns[x] < land_.width()) found[y * grid.width() + x] = landmasses[columns[x]];
-        }
+        const int* landmasses = landmasses_->data() + static_cast<std::size_t>(row) * width;
+        int* cells = found.data() + static_cast<std::size_t>(y) * grid.width();
+        for (const auto& [x, column] : columns) cells[x] = landmasses[column];
     }
     return found;
 }
