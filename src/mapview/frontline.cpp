@@ -6,7 +6,6 @@
 #include <cmath>
 #include <map>
 #include <numeric>
-#include <set>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -199,14 +198,16 @@ void VoronoiRegions::DivideTheLand() {
         const int owner = NearestTo(ground, landmass, box, allCells);
         ground.ForEachOf(landmass, box, [&](int texel) { owners_[texel] = owner; });
     }
-    std::set<int> placed;
-    for (const auto& [landmass, sites] : standing) placed.insert(landmass);
+    std::vector<bool> placed(extents.empty() ? 0 : extents.rbegin()->first + 1);
+    for (const auto& [landmass, sites] : standing) {
+        if (landmass < Count(placed)) placed[landmass] = true;
+    }
     HandOverStrays(ground, placed);
 }
 
 // A cell may reach across a bay onto the far shore, which is nearer to its place as the crow flies but not by land.
 // Each such stretch goes to the territory that it borders most, and no border is drawn round it.
-void VoronoiRegions::HandOverStrays(const Texels& ground, const std::set<int>& placed) {
+void VoronoiRegions::HandOverStrays(const Texels& ground, const std::vector<bool>& placed) {
     const int width = ground.Width;
     const int height = Count(owners_) / std::max(width, 1);
     const auto besides = [&](int texel) {
@@ -215,29 +216,14 @@ void VoronoiRegions::HandOverStrays(const Texels& ground, const std::set<int>& p
                           texel + width < Count(owners_) ? texel + width : -1};
     };
     // Stretches of texels that touch by a side and have one owner.
-    std::vector<int> stretchOf(owners_.size(), -1);
-    std::vector<int> pending;
-    int count = 0;
-    for (int start = 0; start < Count(owners_); ++start) {
-        if (owners_[start] == NO_OWNER || stretchOf[start] != -1) continue;
-        stretchOf[start] = count;
-        pending.push_back(start);
-        while (!pending.empty()) {
-            const int texel = pending.back();
-            pending.pop_back();
-            for (const int beside : besides(texel)) {
-                if (beside < 0 || stretchOf[beside] != -1 || owners_[beside] != owners_[texel]) continue;
-                stretchOf[beside] = count;
-                pending.push_back(beside);
-            }
-        }
-        ++count;
-    }
+    const auto [stretchOf, count] =
+        NumberPatches({width, height}, [&](int x, int y) { return owners_[static_cast<std::size_t>(y) * width + x]; });
 
     // A place's home is the stretch of its own that lies nearest to it. An island's owner has no place there.
     std::vector<bool> home(count, false);
     for (int i = 0; i < Count(owners_); ++i) {
-        if (owners_[i] != NO_OWNER && !placed.contains(ground.Landmasses[i])) home[stretchOf[i]] = true;
+        const int landmass = ground.Landmasses[i];
+        if (owners_[i] != NO_OWNER && !placed[landmass]) home[stretchOf[i]] = true;
     }
     const QTransform toTexture = ToImage(area_, cover_.size());
     const int reach = CeilToInt(HARBOUR_REACH * toTexture.m11());
@@ -334,11 +320,12 @@ void VoronoiRegions::PaintTint() {
         }
     }
     QImage image = BlankImage(cover_.size());
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int* owners = owners_.data() + static_cast<std::size_t>(y) * image.width();
-        for (int x = 0; x < image.width(); ++x) {
+        const int* owners = owners_.data() + static_cast<std::size_t>(y) * width;
+        for (int x = 0; x < width; ++x) {
             if (owners[x] == NO_OWNER) continue;
             const Side team = holdings_[owners[x]].Team;
             if (team != NO_SIDE) texels[x] = shades[team][qAlpha(cover[x])];

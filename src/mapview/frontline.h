@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <set>
 
 #include "mapview/forces.h"
 #include "mapview/land_mask.h"
@@ -54,8 +53,8 @@ private:
 
     void MeasureFade(const QRectF& places);
     void DivideTheLand();
-    // The land masses in `placed` have places on them.
-    void HandOverStrays(const Texels& ground, const std::set<int>& placed);
+    // The land masses marked in `placed` have places on them.
+    void HandOverStrays(const Texels& ground, const std::vector<bool>& placed);
     // The pieces of the line that do not run round ground handed over.
     std::vector<QLineF> ClearOfStrays(const QLineF& line) const;
     // The site nearest to any part of the land mass, which lies within the box. The cells are those of all the sites.

@@ -14,57 +14,12 @@ constexpr double SURVEY_STEP = 0.04;
 // A line that crosses an islet or clips a headland would leave a mere blot.
 constexpr double SHORTEST_PIECE = 0.2;
 
-// Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two. Worked out along
-// the rows, a stretch of land at a time, each joined to those it touches in the row above.
+// Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two.
 std::vector<int> NumberLandmasses(const QImage& land) {
-    struct Stretch {
-        int Row;
-        int Left;
-        int End;
-    };
-    std::vector<Stretch> stretches;
-    std::vector<int> joinedTo;  // Leads, through lower numbers, to the first stretch of its land mass.
-    const auto first = [&](int stretch) {
-        while (joinedTo[stretch] != stretch) stretch = joinedTo[stretch] = joinedTo[joinedTo[stretch]];
-        return stretch;
-    };
-    int above = 0;
-    int aboveEnd = 0;
-    for (int y = 0; y < land.height(); ++y) {
-        const uchar* row = land.constScanLine(y);
-        const int rowStart = Count(stretches);
-        for (int x = 0; x < land.width();) {
-            if (row[x] <= 127) {
-                ++x;
-                continue;
-            }
-            const int left = x;
-            while (x < land.width() && row[x] > 127) ++x;
-            const int stretch = Count(stretches);
-            stretches.push_back({y, left, x});
-            joinedTo.push_back(stretch);
-            while (above < aboveEnd && stretches[above].End <= left) ++above;
-            for (int touching = above; touching < aboveEnd && stretches[touching].Left < x; ++touching) {
-                const int one = first(touching);
-                const int other = first(stretch);
-                joinedTo[std::max(one, other)] = std::min(one, other);
-            }
-        }
-        above = rowStart;
-        aboveEnd = Count(stretches);
-    }
-
-    std::vector<int> numbers(static_cast<std::size_t>(land.width()) * land.height(), LandMask::SEA);
-    std::vector<int> landmasses(stretches.size());
-    int count = 0;
-    for (int stretch = 0; stretch < Count(stretches); ++stretch) {
-        const int lead = first(stretch);
-        landmasses[stretch] = lead == stretch ? count++ : landmasses[lead];
-        const Stretch& at = stretches[stretch];
-        std::fill_n(numbers.begin() + static_cast<std::ptrdiff_t>(at.Row) * land.width() + at.Left, at.End - at.Left,
-                    landmasses[stretch]);
-    }
-    return numbers;
+    const uchar* pixels = land.constBits();
+    const qsizetype row = land.bytesPerLine();
+    return NumberPatches(land.size(), [&](int x, int y) { return pixels[y * row + x] > 127 ? 0 : LandMask::SEA; })
+        .Numbers;
 }
 
 }  // namespace
@@ -124,16 +79,20 @@ int LandMask::LandmassAt(QPointF position) const {
 
 std::vector<int> LandMask::LandmassesOver(const QRectF& area, QSize grid) const {
     const QTransform fromGrid = ToImage(area, grid).inverted();
-    std::vector<int> columns;
-    for (int x = 0; x < grid.width(); ++x) columns.push_back(PixelOf(fromGrid.map(QPointF{x + 0.5, 0})).x());
+    const int width = land_.width();
+    // The columns of the grid that lie on the picture, and the column of the picture under each.
+    std::vector<std::pair<int, int>> columns;
+    for (int x = 0; x < grid.width(); ++x) {
+        const int column = PixelOf(fromGrid.map(QPointF{x + 0.5, 0})).x();
+        if (column >= 0 && column < width) columns.emplace_back(x, column);
+    }
     std::vector<int> found(static_cast<std::size_t>(grid.width()) * grid.height(), SEA);
     for (int y = 0; y < grid.height(); ++y) {
         const int row = PixelOf(fromGrid.map(QPointF{0, y + 0.5})).y();
         if (row < 0 || row >= land_.height()) continue;
-        const int* landmasses = landmasses_->data() + static_cast<std::size_t>(row) * land_.width();
-        for (int x = 0; x < grid.width(); ++x) {
-            if (columns[x] >= 0 && columns[x] < land_.width()) found[y * grid.width() + x] = landmasses[columns[x]];
-        }
+        const int* landmasses = landmasses_->data() + static_cast<std::size_t>(row) * width;
+        int* cells = found.data() + static_cast<std::size_t>(y) * grid.width();
+        for (const auto& [x, column] : columns) cells[x] = landmasses[column];
     }
     return found;
 }

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QLineF>
+#include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "base/numbers.h"
 
 namespace varnholt {
 
@@ -40,6 +43,64 @@ private:
     // Row by row, as the picture. Shared, as the copies of a mask never change.
     std::shared_ptr<const std::vector<int>> landmasses_;
 };
+
+// The cells of a grid that touch by a side and have the same value, of 0 or more, make one patch.
+struct Patches {
+    // Of each cell row by row, counted from 0 in the order in which the patches begin; -1 where the value is below 0.
+    std::vector<int> Numbers;
+    int Count = 0;
+};
+
+// `valueAt(x, y)` gives the value of a cell. Worked out along the rows, a stretch of one value at a time, each joined
+// to those of its value that it touches in the row above, so that a large grid costs little.
+Patches NumberPatches(QSize grid, const auto& valueAt) {
+    struct Stretch {
+        int Row;
+        int Left;
+        int End;
+        int Value;
+    };
+    std::vector<Stretch> stretches;
+    std::vector<int> joinedTo;  // Leads, through lower numbers, to the first stretch of its patch.
+    const auto first = [&](int stretch) {
+        while (joinedTo[stretch] != stretch) stretch = joinedTo[stretch] = joinedTo[joinedTo[stretch]];
+        return stretch;
+    };
+    int above = 0;
+    int aboveEnd = 0;
+    for (int y = 0; y < grid.height(); ++y) {
+        const int rowStart = Count(stretches);
+        for (int x = 0; x < grid.width();) {
+            const int value = valueAt(x, y);
+            const int left = x++;
+            while (x < grid.width() && valueAt(x, y) == value) ++x;
+            if (value < 0) continue;
+            const int stretch = Count(stretches);
+            stretches.push_back({y, left, x, value});
+            joinedTo.push_back(stretch);
+            while (above < aboveEnd && stretches[above].End <= left) ++above;
+            for (int touching = above; touching < aboveEnd && stretches[touching].Left < x; ++touching) {
+                if (stretches[touching].Value != value) continue;
+                const int one = first(touching);
+                const int other = first(stretch);
+                joinedTo[std::max(one, other)] = std::min(one, other);
+            }
+        }
+        above = rowStart;
+        aboveEnd = Count(stretches);
+    }
+
+    Patches patches{std::vector<int>(static_cast<std::size_t>(grid.width()) * grid.height(), -1)};
+    std::vector<int> numbers(stretches.size());
+    for (int stretch = 0; stretch < Count(stretches); ++stretch) {
+        const int lead = first(stretch);
+        numbers[stretch] = lead == stretch ? patches.Count++ : numbers[lead];
+        const Stretch& at = stretches[stretch];
+        std::fill_n(patches.Numbers.begin() + static_cast<std::ptrdiff_t>(at.Row) * grid.width() + at.Left,
+                    at.End - at.Left, numbers[stretch]);
+    }
+    return patches;
+}
 
 // From map units to the pixels of an image that covers the area, north up.
 QTransform ToImage(const QRectF& area, QSize pixels);

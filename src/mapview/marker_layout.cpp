@@ -248,6 +248,22 @@ public:
         PlaceName(entry, Need::WHERE_THERE_IS_ROOM);
     }
 
+    // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
+    // looking at a place moves nothing that already stood well.
+    void Keep(Entry& entry, Room kind) {
+        const MarkerLayout& before = entry.Marker->Layout();
+        const bool forces = kind == FORCES;
+        if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
+        const QRectF& box = forces ? before.Forces : before.Name;
+        const QSizeF size =
+            forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
+        if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
+        const QRectF onMap = box.translated(entry.Centre);
+        if (!room_.IsFree(onMap, ANYTHING) || !room_.IsNearest(entry.Centre, onMap, forces)) return;
+        (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
+        Take(entry, box, kind);
+    }
+
     void PlaceName(Entry& entry, Need need) {
         if (!entry.Layout.Name.isNull()) return;
         if (need != Need::FOREMOST) {
@@ -347,10 +363,16 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (const bool names : {false, true}) {
         for (const LocationMarker* marker : foremost) {
             Entry* entry = entryOf.value(marker);
-            if (entry) entry->Foremost = true;
-            // The selected place's counters are drawn even where they must stray: its ring shows whose they are.
-            if (entry && !names) planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
-            if (entry && names && showNames) planner.PlaceName(*entry, Need::FOREMOST);
+            if (!entry) continue;
+            entry->Foremost = true;
+            if (!names) {
+                planner.Keep(*entry, FORCES);
+                // The selected place's counters are drawn even where they must stray: its ring shows whose they are.
+                planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
+            } else if (showNames) {
+                planner.Keep(*entry, NAMES);
+                planner.PlaceName(*entry, Need::FOREMOST);
+            }
         }
     }
 

@@ -12,7 +12,8 @@ namespace varnholt {
 // How large icons and lines are at this spread: 1 from close by.
 double DetailScale(double spread);
 
-// What the player is looking at: its names are never left out, and its counters come before all others.
+// What the player is looking at: its names are never left out, and its counters come before all others. What of it
+// stood clear in the last layout at the same spread stays where it was, so that a click moves nothing that was well.
 struct MarkerFocus {
     const LocationMarker* Selected = nullptr;
     // Where the orders on the map leave from and go to, and their arrows in map units.

@@ -2,6 +2,9 @@
 // own place, and each counter carries its size mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "data/tables.h"
 #include "data/theatre/theatre.h"
 #include "game/orders.h"
@@ -177,6 +180,41 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
             const auto under = [&](int step) { return !forces.isNull() && forces.contains(shaft.pointAt(step / 8.0)); };
             EXPECT_FALSE(std::ranges::any_of(std::views::iota(0, 9), under))
                 << "the arrow lies under " << NameOf(*marker) << "'s counters at zoom " << zoom;
+        }
+    }
+}
+
+// A click on a place whose name and counters stand clear already only rings it: nothing on the map moves, at the
+// opening view and from close by.
+TEST_F(LaidOutMap, SelectingAPlaceThatStandsClearMovesNothing) {
+    for (const char* key : {"Korea1950", "Vietnam1965"}) {
+        MapView& map = Open(key);
+        const auto placed = [&] {
+            std::vector<std::pair<QRectF, QRectF>> parts;
+            for (const LocationMarker* marker : Markers())
+                parts.emplace_back(marker->Placed().Name, marker->Placed().Forces);
+            return parts;
+        };
+        for (const double zoom : {map.View().Zoom, 4.0}) {
+            int looked = 0;
+            for (const Location& place : game->lman) {
+                map.SetHighlight(nullptr);
+                map.CentreOn(place, zoom);
+                const std::vector<std::pair<QRectF, QRectF>> before = placed();
+                const auto& [name, forces] = before[place.LocationManagerIndex];
+                if (name.isNull() || forces.isNull()) continue;
+                ++looked;
+                map.SetHighlight(&place);
+                const std::vector<std::pair<QRectF, QRectF>> after = placed();
+                std::vector<std::string> moved;
+                for (const Location& other : game->lman) {
+                    const int i = other.LocationManagerIndex;
+                    if (after[i] != before[i]) moved.push_back(other.Name);
+                }
+                EXPECT_TRUE(moved.empty()) << key << ": selecting " << place.Name << " at zoom " << zoom << " moves "
+                                           << fmt::format("{}", fmt::join(moved, ", "));
+            }
+            EXPECT_GT(looked, 20) << key << " at zoom " << zoom;
         }
     }
 }
