@@ -11,6 +11,13 @@ if(VARNHOLT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # The leak checker misreads the thread-local data of a library that is loaded after the program has started, and
+    # Qt loads the one that reads the map's tiles only when the first tile is drawn. Loaded with the program, that
+    # library keeps its data with the program's own.
+    find_library(JPEG_RUNTIME NAMES libjpeg.so.62 jpeg)
+    if(JPEG_RUNTIME)
+        add_link_options(LINKER:--push-state,--no-as-needed ${JPEG_RUNTIME} LINKER:--pop-state)
+    endif()
 endif()
 
 if(VARNHOLT_FUZZ)
