@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "screen/game_screen_test.h"
@@ -129,6 +131,59 @@ TEST_P(LayoutTest, ATickAtTheEndOfALongListMovesAndCoversNoRow) {
     }
     EXPECT_EQ(Screen().Base()->Units()->Ticked().size(), 2u);
     Inspect("long_list");
+}
+
+QList<QRectF> RowPlaces(const QList<QQuickItem*>& rows) {
+    QList<QRectF> places;
+    for (const QQuickItem* row : rows) places << SceneArea(*row);
+    std::ranges::sort(places, {}, &QRectF::y);
+    return places;
+}
+
+// The orders keep room for the most buttons that a tick in the open list can bring up, and for no more: plain infantry
+// take two orders and keep one row of buttons, so that more of the list stays in sight; fighters take six and keep two.
+// Whatever is ticked or unticked, the bar and the rows stay where they were.
+TEST_P(LayoutTest, TheOrdersKeepRoomForTheMostThatTheListCanTake) {
+    OpenCampaign({.Campaign = "InchonLanding"});
+    ClickBase("Fukuoka");
+    QList<qreal> heights;
+    qreal rowPitch = 0;
+    for (const auto& [tab, expectedRows] : {std::pair{"groundTab", 1}, {"airTab", 2}}) {
+        SCOPED_TRACE(tab);
+        Click(tab);
+        const QRectF tray = SceneArea(Find("orderTray"));
+        const QRectF view = SceneArea(Find("unitList"));
+        const QList<QRectF> places = RowPlaces(FindAll("unitRow"));
+        QList<QRectF> inSight = places;
+        inSight.removeIf([&](const QRectF& row) { return !view.contains(row); });
+        ASSERT_FALSE(inSight.empty());
+        const auto expectUnmoved = [&](const char* moment) {
+            EXPECT_EQ(SceneArea(Find("orderTray")), tray) << moment;
+            EXPECT_EQ(RowPlaces(FindAll("unitRow")), places) << moment;
+        };
+
+        std::set<qreal> mostLines;
+        for (const QRectF& row : inSight) {
+            Click(row.center());
+            ASSERT_EQ(State().mode, ScreenState::MODE_SELECT);
+            expectUnmoved("ticked");
+            std::set<qreal> lines;
+            for (const QQuickItem* button : Find("orderButtons").childItems()) {
+                if (!button->isVisible() || !button->inherits("QQuickAbstractButton")) continue;
+                const QRectF area = SceneArea(*button);
+                EXPECT_TRUE(tray.contains(area)) << button->property("text").toString().toStdString();
+                lines.insert(area.y());
+            }
+            if (lines.size() > mostLines.size()) mostLines = lines;
+            Click(row.center());
+            expectUnmoved("unticked");
+        }
+        EXPECT_EQ(Count(mostLines), expectedRows);
+        if (mostLines.size() > 1) rowPitch = *std::next(mostLines.begin()) - *mostLines.begin();
+        heights << tray.height();
+    }
+    // Both hold their buttons, so the infantry's keeps no room for a row that no tick of theirs brings up.
+    EXPECT_EQ(heights[1] - heights[0], rowPitch) << "the fighters' orders are one row of buttons taller";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,

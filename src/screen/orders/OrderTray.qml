@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Varnholt.Platform
 import Varnholt.Screen
 
-// The ticked units summed up, over the orders that they can be given or the one that is being aimed. It is as tall as
-// the most that it can hold, whatever is ticked, so that what lies above it never moves.
+// The ticked units summed up, over the orders that they can be given or the one that is being aimed. It keeps room for
+// the most buttons that any ticks in the open list can bring up, so that a tick never moves what lies above it, and a
+// list whose units take few orders keeps more of its rows in sight.
 Panel {
     id: tray
 
@@ -17,8 +18,8 @@ Panel {
     readonly property bool atSea: game.tab === ScreenState.TAB_SEA
     // Upright, the list above needs the room more: the summary scrolls after two lines.
     readonly property int summaryHeight: Theme.px(ScreenLayout.portrait ? 44 : 66)
-    // No tab offers more orders than two rows of buttons hold.
-    readonly property int buttonRows: 2
+    readonly property int buttonColumns: 4
+    readonly property int buttonRows: Math.ceil(orders.mostButtons / buttonColumns)
 
     component TrayButton: Button {
         Layout.fillWidth: true
@@ -54,7 +55,7 @@ Panel {
         GridLayout {
             objectName: "orderButtons"
             visible: tray.ticked && !tray.aiming
-            columns: 4
+            columns: tray.buttonColumns
             columnSpacing: Theme.gapSmall
             rowSpacing: Theme.gapSmall
 

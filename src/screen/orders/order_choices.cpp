@@ -155,6 +155,14 @@ std::vector<OrderType> OfferedOrders(const GameLogic& game, Selection units) {
     return NavalOrders(game, units);
 }
 
+// Divisions and squadrons are offered only what all of them can do, so one of them alone gets the most; a fleet gets
+// whatever any of its ships can do, so all of them together get the most.
+std::size_t MostOffered(const GameLogic& game, Selection units) {
+    std::size_t most = OfferedOrders(game, units).size();
+    for (Unit* const& unit : units) most = std::max(most, OfferedOrders(game, Selection{&unit, 1}).size());
+    return most;
+}
+
 std::string SummariseSelection(Selection units) {
     return SummariseDivisions(units) + SummariseSquadrons(units) + SummariseTaskForces(units);
 }

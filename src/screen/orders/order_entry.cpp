@@ -44,9 +44,13 @@ QVariantList ButtonsFor(const std::vector<OrderType>& orders) {
     return ToModel(buttons);
 }
 
+// Split and Merge, beside the orders of a fleet.
+constexpr int REGROUPING_BUTTONS = 2;
+
 }  // namespace
 
 OrderEntry::OrderEntry(const ScreenContext& screen, BasePanel& base) : screen_{screen}, base_{base} {
+    connect(base.Units(), &UnitListModel::modelReset, this, &OrderEntry::UpdateMostButtons);
     connect(base.Units(), &UnitListModel::TicksChanged, this, &OrderEntry::UpdateSelected);
 }
 
@@ -101,6 +105,17 @@ void OrderEntry::UpdateSelected() {
     ShowRangeCircles();
     emit changed();
     emit screen_.state.changed();
+}
+
+void OrderEntry::UpdateMostButtons() {
+    std::vector<Unit*> units;
+    for (const UnitMenuItem& row : base_.Units()->Rows()) {
+        if (row.Unit != nullptr && row.Tickable) units.push_back(row.Unit);
+    }
+    units = Commanded(std::move(units));
+    const int regrouping = screen_.state.tab == ScreenState::TAB_SEA && !units.empty() ? REGROUPING_BUTTONS : 0;
+    mostButtons_ = static_cast<int>(MostOffered(screen_.game, units)) + regrouping;
+    emit listChanged();
 }
 
 void OrderEntry::ShowRangeCircles() {

@@ -28,6 +28,9 @@ class OrderEntry : public QObject {
     Q_PROPERTY(QString orderText READ OrderText NOTIFY changed)
     Q_PROPERTY(QVariantList buttons MEMBER buttons_ NOTIFY changed)
     Q_PROPERTY(bool canMerge MEMBER canMerge_ NOTIFY changed)
+    // The most buttons that any ticks in the open list can bring up. It follows the list, never a tick, so that the
+    // orders can keep room for them all.
+    Q_PROPERTY(int mostButtons MEMBER mostButtons_ NOTIFY listChanged)
 
 public:
     OrderEntry(const ScreenContext& screen, BasePanel& base);
@@ -47,9 +50,11 @@ public:
 
 signals:
     void changed();
+    void listChanged();
 
 private:
     void UpdateSelected();
+    void UpdateMostButtons();
     void ShowRangeCircles();
     std::vector<Unit*> TickedBySlot() const;
     std::vector<Unit*> Commanded(std::vector<Unit*> units) const;
@@ -62,6 +67,7 @@ private:
     QString selectedUnitText_;
     QVariantList buttons_;
     bool canMerge_ = false;
+    int mostButtons_ = 0;
 };
 
 }  // namespace varnholt
