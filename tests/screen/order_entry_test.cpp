@@ -249,6 +249,18 @@ TEST_F(Orders, AlliesAndEnemiesCanBeTickedButTakeNoOrders) {
     EXPECT_EQ(enemy.Order, nullptr);
 }
 
+TEST_F(Orders, AListOfUnitsThatTakeNoOrdersDoesNotAskForATick) {
+    Small->start.PlayerNation[0] = US;
+    Troops("Rifles", RIFLES);
+    Troops("Ally", RIFLES, "South", SOUTH_KOREA);
+    OpenSmallGame();
+    for (const auto& [place, hint] :
+         {std::pair{"Front", "Tick a unit to give orders"}, {"South", "No orders can be given here"}}) {
+        OpenList(place, "groundTab");
+        EXPECT_EQ(Find("selectedUnits").property("text").toString(), hint) << place;
+    }
+}
+
 TEST_F(Orders, TaskForcesThatAreMergedOrSplitAwayLeaveNoOrderBehind) {
     const TaskForce& first = Ships("First", DESTROYERS, 2);
     const TaskForce& second = Ships("Second", DESTROYERS);

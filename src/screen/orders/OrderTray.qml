@@ -47,7 +47,9 @@ Panel {
             Layout.maximumHeight: tray.summaryHeight
             readonly property bool summed: tray.orders.selectedUnitText !== ""
 
-            text: summed ? tray.orders.selectedUnitText : "Tick a unit to give orders"
+            // A list of allies or enemies alone has nothing to tick for.
+            text: summed ? tray.orders.selectedUnitText
+                         : tray.orders.mostButtons > 0 ? "Tick a unit to give orders" : "No orders can be given here"
             font: Theme.smallFont
             color: summed ? Theme.accentLight : Theme.textMuted
         }
