@@ -30,6 +30,11 @@ public:
     static constexpr char SOFT_DOT[] = "<soft dot>";
 
     PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+    // A scene that goes before its next frame still waits for the pictures it asked for, so that no thread is left
+    // drawing for it.
+    ~PictureCache() { TakeMade(); }
 
     // An invalid size asks for a raster file as it is stored. The tint multiplies the colours.
     QImage Get(const Key& key);
