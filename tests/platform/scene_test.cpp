@@ -140,6 +140,24 @@ TEST_F(SceneTest, PicturesMadeInAdvanceAreThoseOfTheNextFrameAndLookTheSame) {
     EXPECT_EQ(inAdvance.Pictures().MadeOnDemand(), made);
 }
 
+// On a phone's sharp screen a picture takes twice as many pixels each way; made at the size of a plain screen, every
+// one would be made again in the very frame that it was made in advance for.
+TEST_F(SceneTest, PicturesMadeInAdvanceFitTheSharpnessOfTheScreenBeforeTheFirstFrame) {
+    Scene scene;
+    scene.SetCamera({0, 0}, 3.6);
+    scene.Root().Add<Sprite>(Svg("badge", "<rect width='1' height='2' fill='#f80'/>"), QSizeF{2, 1.3});
+    scene.SetDensity(2);
+
+    scene.PreparePictures();
+    const int made = scene.Pictures().MadeOnDemand();
+    scene.PrepareFrame();
+    QImage screen{scene.ViewSize().toSize() * 2, QImage::Format_RGB32};
+    screen.setDevicePixelRatio(2);
+    QPainter painter{&screen};
+    scene.PaintFrame(painter);
+    EXPECT_EQ(scene.Pictures().MadeOnDemand(), made);
+}
+
 TEST_F(SceneTest, ASalvoReleasesItsCountAndReportsWhereEachFalls) {
     Node& launcher = root.Add();
     launcher.SetRotation(90);

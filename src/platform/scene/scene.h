@@ -40,6 +40,8 @@ public:
 
     QSizeF ViewSize() const { return viewSize_; }
     void SetViewSize(QSizeF pixels);
+    // Device pixels to a view's pixel, as the view's window states it, for the pictures made before the first frame.
+    void SetDensity(double density) { density_ = density; }
     double PixelsPerUnit() const { return viewSize_.height() / (2 * cameraSize_); }
     QPointF ToPixel(QPointF position) const { return SceneToPixels().map(position); }
     QPointF ToScene(QPointF pixel) const { return SceneToPixels().inverted().map(pixel); }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLineF>
+#include <QQuickWindow>
 #include <QStyleHints>
 #include <chrono>
 
@@ -31,6 +32,7 @@ void SceneView::SetScene(Scene* scene) {
         connect(scene_, &Scene::Changed, this, &QQuickItem::polish);
         connect(&sharpenTimer_, &QTimer::timeout, scene_, &Scene::Sharpen);
         scene_->SetViewSize(size());
+        if (window()) scene_->SetDensity(window()->effectiveDevicePixelRatio());
         scene_->Sharpen();
     }
     polish();
@@ -56,7 +58,11 @@ void SceneView::geometryChange(const QRectF& now, const QRectF& before) {
 
 void SceneView::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickPaintedItem::itemChange(change, data);
-    if (change != ItemVisibleHasChanged || !scene_) return;
+    if (!scene_) return;
+    if ((change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) && window()) {
+        scene_->SetDensity(window()->effectiveDevicePixelRatio());
+    }
+    if (change != ItemVisibleHasChanged) return;
     scene_->Sharpen();
     polish();
 }
