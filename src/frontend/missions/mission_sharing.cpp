@@ -105,11 +105,17 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
 
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {
     if (!answer.Succeeded()) return Say(downloadResult_, answer.Error);
-    const std::string text = answer.Body.toStdString();
-    const CheckedSave checked = ValidateSave(text, theatre_);
-    const auto& record = checked.Save;
     const auto file = services_.DataFolder / ("download_" + code.toStdString() + ".vhm");
+    std::string text = answer.Body.toStdString();
+    library_.Check(file, text, this,
+                   [this, file, text](const CheckedSave& checked, const std::optional<Mission>& mission) {
+                       StoreDownload(file, text, checked, mission);
+                   });
+}
 
+void MissionSharing::StoreDownload(const std::filesystem::path& file, const std::string& text,
+                                   const CheckedSave& checked, const std::optional<Mission>& mission) {
+    const auto& record = checked.Save;
     canDownload_ = canPlay_ = false;
     if (!record) return Say(downloadResult_, "Error: " + QString::fromStdString(checked.Refusal));
     if (!record->CustomMission)
@@ -118,7 +124,7 @@ void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answ
     canPlay_ = true;
 
     lastDownloadedMission_ = file;
-    library_.Add(file, *record);
+    library_.Add(*mission);
     Say(downloadResult_, "Successfully downloaded " + QString::fromStdString(record->CustomMissionName));
 }
 
