@@ -152,11 +152,11 @@ public:
             filling.start();
             (menu->*show)();
             longestHold = std::max(longestHold, sinceTick.restart());
-            while (list.Entries().size() < VALID + 1)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            while (list.Entries().size() < VALID + 1) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             state.counters["longest hold ms"] = static_cast<double>(longestHold);
             state.counters["filled s"] = static_cast<double>(filling.elapsed()) / 1000;
         }
+        ReportPeakMemory(state);
     }
 
     Environment environment;

@@ -123,6 +123,7 @@ void MissionShelf::Shelve(const std::filesystem::path& file, const Stamp& asked,
     // Else a newer version of the file, which the game itself has written, was taken in meanwhile.
     if (sent == reading_.end()) return;
     files_[file] = std::move(reading.Result);
+    if (files_[file].Found) files_[file].Found->Reading = ++readings_;
     if (sent->second == asked) reading_.erase(sent);
     Announce();
 }
@@ -151,6 +152,7 @@ void MissionShelf::Take(const Mission& mission) {
     if (!Contains(listing_, mission.File)) listing_.push_back(mission.File);
     reading_.erase(mission.File);
     files_[mission.File] = {.Read = StampOf(mission.File).value_or(Stamp{}), .Found = mission};
+    files_[mission.File].Found->Reading = ++readings_;
 }
 
 void MissionShelf::Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done) {

@@ -25,6 +25,7 @@ struct Mission {
     std::string Campaign;
     std::vector<Nation> Nations;  // Those with a unit or a location in it, by id.
     Situation Opening;
+    int Reading = 0;  // Which reading of a file this came from, so that a list can tell what has been read anew.
 };
 
 Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, const Theatre& theatre);
@@ -101,6 +102,7 @@ private:
     std::map<std::filesystem::path, Stamp> reading_;  // Sent to be read, and the version they had then.
     std::map<int, Waiting> checks_;
     int nextCheck_ = 0;
+    int readings_ = 0;
     int filesRead_ = 0;
     bool announcing_ = false;
     QThreadPool readers_;

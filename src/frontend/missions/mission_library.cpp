@@ -5,6 +5,15 @@
 namespace varnholt {
 
 void MissionList::Show(std::vector<Mission> missions, bool reading) {
+    // Most files that come back from the readers change nothing, as when they are refused; and every change of the
+    // chosen entry paints the map anew.
+    const auto sameReading = [](const Mission& one, const Mission& other) {
+        return one.File == other.File && one.Reading == other.Reading;
+    };
+    if (std::ranges::equal(missions, missions_, sameReading)) {
+        if (std::exchange(reading_, reading) != reading) emit entriesChanged();
+        return;
+    }
     const std::filesystem::path chosen = Chosen() ? Chosen()->File : "";
     SetPosition(0);
     missions_ = std::move(missions);
