@@ -93,6 +93,7 @@ MissionShelf::Reading MissionShelf::ReadMission(const std::filesystem::path& fil
 
 void MissionShelf::List(const std::filesystem::path& folder) {
     listing_.clear();
+    std::vector<std::pair<std::filesystem::path, Stamp>> unread;
     for (const QFileInfo& entry : QDir{folder}.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (!entry.fileName().contains("vhm")) continue;
         const std::filesystem::path file = folder / entry.filesystemFilePath().filename();
@@ -102,18 +103,24 @@ void MissionShelf::List(const std::filesystem::path& folder) {
 
         const auto shelved = files_.find(file);
         const auto sent = reading_.find(file);
-        if ((shelved != files_.end() && shelved->second.Read == *stamp) ||
-            (sent != reading_.end() && sent->second == *stamp))
-            continue;
-        reading_[file] = *stamp;
-        readers_.start([this, file, asked = *stamp] {
-            Reading reading = ReadMission(file, theatre_);
-            QMetaObject::invokeMethod(
-                this, [this, file, asked, reading = std::move(reading)] { Shelve(file, asked, reading); },
-                Qt::QueuedConnection);
-        });
+        if ((shelved == files_.end() || shelved->second.Read != *stamp) &&
+            (sent == reading_.end() || sent->second != *stamp))
+            unread.emplace_back(file, *stamp);
     }
     std::erase_if(files_, [this](const auto& shelved) { return !Contains(listing_, shelved.first); });
+    // The smallest first, so that the player's own missions are not kept waiting behind a few padded ones.
+    std::ranges::stable_sort(unread, {}, [](const auto& file) { return file.second.Size; });
+    for (const auto& [file, stamp] : unread) Send(file, stamp);
+}
+
+void MissionShelf::Send(const std::filesystem::path& file, const Stamp& stamp) {
+    reading_[file] = stamp;
+    readers_.start([this, file, stamp] {
+        Reading reading = ReadMission(file, theatre_);
+        QMetaObject::invokeMethod(
+            this, [this, file, stamp, reading = std::move(reading)] { Shelve(file, stamp, reading); },
+            Qt::QueuedConnection);
+    });
 }
 
 void MissionShelf::Shelve(const std::filesystem::path& file, const Stamp& asked, Reading reading) {

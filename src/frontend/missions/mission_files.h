@@ -92,6 +92,7 @@ private:
 
     static std::optional<Stamp> StampOf(const std::filesystem::path& file);
     static Reading ReadMission(const std::filesystem::path& file, const Theatre& theatre);
+    void Send(const std::filesystem::path& file, const Stamp& stamp);
     void Shelve(const std::filesystem::path& file, const Stamp& asked, Reading reading);
     // Once for all that has come back by then, since each announcement rebuilds both lists.
     void Announce();
