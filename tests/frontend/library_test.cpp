@@ -71,12 +71,13 @@ TEST_F(MenuTest, AFolderOfHostileFilesIsListedBeforeItIsReadAndOnlyAChangedFileI
     Write("heavy.vhm", Padded("Heavy", MAX_SAVE_BYTES / 2));
     Click("Custom Missions");
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Good", "Heavy"));
+    EXPECT_EQ(missions.FilesRead(), FILES + 1) << "only the new file is read";
     Click("Back");
     OpenMenu();
     Write("good.vhm", ToJson(SmallMission("Better")));
     Click("Custom Missions");
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Better", "Heavy"));
-    EXPECT_EQ(missions.FilesRead(), FILES + 2) << "only the new file and the rewritten one are read";
+    EXPECT_EQ(missions.FilesRead(), FILES + 2) << "only the rewritten file is read";
 }
 
 // The game may be closed while large files are still being read. The readers are waited for, and nothing that they
