@@ -91,6 +91,29 @@ TEST_F(MenuTest, AShelfDroppedWhileItReadsLeavesNoReaderBehind) {
     Settle();
 }
 
+// A changed file shows what it held until it has been read again, and may be chosen meanwhile; other files may come in.
+TEST_F(MenuTest, FilesThatComeInWhileThePlayerChoosesASideLeaveTheSideListAlone) {
+    Write("thaw.vhm", ToJson(SmallMission("Thaw")));
+    Click("Custom Missions");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Thaw"));
+    Click("Back");
+    Write("thaw.vhm", Padded("Thaw", MAX_SAVE_BYTES / 2));
+    Write("another.vhm", Padded("Another", MAX_SAVE_BYTES / 2));
+
+    Click("Custom Missions");
+    ASSERT_TRUE(missions.IsReading());
+    Choose("Mission list", "Thaw");
+    Click("Side list");
+    QObject& sides = *Find("Side list").property("popup").value<QObject*>();
+    ASSERT_TRUE(sides.property("visible").toBool());
+    ASSERT_TRUE(WaitUntil([this] { return !missions.IsReading(); }));
+    EXPECT_TRUE(sides.property("visible").toBool());
+    Click("North Korea");
+    EXPECT_EQ(ShownIn("Side list"), "North Korea");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Another", "Thaw"));
+    EXPECT_EQ(ShownIn("Mission list"), "Thaw");
+}
+
 TEST_F(MenuTest, ASavedGameStartedAsAMissionKeepsTheChosenSide) {
     Write("saved.vhm", ToJson(SmallSave()));
     WriteSlot(0, ToJson(SmallSave()));

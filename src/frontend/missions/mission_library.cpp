@@ -5,22 +5,21 @@
 namespace varnholt {
 
 void MissionList::Show(std::vector<Mission> missions, bool reading) {
+    if (std::exchange(reading_, reading) != reading) emit readingChanged();
     // Most files that come back from the readers change nothing, as when they are refused; and every change of the
     // chosen entry paints the map anew.
     const auto sameReading = [](const Mission& one, const Mission& other) {
         return one.File == other.File && one.Reading == other.Reading;
     };
-    if (std::ranges::equal(missions, missions_, sameReading)) {
-        if (std::exchange(reading_, reading) != reading) emit entriesChanged();
-        return;
-    }
+    if (std::ranges::equal(missions, missions_, sameReading)) return;
+
     const std::filesystem::path chosen = Chosen() ? Chosen()->File : "";
-    SetPosition(0);
     missions_ = std::move(missions);
-    reading_ = reading;
     QStringList names{Entries().first()};
     for (const Mission& mission : missions_) names << mission.Name;
-    SetEntries(names);
+    // The position is kept throughout: going back to the top for a moment would hide the side list, which the player
+    // may have open.
+    if (names != Entries()) SetEntries(names);
     ChooseFile(chosen);
 }
 

@@ -16,7 +16,7 @@ class MissionList : public varnholt::Choice {
     Q_PROPERTY(QString description READ Description NOTIFY changed)
     Q_PROPERTY(QString details READ Details NOTIFY changed)
     Q_PROPERTY(varnholt::Situation situation READ Opening NOTIFY changed)
-    Q_PROPERTY(bool reading MEMBER reading_ NOTIFY entriesChanged)
+    Q_PROPERTY(bool reading MEMBER reading_ NOTIFY readingChanged)
 
 public:
     MissionList(QObject* owner, const QString& firstEntry) : Choice{owner, {firstEntry}} {}
@@ -26,6 +26,9 @@ public:
     void ChooseFile(const std::filesystem::path& file);
     // Null on the first entry.
     const Mission* Chosen() const { return Position() > 0 ? &missions_[Position() - 1] : nullptr; }
+
+signals:
+    void readingChanged();
 
 private:
     bool IsEmpty() const { return missions_.empty(); }
