@@ -107,7 +107,8 @@ void MissionShelf::List(const std::filesystem::path& folder) {
             (sent == reading_.end() || sent->second != *stamp))
             unread.emplace_back(file, *stamp);
     }
-    std::erase_if(files_, [this](const auto& shelved) { return !Contains(listing_, shelved.first); });
+    const std::set<std::filesystem::path> listed{listing_.begin(), listing_.end()};
+    std::erase_if(files_, [&listed](const auto& shelved) { return !listed.contains(shelved.first); });
     // The smallest first, so that the player's own missions are not kept waiting behind a few padded ones.
     std::ranges::stable_sort(unread, {}, [](const auto& file) { return file.second.Size; });
     for (const auto& [file, stamp] : unread) Send(file, stamp);
