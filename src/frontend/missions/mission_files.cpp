@@ -16,9 +16,10 @@
 namespace varnholt {
 namespace {
 
-// Enough that a few files near the size limit do not hold up the rest of the list, and few enough to leave the window's
-// thread a core of its own on a phone.
-constexpr int MISSION_READERS = 2;
+// One: a file near the size limit costs some hundred megabytes while it is parsed, and two readers that parse such
+// files side by side were slower together than one alone, and held the window's frames up longer.
+constexpr int MISSION_READERS = 1;
+constexpr int CHECK_PRIORITY = 1;
 
 std::vector<Nation> GetAllowedCustomMissionNationalities(const SaveFile& record) {
     std::set<Nation> nations;
@@ -166,7 +167,7 @@ void MissionShelf::Take(const Mission& mission) {
 void MissionShelf::Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done) {
     const int check = nextCheck_++;
     checks_[check] = {.Context = context, .Done = std::move(done)};
-    readers_.start([this, check, file, text = std::move(text)] {
+    const auto validate = [this, check, file, text = std::move(text)] {
         ThreadLog kept;
         CheckedSave checked = ValidateSave(text, theatre_);
         std::optional<Mission> found =
@@ -179,7 +180,9 @@ void MissionShelf::Check(const std::filesystem::path& file, std::string text, co
                 if (waiting && waiting.mapped().Context) waiting.mapped().Done(checked, found);
             },
             Qt::QueuedConnection);
-    });
+    };
+    // Before the files of a list: the player is waiting for this answer.
+    readers_.start(validate, CHECK_PRIORITY);
 }
 
 QString FileDetails(const Mission& mission) {

@@ -30,8 +30,8 @@ struct Mission {
 
 Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, const Theatre& theatre);
 
-// What was found in the folder's mission files. They are read beside the window's thread, a few at once, so that a
-// list opens at once with what is known and fills in as files are read. What a reader finds is posted back, and only
+// What was found in the folder's mission files. They are read beside the window's thread, so that a list opens at once
+// with what is known and fills in as files are read. What a reader finds is posted back, and only
 // the window's thread changes what the shelf knows.
 class MissionShelf : public QObject {
     Q_OBJECT
