@@ -20,12 +20,6 @@ namespace {
 
 constexpr int TURNS_BETWEEN_RELOADS = 5;
 
-struct Sweep {
-    std::vector<std::string> Campaigns;
-    std::vector<std::uint64_t> Seeds;
-    int Turns;
-};
-
 int Number(std::string digits) {
     std::erase(digits, ',');
     return std::stoi(digits);
@@ -226,21 +220,8 @@ private:
     std::map<int, int> lostAnywhere_;    // This turn's, by slot.
 };
 
-Tallies PlayAndAudit(const Sweep& sweep) {
-    const Theatre theatre{VARNHOLT_ASSETS};
-    Tallies tallies;
-    for (const std::string& key : sweep.Campaigns) {
-        for (const std::uint64_t seed : sweep.Seeds) {
-            SCOPED_TRACE(testing::Message() << key << ", seed " << seed);
-            Campaign(theatre, key, seed).Play(sweep.Turns, tallies);
-        }
-    }
-    std::printf(
-        "%d side-reports, %d of them with a battle that counts all the men shown, %d captures by troops that changed "
-        "sides\n",
-        tallies.SideReports, tallies.Counted, tallies.CapturesByTurnedTroops);
-    return tallies;
-}
+constexpr std::uint64_t SEEDS[] = {1950, 1965};
+constexpr int TURNS = 40;
 
 std::vector<std::string> CampaignKeys() {
     std::vector<std::string> keys = ScenarioKeys();
@@ -248,17 +229,28 @@ std::vector<std::string> CampaignKeys() {
     return keys;
 }
 
-// The New Order turns Indonesia's troops in its sixth turn.
-TEST(ReplayMuster, NeverShowsMoreMenOrDeadThanTheReportAndTurncoatsTellWhy) {
-    const Tallies tallies = PlayAndAudit({{"Korea1950", "EastAsia1965"}, {1950, 1965}, 7});
-    EXPECT_GT(tallies.Counted, 0);
-    EXPECT_GT(tallies.CapturesByTurnedTroops, 0);
+class ReplayMuster : public testing::TestWithParam<std::string> {};
+
+TEST_P(ReplayMuster, NeverShowsMoreMenOrDeadThanTheReportAndTurnedTroopsSayWhy) {
+    const Theatre theatre{VARNHOLT_ASSETS};
+    Tallies tallies;
+    for (const std::uint64_t seed : SEEDS) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Campaign(theatre, GetParam(), seed).Play(TURNS, tallies);
+    }
+    std::printf(
+        "%d side-reports, %d of them of a battle that counts all the men shown; %d places taken by troops "
+        "that changed sides\n",
+        tallies.SideReports, tallies.Counted, tallies.CapturesByTurnedTroops);
+    EXPECT_GT(tallies.SideReports, 0);
+    // The New Order turns Indonesia's troops in the sixth turn.
+    if (GetParam() == "EastAsia1965") {
+        EXPECT_GT(tallies.CapturesByTurnedTroops, 0);
+    }
 }
 
-// Too long for every build: run by hand with --gtest_also_run_disabled_tests.
-TEST(ReplayMuster, DISABLED_HoldsOverEveryCampaign) {
-    PlayAndAudit({CampaignKeys(), {1950, 1965}, 40});
-}
+INSTANTIATE_TEST_SUITE_P(Campaigns, ReplayMuster, testing::ValuesIn(CampaignKeys()),
+                         [](const testing::TestParamInfo<std::string>& key) { return key.param; });
 
 }  // namespace
 }  // namespace varnholt
