@@ -128,8 +128,8 @@ private:
         return lost;
     }
 
-    // The men that the side's divisions lost in the reports of other places; those were lost after the replay saw
-    // them, or before it.
+    // The men that the side's divisions lost in the reports of other places. The replay shows a division as it first
+    // stood here, which may be before it lost them and so before the report here counted it.
     int LostElsewhere(const AAR& report, Side side) const {
         int men = 0;
         const std::map<int, int> here = LossesIn(report);
