@@ -61,8 +61,8 @@ class Muster {
 public:
     Muster(std::span<const ActionDisplayDivision> records, const Location& location, int dateInt)
         : location_{location}, dateInt_{dateInt} {
-        // A division has a record for each part it played here, each with all of its losses since: it stands once,
-        // with the men it brought to its first part.
+        // A division has a record for each part it played here, and its losses go into every one of them: it stands
+        // once, as its first record has it, with the men it brought and all that it lost here.
         std::set<int> mustered;
         for (const ActionDisplayDivision& record : records) {
             if (!mustered.insert(record.Index).second) continue;
