@@ -28,7 +28,8 @@ bool KeepsTheRequest(int status) {
     return status == 307 || status == 308;
 }
 
-// The library's process-wide state, made before the first exchange and kept to the end of the program.
+// The library's process-wide state, made with the first exchange, so that a player who shares nothing never waits
+// for it, and kept to the end of the program.
 void StartLibrary() {
     struct Library {
         Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -332,15 +333,12 @@ private:
 
 }  // namespace
 
-HttpsClient::HttpsClient() {
-    StartLibrary();
-}
-
 void HttpsClient::Post(const QUrl& url, const QByteArray& json, QObject* owner, Handler handler) const {
     if (url.scheme() != "https" || url.host().isEmpty()) {
         QTimer::singleShot(0, owner, [handler] { handler({.Error = "The address is not an HTTPS address."}); });
         return;
     }
+    StartLibrary();
     new Exchange{url, json, {trustedPem_, sizeLimit_, Clock::now() + timeLimit_}, *owner, std::move(handler)};
 }
 

@@ -24,8 +24,6 @@ struct HttpsAnswer {
 // answer, however slow, large or malformed, holds up the window.
 class HttpsClient {
 public:
-    HttpsClient();
-
     // Returns at once. The handler is called later on the owner's thread, exactly once, unless the owner is destroyed
     // first; destroying the owner ends the exchange there and then.
     void Post(const QUrl& url, const QByteArray& json, QObject* owner, std::function<void(HttpsAnswer)> handler) const;
