@@ -212,7 +212,15 @@ TEST_F(SharingTest, TheMenuCanBeUsedAndLeftWhileARequestWaits) {
     Click("openEditor");
     EXPECT_EQ(edited.size(), 1U);
     OpenMenu();
-    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f)) << "the request ends with the menu";
+    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f)) << "the upload ends with the menu";
+
+    Click("Mission Editor");
+    Click("Download");
+    Find("code").setProperty("text", "AAAAA");
+    Click("download");
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 2; }));
+    OpenMenu();
+    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f)) << "the download ends with the menu";
 }
 
 }  // namespace
