@@ -1,6 +1,5 @@
 #include "platform/https_client.h"
 
-#include <QRegularExpression>
 #include <QTimer>
 #include <atomic>
 #include <thread>
@@ -62,10 +61,14 @@ struct Head {
     bool LengthUnclear = false;
 };
 
-// A length is a plain decimal number, said once or said the same each time.
+bool AllDigits(QByteArrayView text) {
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A length is a plain decimal number, said once or said the same each time. Fifteen digits are far beyond any limit.
 void NoteLength(Head& head, const QByteArray& value) {
-    static const QRegularExpression digits{"^[0-9]{1,15}$"};
-    if (!digits.match(QString::fromLatin1(value)).hasMatch() || (head.Length && *head.Length != value))
+    constexpr qsizetype MAX_DIGITS = 15;
+    if (value.isEmpty() || value.size() > MAX_DIGITS || !AllDigits(value) || (head.Length && *head.Length != value))
         head.LengthUnclear = true;
     head.Length = value;
 }
@@ -82,17 +85,30 @@ void NoteField(Head& head, const QByteArray& line) {
             if (!coding.trimmed().isEmpty()) head.TransferCodings.append(coding.trimmed().toLower());
 }
 
-// A field line is a name without blanks, a colon and a value.
+// A field line is a name of token characters, a colon and a value.
 bool IsField(const QByteArray& line) {
-    static const QRegularExpression field{"^[!#$%&'*+.^_`|~0-9A-Za-z-]+:"};
-    return field.match(QString::fromLatin1(line)).hasMatch();
+    static constexpr std::string_view TOKEN_MARKS = "!#$%&'*+-.^_`|~";
+    const auto isToken = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+               TOKEN_MARKS.find(c) != std::string_view::npos;
+    };
+    const qsizetype colon = line.indexOf(':');
+    return colon > 0 && std::all_of(line.begin(), line.begin() + colon, isToken);
 }
 
+// "HTTP/1.1 200 OK": the version, a status of three digits from 100 to 599, and an optional reason.
 std::optional<int> StatusOf(const QByteArray& line) {
-    static const QRegularExpression status{"^HTTP/1\\.[01] ([1-5][0-9][0-9])( .*)?$"};
-    const QRegularExpressionMatch match = status.match(QString::fromLatin1(line));
-    if (!match.hasMatch()) return std::nullopt;
-    return match.captured(1).toInt();
+    constexpr qsizetype VERSION_LENGTH = 9;  // "HTTP/1.x "
+    constexpr qsizetype STATUS_DIGITS = 3;
+    constexpr int LOWEST = 100;
+    constexpr int HIGHEST = 599;
+    if (!line.startsWith("HTTP/1.0 ") && !line.startsWith("HTTP/1.1 ")) return std::nullopt;
+    const QByteArray status = line.mid(VERSION_LENGTH, STATUS_DIGITS);
+    const bool ends = line.size() == VERSION_LENGTH + STATUS_DIGITS || line[VERSION_LENGTH + STATUS_DIGITS] == ' ';
+    if (status.size() != STATUS_DIGITS || !AllDigits(status) || !ends) return std::nullopt;
+    const int code = status.toInt();
+    if (code < LOWEST || code > HIGHEST) return std::nullopt;
+    return code;
 }
 
 // One request in flight, which goes with its owner. It has a thread and a connection of its own; the thread ends as
