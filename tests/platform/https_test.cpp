@@ -31,7 +31,7 @@ public:
 
     Https() { client.TrustCertificate(server.Certificate()); }
 
-    HttpsAnswer Post(const QUrl& url) {
+    HttpsAnswer Post(const QUrl& url, const QByteArray& json = "{\"name\":\"Huế\"}") {
         std::optional<HttpsAnswer> answer;
         QObject owner;
         QTimer ticker;
@@ -41,7 +41,7 @@ public:
         ticker.start(TICK);
         QElapsedTimer clock;
         clock.start();
-        client.Post(url, "{\"name\":\"Huế\"}", &owner, [&](HttpsAnswer given) { answer = given; });
+        client.Post(url, json, &owner, [&](HttpsAnswer given) { answer = given; });
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 60000));
         tickDue = static_cast<int>(clock.elapsed() / TICK.count());
         return answer.value_or(HttpsAnswer{});
@@ -59,15 +59,19 @@ public:
 
 TEST_F(Https, PostsJsonAndReturnsTheAnswer) {
     server.AnswerWith("ABCDE");
-    const HttpsAnswer answer = Post(server.Address("/submit"));
-    EXPECT_EQ(answer.Error, "");
-    EXPECT_EQ(answer.Body, "ABCDE");
-    ASSERT_EQ(server.Requests().size(), 1U);
-    EXPECT_EQ(server.Requests()[0].Head,
-              "POST /submit HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(server.Address().port()) +
-                  "\r\nContent-Type: application/json\r\nContent-Length: 16\r\n"
-                  "Connection: close\r\n");
-    EXPECT_EQ(server.Requests()[0].Body, "{\"name\":\"Huế\"}");
+    // A large mission is sent as it is, without first asking whether the server wants it.
+    const QByteArray large = "[" + QByteArray(3 << 20, ' ') + "]";
+    for (const QByteArray& json : {QByteArray{"{\"name\":\"Huế\"}"}, large}) {
+        const HttpsAnswer answer = Post(server.Address("/submit"), json);
+        EXPECT_EQ(answer.Error, "");
+        EXPECT_EQ(answer.Body, "ABCDE");
+        const auto requests = server.Requests();
+        EXPECT_EQ(requests.back().Head,
+                  "POST /submit HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(server.Address().port()) +
+                      "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(json.size()) +
+                      "\r\nConnection: close\r\n");
+        EXPECT_EQ(requests.back().Body, json);
+    }
 }
 
 TEST_F(Https, SendsNothingToAnUnverifiedServer) {
