@@ -231,9 +231,11 @@ TEST_P(LayoutTest, ATickMovesNoOrderButton) {
         const int changesBefore = changes;
         Click(*rows[i]);
         look(fmt::format("row {} ticked", i));
-        if (changes > changesBefore && changesBefore == 0) Inspect("orders_two_ticked");
+        const bool first = changes > changesBefore && changesBefore == 0;
+        if (first) Inspect("orders_two_ticked");
         Click(*rows[i]);
         look(fmt::format("row {} unticked", i));
+        if (first) Inspect("orders_unticked_again");
     }
     EXPECT_GT(changes, 0) << "some tick must change the orders offered";
 }
