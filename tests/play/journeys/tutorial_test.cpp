@@ -66,7 +66,7 @@ public:
         return labels;
     }
 
-    // The ring and its arrow cover no name and no counter, and the box none of the place's own.
+    // The ring and its arrow cover no name and no counter, and the box neither the arrow nor the place's own.
     void ExpectClearOfLabels(std::string_view place) {
         const QRectF ring = AreaOf("tutorialRing");
         const QRectF pointer = AreaOf("tutorialPointer");
@@ -74,6 +74,7 @@ public:
         ASSERT_TRUE(IsShown("tutorialPointer")) << place;
         // Rounding lets neighbours share a hair's breadth.
         const auto covers = [](const QRectF& a, const QRectF& b) { return Padded(a, -0.5).intersects(b); };
+        EXPECT_FALSE(covers(box, pointer)) << "the box covers the arrow, step " << Step();
         for (const auto& [owner, label] : DrawnLabels()) {
             EXPECT_FALSE(covers(ring, label)) << "the ring covers " << owner << "'s name or counters, step " << Step();
             EXPECT_FALSE(covers(pointer, label))
