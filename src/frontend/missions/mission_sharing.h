@@ -55,6 +55,7 @@ private:
     bool popupShown_ = false;
     bool canDownload_ = true;
     bool canPlay_ = false;
+    bool downloading_ = false;
 };
 
 }  // namespace varnholt
