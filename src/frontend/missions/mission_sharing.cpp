@@ -114,12 +114,16 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
 }
 
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {
-    downloading_ = false;
-    if (!answer.Succeeded()) return Say(downloadResult_, answer.Error);
+    if (!answer.Succeeded()) {
+        downloading_ = false;
+        return Say(downloadResult_, answer.Error);
+    }
     const auto file = services_.DataFolder / ("download_" + code.toStdString() + ".vhm");
     std::string text = answer.Body.toStdString();
-    library_.Check(file, text, this,
+    // The download goes on while its answer is checked, so that closing the box or trying again gives it up.
+    library_.Check(file, text, download_.get(),
                    [this, file, text](const CheckedSave& checked, const std::optional<Mission>& mission) {
+                       downloading_ = false;
                        StoreDownload(file, text, checked, mission);
                    });
 }
