@@ -1,16 +1,23 @@
-// How long a player with six saves of the largest campaign waits for the menu, its panels and a game.
+// How long a player with six saves of the largest campaign waits for the menu, its panels and a game; and how long a
+// folder that others have filled with hostile mission files holds the menu up.
 // usage: xvfb-run -s '-screen 0 1920x1080x24' build/release/menu_benchmark
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
+#include "../../tests/frontend/small_saves.h"
 #include "../window_benchmark.h"
 #include "app/application.h"
 #include "autoplay/unattended_game.h"
 #include "frontend/menu_manager.h"
+#include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/save_texts.h"
 #include "turn/saving/save_game.h"
 
@@ -96,11 +103,98 @@ BENCHMARK_DEFINE_F(FullSlots, SavedLargestCampaign)(benchmark::State& state) {
     TimeOpening(state, &MenuManager::ContinueGame);
 }
 
+// Two hundred mission files, as a shared folder may gather them: three valid missions padded to just under the size
+// limit, the rest torn, nested without end, followed by garbage, too large, or a pipe, and one good mission.
+class HostileMissions : public benchmark::Fixture {
+public:
+    static constexpr int FILES = 200;
+    static constexpr int PADDED = 3;
+    static constexpr int VALID = PADDED + 1;
+
+    void SetUp(benchmark::State& state) override {
+        environment.DataFolder = folder_.path().toStdString();
+        const auto write = [this](const std::string& name, const std::string& text) {
+            return ReplaceFile(environment.DataFolder / name, text);
+        };
+        const std::string good = ToJson(SmallMission("Good"));
+        bool written = write("good.vhm", good) && mkfifo((environment.DataFolder / "pipe.vhm").c_str(), 0600) == 0;
+        for (int i = 0; i < PADDED; ++i) written = written && write(Named("padded", i), Padded(i));
+        written = written && write("oversized.vhm", std::string(MAX_SAVE_BYTES + 1, ' '));
+        for (int i = 0; written && i < FILES - PADDED - 3; ++i) {
+            const std::array<std::string, 4> hostile{good.substr(0, good.size() / 2), std::string(100000, '['),
+                                                     good + std::string{"\0garbage", 8}, ""};
+            if (i % 4 == 3) {
+                create_hard_link(environment.DataFolder / "oversized.vhm", environment.DataFolder / Named("big", i));
+            } else {
+                written = write(Named("hostile", i), hostile[i % 4]);
+            }
+        }
+        if (!written) state.SkipWithError("The folder cannot be filled.");
+    }
+
+    // The longest that the window's thread was held, and how long until every valid mission was listed.
+    void TimeFirstOpening(benchmark::State& state, void (MenuManager::*show)()) const {
+        Application application{environment};
+        FullSlots::AwaitFrame(application);
+        auto* menu = static_cast<MenuManager*>(application.Window().CurrentController());
+        const MissionList& list =
+            *menu->property("library").value<MissionLibrary*>()->property("playList").value<MissionList*>();
+        for ([[maybe_unused]] auto once : state) {
+            QElapsedTimer sinceTick;
+            qint64 longestHold = 0;
+            QTimer ticks;
+            ticks.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&ticks, &QTimer::timeout,
+                             [&] { longestHold = std::max(longestHold, sinceTick.restart()); });
+            ticks.start(TICK_MILLISECONDS);
+            sinceTick.start();
+            QElapsedTimer filling;
+            filling.start();
+            (menu->*show)();
+            longestHold = std::max(longestHold, sinceTick.restart());
+            while (list.Entries().size() < VALID + 1) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            state.counters["longest hold ms"] = static_cast<double>(longestHold);
+            state.counters["filled s"] = static_cast<double>(filling.elapsed()) / 1000;
+        }
+        ReportPeakMemory(state);
+    }
+
+    Environment environment;
+
+private:
+    // A tick of the frame loop at 30 frames a second would come every 33 ms; this samples finer.
+    static constexpr int TICK_MILLISECONDS = 5;
+
+    static std::string Named(const std::string& kind, int i) { return kind + std::to_string(i) + ".vhm"; }
+
+    static std::string Padded(int i) {
+        std::string text = ToJson(SmallMission("Padded " + std::to_string(i)));
+        const std::string end = "{}]";
+        const std::string start = R"(,"Padding": [)";
+        std::string padding;
+        while (text.size() + start.size() + padding.size() + end.size() + 3 < MAX_SAVE_BYTES) padding += "{},";
+        text.insert(text.size() - 1, start + padding + end);
+        return text;
+    }
+
+    QTemporaryDir folder_;
+};
+
+BENCHMARK_DEFINE_F(HostileMissions, MissionListFirstOpening)(benchmark::State& state) {
+    TimeFirstOpening(state, &MenuManager::ShowCustomMissions);
+}
+
+BENCHMARK_DEFINE_F(HostileMissions, EditorListFirstOpening)(benchmark::State& state) {
+    TimeFirstOpening(state, &MenuManager::ShowMissionEditorPanel);
+}
+
 BENCHMARK_REGISTER_F(FullSlots, MainMenu)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, LoadGamePanel)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, CampaignPanel)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, NewLargestCampaign)->Apply(Once);
 BENCHMARK_REGISTER_F(FullSlots, SavedLargestCampaign)->Apply(Once);
+BENCHMARK_REGISTER_F(HostileMissions, MissionListFirstOpening)->Apply(Once);
+BENCHMARK_REGISTER_F(HostileMissions, EditorListFirstOpening)->Apply(Once);
 
 }  // namespace
 }  // namespace varnholt

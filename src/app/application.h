@@ -37,7 +37,7 @@ private:
     Services services_;
     const Theatre theatre_{AssetFolder()};
     StartSettings start_;
-    MissionShelf missions_;
+    MissionShelf missions_{theatre_};
     GameWindow window_;
 };
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +24,11 @@ constexpr std::string_view TEMPORARY_PREFIX = ".writing-";
 constexpr auto ABANDONED_AFTER = std::chrono::minutes{1};
 // Where a folder cannot lock (some network folders), only the age tells an abandoned file from one being written.
 constexpr auto ABANDONED_UNLOCKED_AFTER = std::chrono::hours{24};
+// Another game's clean-up holds a temporary file's lock only while it reads the file's age, so a writer that finds its
+// new file held waits a little for it. Past that, something holds it for good, and the save fails rather than run
+// unlocked, where a clean-up could take it for a leftover.
+constexpr int LOCK_ATTEMPTS = 25;
+constexpr auto LOCK_PAUSE = std::chrono::milliseconds{2};
 
 // Closes on every way out.
 class Descriptor {
@@ -75,6 +81,17 @@ std::string RandomName() {
     return name;
 }
 
+// False when another holds the lock throughout. True too where the folder cannot lock at all: there nobody can, and
+// the clean-up goes by the long age alone.
+bool LockAsWriter(int descriptor) {
+    for (int attempt = 0; attempt < LOCK_ATTEMPTS; ++attempt) {
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        std::this_thread::sleep_for(LOCK_PAUSE);
+    }
+    return false;
+}
+
 // Made afresh, so that nothing already at the name, be it a link planted there or another game's temporary file, is
 // ever written through. Locked until it has been renamed, so that no other game takes it for a leftover.
 int CreateTemporary(const fs::path& folder, fs::path& temporary) {
@@ -83,8 +100,10 @@ int CreateTemporary(const fs::path& folder, fs::path& temporary) {
         temporary = folder / RandomName();
         const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0) {
-            flock(descriptor, LOCK_EX | LOCK_NB);
-            return descriptor;
+            if (LockAsWriter(descriptor)) return descriptor;
+            unlink(temporary.c_str());
+            close(descriptor);
+            return -1;
         }
         if (errno != EEXIST) break;
     }

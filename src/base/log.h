@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -16,6 +18,32 @@ void SetLogSink(LogSink sink);
 
 bool LogEnabled();
 void Log(std::string_view line, LogLevel level = LogLevel::Info);
+
+struct LogLine {
+    LogLevel Level;
+    std::string Text;
+};
+
+// Keeps what this thread logs, so that work done beside the window's thread can hand its lines to it, which alone
+// writes to the sink. Lines are kept even while the log is off: whether it is on is the window's thread's to say.
+class ThreadLog {
+public:
+    ThreadLog();
+    ThreadLog(const ThreadLog&) = delete;
+    ThreadLog& operator=(const ThreadLog&) = delete;
+    ~ThreadLog();
+
+    std::vector<LogLine> Take() { return std::move(lines_); }
+
+private:
+    friend void Log(std::string_view line, LogLevel level);
+
+    std::vector<LogLine> lines_;
+    ThreadLog* outer_;
+};
+
+// Writes the lines that a thread kept.
+void Log(const std::vector<LogLine>& lines);
 
 }  // namespace varnholt
 

@@ -15,7 +15,7 @@ MenuManager::MenuManager(Services& services, const Theatre& theatre, StartSettin
       campaign_{new CampaignSetup{this, theatre}},
       sandbox_{new SandboxSetup{this, theatre}},
       options_{new OptionsManager{this, services}},
-      library_{new MissionLibrary{this, services.DataFolder, theatre, missions}},
+      library_{new MissionLibrary{this, services.DataFolder, missions}},
       sharing_{new MissionSharing{this, services, theatre, *library_}} {
     connect(options_, &OptionsManager::saveFailed, this, [this] { Notify("Unable to save the options."); });
     connect(options_, &OptionsManager::unreadable, this, [this] {

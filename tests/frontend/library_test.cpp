@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include <sys/stat.h>
 
 #include "data/tables.h"
@@ -35,18 +33,19 @@ TEST_F(MenuTest, TheLibraryListsTheValidFilesThatAreNamedAsMissions) {
     EXPECT_EQ(start.LoadFile, PathOf("d_vhm_copy.txt"));
 }
 
+std::string Padded(const std::string& name, std::size_t bytes) {
+    std::string text = ToJson(SmallMission(name));
+    std::string padding;
+    while (padding.size() < bytes) padding += "{},";
+    text.insert(text.size() - 1, R"(,"Padding": [)" + padding + "{}]");
+    return text;
+}
+
 // A shared folder may fill up with what others made: missions padded past any real one, records with garbage after
-// them, files that never end. None of it may hold the window up, and what had to be parsed is parsed once.
-TEST_F(MenuTest, AFolderOfHostileFilesOpensAtOnceAndOnlyAChangedFileIsReadAgain) {
-    const auto padded = [](const std::string& name, std::size_t bytes) {
-        std::string text = ToJson(SmallMission(name));
-        std::string padding;
-        while (padding.size() < bytes) padding += "{},";
-        text.insert(text.size() - 1, R"(,"Padding": [)" + padding + "{}]");
-        return text;
-    };
+// them, files that never end. The list is shown before any of it is read, and what had to be read is read once.
+TEST_F(MenuTest, AFolderOfHostileFilesIsListedBeforeItIsReadAndOnlyAChangedFileIsReadAgain) {
     const std::string good = ToJson(SmallMission("Good"));
-    Write("oversized.vhm", padded("Oversized", MAX_SAVE_BYTES));
+    Write("oversized.vhm", Padded("Oversized", MAX_SAVE_BYTES));
     ASSERT_EQ(mkfifo(PathOf("pipe.vhm").c_str(), 0600), 0);
     for (int i = 0; i < 50; ++i) {
         const std::string number = std::to_string(i);
@@ -56,24 +55,63 @@ TEST_F(MenuTest, AFolderOfHostileFilesOpensAtOnceAndOnlyAChangedFileIsReadAgain)
         Write("torn" + number + ".vhm", good.substr(0, good.size() / 2));
     }
     Write("good.vhm", good);
+    constexpr int FILES = 202;
 
-    const auto timeOpening = [this] {
-        const auto start = std::chrono::steady_clock::now();
-        Click("Custom Missions");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    EXPECT_LT(timeOpening(), 0.3);
+    // As the buttons do, and one opening after another: nothing that the readers find is taken in before both lists
+    // are on the screen, and no file is sent to be read twice.
+    menu->ShowMissionEditorPanel();
+    menu->ShowCustomMissions();
+    EXPECT_EQ(missions.FilesRead(), 0);
+    EXPECT_TRUE(Reads("Reading your missions..."));
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Good"));
+    EXPECT_EQ(missions.FilesRead(), FILES);
 
-    // Within the limit, and slow to parse: the first opening after it came pays for it, and no other.
+    // Within the limit, and slow to parse: read at the first opening after it came, and at no other.
     Click("Back");
-    Write("heavy.vhm", padded("Heavy", MAX_SAVE_BYTES / 2));
-    timeOpening();
+    Write("heavy.vhm", Padded("Heavy", MAX_SAVE_BYTES / 2));
+    Click("Custom Missions");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Good", "Heavy"));
+    EXPECT_EQ(missions.FilesRead(), FILES + 1) << "only the new file is read";
     Click("Back");
     OpenMenu();
     Write("good.vhm", ToJson(SmallMission("Better")));
-    EXPECT_LT(timeOpening(), 0.3);
+    Click("Custom Missions");
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Better", "Heavy"));
+    EXPECT_EQ(missions.FilesRead(), FILES + 2) << "only the rewritten file is read";
+}
+
+// The game may be closed while large files are still being read. The readers are waited for, and nothing that they
+// find arrives once the shelf is gone (the sanitizers' build tells of any that does).
+TEST_F(MenuTest, AShelfDroppedWhileItReadsLeavesNoReaderBehind) {
+    for (const char* name : {"a.vhm", "b.vhm", "c.vhm"}) Write(name, Padded(name, MAX_SAVE_BYTES / 2));
+    std::optional<MissionShelf> shelf{std::in_place, theatre};
+    shelf->List(Shared().DataFolder);
+    ASSERT_TRUE(shelf->IsReading());
+    shelf.reset();
+    Settle();
+}
+
+// A changed file shows what it held until it has been read again, and may be chosen meanwhile; other files may come in.
+TEST_F(MenuTest, FilesThatComeInWhileThePlayerChoosesASideLeaveTheSideListAlone) {
+    Write("thaw.vhm", ToJson(SmallMission("Thaw")));
+    Click("Custom Missions");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Thaw"));
+    Click("Back");
+    Write("thaw.vhm", Padded("Thaw", MAX_SAVE_BYTES / 2));
+    Write("another.vhm", Padded("Another", MAX_SAVE_BYTES / 2));
+
+    Click("Custom Missions");
+    ASSERT_TRUE(missions.IsReading());
+    Choose("Mission list", "Thaw");
+    Click("Side list");
+    QObject& sides = *Find("Side list").property("popup").value<QObject*>();
+    ASSERT_TRUE(sides.property("visible").toBool());
+    ASSERT_TRUE(WaitUntil([this] { return !missions.IsReading(); }));
+    EXPECT_TRUE(sides.property("visible").toBool());
+    Click("North Korea");
+    EXPECT_EQ(ShownIn("Side list"), "North Korea");
+    EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Another", "Thaw"));
+    EXPECT_EQ(ShownIn("Mission list"), "Thaw");
 }
 
 TEST_F(MenuTest, ASavedGameStartedAsAMissionKeepsTheChosenSide) {

@@ -26,12 +26,16 @@ public:
     void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(ReplaceFile(PathOf(name), text)); }
     void WriteSlot(int slot, const std::string& text) { Write(SaveSlotFile({}, slot), text); }
 
-    QStringList EntriesOf(const QString& list) { return Find(list).property("model").toStringList(); }
+    // Once the files in the folder have been read.
+    QStringList EntriesOf(const QString& list) {
+        EXPECT_TRUE(WaitUntil([this] { return !missions.IsReading(); }));
+        return Find(list).property("model").toStringList();
+    }
     QString ShownIn(const QString& list) { return Find(list).property("displayText").toString(); }
 
     const Theatre theatre{AssetFolder()};
     StartSettings start;
-    MissionShelf missions;
+    MissionShelf missions{theatre};
     MenuManager* menu = nullptr;
     int gamesRequested = 0;
     std::vector<std::optional<std::filesystem::path>> edited;

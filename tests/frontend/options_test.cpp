@@ -107,7 +107,7 @@ TEST_F(MenuTest, AnOptionsFileThatCannotBeReadIsLeftAloneAndToldOfOnce) {
 TEST_F(MenuTest, AFolderThatKeepsNoOptionsIsToldOfOnce) {
     Write("no folder", "");
     Services elsewhere{TestEnvironment(PathOf("no folder") / "data")};
-    MissionShelf noMissions;
+    MissionShelf noMissions{theatre};
     for (int opening = 0; opening < 3; ++opening) {
         auto& other =
             Open<MenuManager>(QmlFile("Frontend", "MenuScreen"), elsewhere, theatre, start, noMissions, QString{});

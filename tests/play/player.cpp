@@ -14,6 +14,8 @@ constexpr int GESTURE_STEPS = 12;
 // A gesture rests this long before it ends, so that it does not count as a flick.
 constexpr int REST_MILLISECONDS = 200;
 constexpr int LONG_PRESS_MILLISECONDS = 450;
+// Long enough for a list of many files to be read, among them a few at the size limit.
+constexpr float LIST_FILLING_SECONDS = 10;
 
 // Visits the visible items in drawing order, and an item's children only if the visitor returns true.
 void Visit(QQuickItem& item, const std::function<bool(QQuickItem&)>& visitor) {
@@ -202,8 +204,14 @@ void Player::Pinch(const Target& centre, double fromDistance, double toDistance)
 void Player::Choose(const Target& dropDown, const QString& entry) {
     QQuickItem& box = dropDown.Item ? *dropDown.Item : Find(dropDown.Name);
     Click(box);
+    // A list may still be filling in, as the mission lists do while their files are read.
     int index = -1;
-    QMetaObject::invokeMethod(&box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, entry));
+    WaitUntil(
+        [&] {
+            QMetaObject::invokeMethod(&box, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, entry));
+            return index >= 0;
+        },
+        LIST_FILLING_SECONDS);
     if (index < 0) GiveUp("The list \"" + dropDown.Name + "\" does not offer \"" + entry + '"');
     auto* entries = box.property("popup").value<QObject*>()->property("contentItem").value<QQuickItem*>();
     QMetaObject::invokeMethod(entries, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));

@@ -13,7 +13,7 @@ MapPage {
     title: "Custom Missions"
     situation: missions.situation
     caption: missions.date
-    placeholder: chosen ? "" : missions.empty ? "You have no missions yet." : "No mission selected."
+    placeholder: chosen ? "" : !missions.empty ? "No mission selected." : missions.reading ? "Reading your missions..." : "You have no missions yet."
 
     ChoiceList {
         objectName: "Mission list"

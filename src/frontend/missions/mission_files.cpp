@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "platform/desktop.h"
 #include "platform/folders.h"
 #include "save/save_texts.h"
@@ -14,6 +15,11 @@
 
 namespace varnholt {
 namespace {
+
+// One: a file near the size limit costs some hundred megabytes while it is parsed, and two readers that parse such
+// files side by side were slower together than one alone, and held the window's frames up longer.
+constexpr int MISSION_READERS = 1;
+constexpr int CHECK_PRIORITY = 1;
 
 std::vector<Nation> GetAllowedCustomMissionNationalities(const SaveFile& record) {
     std::set<Nation> nations;
@@ -53,6 +59,15 @@ Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, con
             .Opening = MissionSituation(record, theatre)};
 }
 
+MissionShelf::MissionShelf(const Theatre& theatre) : theatre_{theatre} {
+    readers_.setMaxThreadCount(MISSION_READERS);
+}
+
+MissionShelf::~MissionShelf() {
+    readers_.clear();
+    readers_.waitForDone();
+}
+
 std::optional<MissionShelf::Stamp> MissionShelf::StampOf(const std::filesystem::path& file) {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return std::nullopt;
@@ -64,30 +79,110 @@ std::optional<MissionShelf::Stamp> MissionShelf::StampOf(const std::filesystem::
                  .Changed = nanoseconds(status.st_ctim)};
 }
 
-std::vector<Mission> MissionShelf::Read(const std::filesystem::path& folder, const Theatre& theatre) {
-    std::map<std::filesystem::path, Shelved> listed;
-    std::vector<Mission> missions;
+// On a reader's thread: nothing here but the file and the constant theatre. The stamp is taken before the file is read,
+// so that a file rewritten meanwhile is read again at the next listing.
+MissionShelf::Reading MissionShelf::ReadMission(const std::filesystem::path& file, const Theatre& theatre) {
+    ThreadLog kept;
+    LOG_INFO("Reading mission {}", file.string());
+    const Stamp stamp = StampOf(file).value_or(Stamp{});
+    const CheckedSave checked = ValidateSaveFile(file, theatre);
+    if (!checked.Save) LOG_WARNING("Corrupt mission file {}", file.filename().string());
+    Shelved shelved{.Read = stamp,
+                    .Found = checked.Save ? std::optional{MissionOf(file, *checked.Save, theatre)} : std::nullopt};
+    return {.Result = std::move(shelved), .Log = kept.Take()};
+}
+
+void MissionShelf::List(const std::filesystem::path& folder) {
+    listing_.clear();
+    std::vector<std::pair<std::filesystem::path, Stamp>> unread;
     for (const QFileInfo& entry : QDir{folder}.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (!entry.fileName().contains("vhm")) continue;
         const std::filesystem::path file = folder / entry.filesystemFilePath().filename();
         const std::optional<Stamp> stamp = StampOf(file);
         if (!stamp) continue;
+        listing_.push_back(file);
 
         const auto shelved = files_.find(file);
-        Shelved& found = listed[file];
-        if (shelved != files_.end() && shelved->second.Read == *stamp) {
-            found = std::move(shelved->second);
-        } else {
-            LOG_INFO("Reading mission {}", file.string());
-            const CheckedSave checked = ValidateSaveFile(file, theatre);
-            found = {.Read = *stamp,
-                     .Found = checked.Save ? std::optional{MissionOf(file, *checked.Save, theatre)} : std::nullopt};
-            if (!checked.Save) LOG_WARNING("Corrupt mission file {}", file.filename().string());
-        }
-        if (found.Found) missions.push_back(*found.Found);
+        const auto sent = reading_.find(file);
+        if ((shelved == files_.end() || shelved->second.Read != *stamp) &&
+            (sent == reading_.end() || sent->second != *stamp))
+            unread.emplace_back(file, *stamp);
     }
-    files_ = std::move(listed);
+    const std::set<std::filesystem::path> listed{listing_.begin(), listing_.end()};
+    std::erase_if(files_, [&listed](const auto& shelved) { return !listed.contains(shelved.first); });
+    // The smallest first, so that the player's own missions are not kept waiting behind a few padded ones.
+    std::ranges::stable_sort(unread, {}, [](const auto& file) { return file.second.Size; });
+    for (const auto& [file, stamp] : unread) Send(file, stamp);
+}
+
+void MissionShelf::Send(const std::filesystem::path& file, const Stamp& stamp) {
+    reading_[file] = stamp;
+    readers_.start([this, file, stamp] {
+        Reading reading = ReadMission(file, theatre_);
+        QMetaObject::invokeMethod(
+            this, [this, file, stamp, reading = std::move(reading)] { Shelve(file, stamp, reading); },
+            Qt::QueuedConnection);
+    });
+}
+
+void MissionShelf::Shelve(const std::filesystem::path& file, const Stamp& asked, Reading reading) {
+    Log(reading.Log);
+    ++filesRead_;
+    const auto sent = reading_.find(file);
+    // Else a newer version of the file, which the game itself has written, was taken in meanwhile.
+    if (sent == reading_.end()) return;
+    files_[file] = std::move(reading.Result);
+    if (files_[file].Found) files_[file].Found->Reading = ++readings_;
+    if (sent->second == asked) reading_.erase(sent);
+    Announce();
+}
+
+void MissionShelf::Announce() {
+    if (std::exchange(announcing_, true)) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcing_ = false;
+            emit read();
+        },
+        Qt::QueuedConnection);
+}
+
+std::vector<Mission> MissionShelf::Known() const {
+    std::vector<Mission> missions;
+    for (const std::filesystem::path& file : listing_) {
+        const auto shelved = files_.find(file);
+        if (shelved != files_.end() && shelved->second.Found) missions.push_back(*shelved->second.Found);
+    }
     return missions;
+}
+
+void MissionShelf::Take(const Mission& mission) {
+    if (!Contains(listing_, mission.File)) listing_.push_back(mission.File);
+    reading_.erase(mission.File);
+    files_[mission.File] = {.Read = StampOf(mission.File).value_or(Stamp{}), .Found = mission};
+    files_[mission.File].Found->Reading = ++readings_;
+}
+
+void MissionShelf::Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done) {
+    const int check = nextCheck_++;
+    checks_[check] = {.Context = context, .Done = std::move(done)};
+    const auto validate = [this, check, file, text = std::move(text)] {
+        ThreadLog kept;
+        CheckedSave checked = ValidateSave(text, theatre_);
+        std::optional<Mission> found =
+            checked.Save ? std::optional{MissionOf(file, *checked.Save, theatre_)} : std::nullopt;
+        QMetaObject::invokeMethod(
+            this,
+            [this, check, checked = std::move(checked), found = std::move(found), log = kept.Take()] {
+                Log(log);
+                const auto waiting = checks_.extract(check);
+                if (waiting && waiting.mapped().Context) waiting.mapped().Done(checked, found);
+            },
+            Qt::QueuedConnection);
+    };
+    // Before the files of a list: the player is waiting for this answer.
+    readers_.start(validate, CHECK_PRIORITY);
 }
 
 QString FileDetails(const Mission& mission) {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "base/log.h"
 #include "frontend/widgets/situation_map.h"
+#include "save/validator.h"
 
 namespace varnholt {
 
@@ -20,16 +25,46 @@ struct Mission {
     std::string Campaign;
     std::vector<Nation> Nations;  // Those with a unit or a location in it, by id.
     Situation Opening;
+    int Reading = 0;  // Which reading of a file this came from, so that a list can tell what has been read anew.
 };
 
 Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, const Theatre& theatre);
 
-// What was found in the folder's mission files when they were last read.
-class MissionShelf {
+// What was found in the folder's mission files. They are read beside the window's thread, so that a list opens at once
+// with what is known and fills in as files are read. What a reader finds is posted back, and only
+// the window's thread changes what the shelf knows.
+class MissionShelf : public QObject {
+    Q_OBJECT
+
 public:
-    // Every valid file of the folder with "vhm" in its name, in the order of their names. A file is read again only
-    // when it has changed, so that a folder of large or hostile files is not parsed anew at each opening of a list.
-    std::vector<Mission> Read(const std::filesystem::path& folder, const Theatre& theatre);
+    using Checked = std::function<void(const CheckedSave&, const std::optional<Mission>&)>;
+
+    // The theatre must outlive the shelf.
+    explicit MissionShelf(const Theatre& theatre);
+    // Drops the files not yet begun, and waits for those in hand.
+    ~MissionShelf() override;
+
+    // Lists the folder: every file with "vhm" in its name, in the order of their names. A file is read only when it is
+    // new or has changed since it was read, so that a folder of large or hostile files is not parsed anew at each
+    // opening of a list.
+    void List(const std::filesystem::path& folder);
+    // The valid files of the last listing, as far as they have been read, in its order. A changed file shows what it
+    // held until it has been read again.
+    std::vector<Mission> Known() const;
+    bool IsReading() const { return !reading_.empty(); }
+    // The files that have been read for the lists since the shelf was made.
+    int FilesRead() const { return filesRead_; }
+
+    // Takes in a file that has just been written from a record that passed the validator. A file that was not listed
+    // goes to the end of the listing, so that no other entry moves while the player may be picking one.
+    void Take(const Mission& mission);
+    // Validates the text of a file that is to be written at `file`, beside the window's thread. The answer comes on the
+    // window's thread, unless `context` is gone by then.
+    void Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done);
+
+signals:
+    // More is known of the listed files.
+    void read();
 
 private:
     // Which file, and which version of it: writing a file anew changes its time or its number.
@@ -45,9 +80,33 @@ private:
         Stamp Read;
         std::optional<Mission> Found;  // Nothing when the file was refused.
     };
-    static std::optional<Stamp> StampOf(const std::filesystem::path& file);
+    // What a reader found in one file, with what it would have logged.
+    struct Reading {
+        Shelved Result;
+        std::vector<LogLine> Log;
+    };
+    struct Waiting {
+        QPointer<const QObject> Context;
+        Checked Done;
+    };
 
+    static std::optional<Stamp> StampOf(const std::filesystem::path& file);
+    static Reading ReadMission(const std::filesystem::path& file, const Theatre& theatre);
+    void Send(const std::filesystem::path& file, const Stamp& stamp);
+    void Shelve(const std::filesystem::path& file, const Stamp& asked, Reading reading);
+    // Once for all that has come back by then, since each announcement rebuilds both lists.
+    void Announce();
+
+    const Theatre& theatre_;
     std::map<std::filesystem::path, Shelved> files_;
+    std::vector<std::filesystem::path> listing_;
+    std::map<std::filesystem::path, Stamp> reading_;  // Sent to be read, and the version they had then.
+    std::map<int, Waiting> checks_;
+    int nextCheck_ = 0;
+    int readings_ = 0;
+    int filesRead_ = 0;
+    bool announcing_ = false;
+    QThreadPool readers_;
 };
 
 // The file's name and times, in three lines.

@@ -4,13 +4,22 @@
 
 namespace varnholt {
 
-void MissionList::Show(std::vector<Mission> missions) {
+void MissionList::Show(std::vector<Mission> missions, bool reading) {
+    if (std::exchange(reading_, reading) != reading) emit readingChanged();
+    // Most files that come back from the readers change nothing, as when they are refused; and every change of the
+    // chosen entry paints the map anew.
+    const auto sameReading = [](const Mission& one, const Mission& other) {
+        return one.File == other.File && one.Reading == other.Reading;
+    };
+    if (std::ranges::equal(missions, missions_, sameReading)) return;
+
     const std::filesystem::path chosen = Chosen() ? Chosen()->File : "";
-    SetPosition(0);
     missions_ = std::move(missions);
     QStringList names{Entries().first()};
     for (const Mission& mission : missions_) names << mission.Name;
-    SetEntries(names);
+    // The position is kept throughout: going back to the top for a moment would hide the side list, which the player
+    // may have open.
+    if (names != Entries()) SetEntries(names);
     ChooseFile(chosen);
 }
 
@@ -19,20 +28,24 @@ void MissionList::ChooseFile(const std::filesystem::path& file) {
     Choose(found == missions_.end() ? 0 : static_cast<int>(found - missions_.begin()) + 1);
 }
 
-MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre,
-                               MissionShelf& shelf)
-    : QObject{owner}, folder_{std::move(folder)}, theatre_{theatre}, shelf_{shelf} {
+MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, MissionShelf& shelf)
+    : QObject{owner}, folder_{std::move(folder)}, shelf_{shelf} {
     connect(playList_, &Choice::chosen, this, &MissionLibrary::SelectCustomMission);
+    connect(&shelf_, &MissionShelf::read, this, &MissionLibrary::ShowMissions);
 }
 
 void MissionLibrary::Refresh() {
-    missions_ = shelf_.Read(folder_, theatre_);
+    shelf_.List(folder_);
     ShowMissions();
 }
 
-void MissionLibrary::Add(const std::filesystem::path& file, const SaveFile& record) {
-    const auto listed = std::ranges::find(missions_, file, &Mission::File);
-    (listed == missions_.end() ? missions_.emplace_back() : *listed) = MissionOf(file, record, theatre_);
+void MissionLibrary::Check(const std::filesystem::path& file, std::string text, const QObject* context,
+                           MissionShelf::Checked done) {
+    shelf_.Check(file, std::move(text), context, std::move(done));
+}
+
+void MissionLibrary::Add(const Mission& mission) {
+    shelf_.Take(mission);
     ShowMissions();
 }
 
@@ -60,8 +73,9 @@ void MissionLibrary::DeleteSelectedCustomMission() {
 }
 
 void MissionLibrary::ShowMissions() {
-    playList_->Show(missions_);
-    editorList_->Show(missions_);
+    const std::vector<Mission> missions = shelf_.Known();
+    playList_->Show(missions, shelf_.IsReading());
+    editorList_->Show(missions, shelf_.IsReading());
 }
 
 void MissionLibrary::SelectCustomMission() {

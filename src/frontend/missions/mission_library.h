@@ -16,15 +16,19 @@ class MissionList : public varnholt::Choice {
     Q_PROPERTY(QString description READ Description NOTIFY changed)
     Q_PROPERTY(QString details READ Details NOTIFY changed)
     Q_PROPERTY(varnholt::Situation situation READ Opening NOTIFY changed)
+    Q_PROPERTY(bool reading MEMBER reading_ NOTIFY readingChanged)
 
 public:
     MissionList(QObject* owner, const QString& firstEntry) : Choice{owner, {firstEntry}} {}
 
-    // The chosen file stays chosen if it is still among them.
-    void Show(std::vector<Mission> missions);
+    // The chosen file stays chosen if it is still among them. While files are being read, more may come.
+    void Show(std::vector<Mission> missions, bool reading);
     void ChooseFile(const std::filesystem::path& file);
     // Null on the first entry.
     const Mission* Chosen() const { return Position() > 0 ? &missions_[Position() - 1] : nullptr; }
+
+signals:
+    void readingChanged();
 
 private:
     bool IsEmpty() const { return missions_.empty(); }
@@ -34,6 +38,7 @@ private:
     Situation Opening() const { return Chosen() ? Chosen()->Opening : Situation{}; }
 
     std::vector<Mission> missions_;
+    bool reading_ = false;
 };
 
 // The player's mission files, listed once for playing and once for editing.
@@ -48,15 +53,17 @@ class MissionLibrary : public QObject {
 
 public:
     // The shelf outlives the menu, so that a file is not read again at every return to it.
-    MissionLibrary(QObject* owner, std::filesystem::path folder, const Theatre& theatre, MissionShelf& shelf);
+    MissionLibrary(QObject* owner, std::filesystem::path folder, MissionShelf& shelf);
 
     MissionList& PlayList() { return *playList_; }
     MissionList& EditorList() { return *editorList_; }
 
-    // Reads the folder into both lists.
+    // Shows both lists at once with what is known of the folder, and fills them in as its files are read.
     void Refresh();
+    // Validates a file's text before it is written, beside the window's thread; see `MissionShelf::Check`.
+    void Check(const std::filesystem::path& file, std::string text, const QObject* context, MissionShelf::Checked done);
     // Takes in a file that has just been written. No other entry moves, since the player may be picking one.
-    void Add(const std::filesystem::path& file, const SaveFile& record);
+    void Add(const Mission& mission);
     // False when no mission is chosen for playing.
     bool Store(StartSettings& start) const;
     Q_INVOKABLE void DeleteSelectedCustomMission();
@@ -69,9 +76,7 @@ private:
     void SelectCustomMission();
 
     std::filesystem::path folder_;
-    const Theatre& theatre_;
     MissionShelf& shelf_;
-    std::vector<Mission> missions_;
     MissionList* const playList_ = new MissionList{this, "< Select a mission >"};
     MissionList* const editorList_ = new MissionList{this, "Create New Campaign"};
     SideList* const sides_ = new SideList{this};

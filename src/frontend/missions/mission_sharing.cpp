@@ -114,13 +114,23 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
 }
 
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {
-    downloading_ = false;
-    if (!answer.Succeeded()) return Say(downloadResult_, answer.Error);
-    const std::string text = answer.Body.toStdString();
-    const CheckedSave checked = ValidateSave(text, theatre_);
-    const auto& record = checked.Save;
+    if (!answer.Succeeded()) {
+        downloading_ = false;
+        return Say(downloadResult_, answer.Error);
+    }
     const auto file = services_.DataFolder / ("download_" + code.toStdString() + ".vhm");
+    std::string text = answer.Body.toStdString();
+    // The download goes on while its answer is checked, so that closing the box or trying again gives it up.
+    library_.Check(file, text, download_.get(),
+                   [this, file, text](const CheckedSave& checked, const std::optional<Mission>& mission) {
+                       downloading_ = false;
+                       StoreDownload(file, text, checked, mission);
+                   });
+}
 
+void MissionSharing::StoreDownload(const std::filesystem::path& file, const std::string& text,
+                                   const CheckedSave& checked, const std::optional<Mission>& mission) {
+    const auto& record = checked.Save;
     canDownload_ = canPlay_ = false;
     if (!record) return Say(downloadResult_, "Error: " + QString::fromStdString(checked.Refusal));
     if (!record->CustomMission)
@@ -129,7 +139,7 @@ void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answ
     canPlay_ = true;
 
     lastDownloadedMission_ = file;
-    library_.Add(file, *record);
+    library_.Add(*mission);
     Say(downloadResult_, "Successfully downloaded " + QString::fromStdString(record->CustomMissionName));
 }
 

@@ -40,6 +40,8 @@ private:
     void Send(Request& request, const QString& path, const std::string& body, std::function<void(HttpsAnswer)> handler);
     void FinishUpload(const HttpsAnswer& answer);
     void FinishDownload(const QString& code, const HttpsAnswer& answer);
+    void StoreDownload(const std::filesystem::path& file, const std::string& text, const CheckedSave& checked,
+                       const std::optional<Mission>& mission);
     void Say(QString& label, const QString& text);
 
     Services& services_;
