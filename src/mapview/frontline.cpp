@@ -42,11 +42,6 @@ const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
 const std::vector<LineBundle::Strand> QUIET_STRANDS{{QColor{20, 23, 26, 150}, 1.6, 0, Qt::DashLine}};
 
-// The number that a texel was painted in, less one.
-int NumberAt(const QImage& numbers, QPoint texel) {
-    return static_cast<int>(reinterpret_cast<const QRgb*>(numbers.constScanLine(texel.y()))[texel.x()] & 0xffffff) - 1;
-}
-
 // The part of a line that lies within a circle; of no length if there is none.
 QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     const double length = line.length();
@@ -57,9 +52,46 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     return {line.pointAt(std::clamp(nearest - half, 0.0, 1.0)), line.pointAt(std::clamp(nearest + half, 0.0, 1.0))};
 }
 
+// The coast is soft, and what shows of the tint in the sea beside it belongs to the land: a texel of sea takes the
+// run beside it in its row, or else one above or below, as near as it lies.
+RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
+    RowRuns widened;
+    std::vector<int> laid(width);
+    for (int y = 0; y < land.Rows(); ++y) {
+        widened.AddRow();
+        // The land of the row itself first, then that as many texels away, sideways and up or down together.
+        std::vector<Run> near;
+        for (int away = 0; away <= COAST_TEXELS; ++away) {
+            for (int rows = 0; rows <= away; ++rows) {
+                const int reach = away - rows;
+                for (const int row : {y - rows, y + rows}) {
+                    if (row < 0 || row >= land.Rows()) continue;
+                    for (const Run& run : land.Row(row))
+                        near.push_back({std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
+                    if (rows == 0) break;
+                }
+            }
+        }
+        // Nearer land first: each run covers only what those before it left.
+        std::ranges::fill(laid, RowRuns::NONE);
+        for (const Run& run : near) {
+            for (int x = run.Left; x < run.End; ++x) {
+                if (laid[x] == RowRuns::NONE) laid[x] = run.Value;
+            }
+        }
+        for (int x = 0; x < width;) {
+            const int value = laid[x];
+            const int left = x++;
+            while (x < width && laid[x] == value) ++x;
+            if (value != RowRuns::NONE) widened.Add({left, x, value});
+        }
+    }
+    return widened;
+}
+
 }  // namespace
 
-VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
+TerritoryShading::TerritoryShading(const LocationManager& map, LandMask land)
     : land_{std::move(land)}, tint_{Add<Texture>()}, quietBorders_{Add<LineBundle>()}, frontLine_{Add<LineBundle>()} {
     QPolygonF everywhere;
     for (const Location& location : map) {
@@ -82,13 +114,13 @@ VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
     frontLine_.SetOrder(LAYER_FRONT);
 }
 
-void VoronoiRegions::MeasureFade(const QRectF& places) {
+void TerritoryShading::MeasureFade(const QRectF& places) {
     const QSizeF cell = Padded(places, MARGIN).size() / FADE_GRID;
     fullReach_ = std::sqrt(FULL_TINT_FACTOR * (cell.width() + cell.height()));
     fadedReach_ = std::sqrt(NO_TINT_FACTOR * (cell.width() + cell.height()));
 }
 
-QImage VoronoiRegions::FadeMask() const {
+QImage TerritoryShading::FadeMask() const {
     QImage mask{FADE_GRID, FADE_GRID, QImage::Format_Alpha8};
     mask.fill(0);
     const QTransform toMask = ToImage(area_, mask.size());
@@ -110,7 +142,7 @@ QImage VoronoiRegions::FadeMask() const {
     return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage VoronoiRegions::Cover() const {
+QImage TerritoryShading::Cover() const {
     const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
     const QSize texels = (area_.size() * density).toSize().expandedTo({1, 1});
     QImage cover = FadeMask().scaled(texels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -118,63 +150,90 @@ QImage VoronoiRegions::Cover() const {
     return cover;
 }
 
-std::vector<int> VoronoiRegions::LandmassOfEachTexel() const {
-    const int width = cover_.width();
-    std::vector<int> ground = land_.LandmassesOver(area_, cover_.size());
-    // The coast is soft, and what shows of the tint in the sea beside it is the land's.
-    const int height = cover_.height();
-    std::vector<std::pair<int, int>> shore;
-    for (int pass = 0; pass < COAST_TEXELS; ++pass) {
-        shore.clear();
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0, i = y * width; x < width; ++x, ++i) {
-                if (ground[i] != LandMask::SEA) continue;
-                const int beside = x > 0 && ground[i - 1] != LandMask::SEA                ? i - 1
-                                   : x + 1 < width && ground[i + 1] != LandMask::SEA      ? i + 1
-                                   : y > 0 && ground[i - width] != LandMask::SEA          ? i - width
-                                   : y + 1 < height && ground[i + width] != LandMask::SEA ? i + width
-                                                                                          : i;
-                if (beside != i) shore.emplace_back(i, ground[beside]);
+std::vector<std::vector<Run>> TerritoryShading::CellRows(const std::vector<VoronoiCell>& cells,
+                                                         const std::vector<int>& sites, QRect box) const {
+    const QTransform toTexture = ToImage(area_, cover_.size());
+    std::vector<std::vector<Run>> rows(box.height());
+    for (const int site : sites) {
+        const QPolygonF corners = toTexture.map(cells[site].Corners);
+        const QRectF extent = corners.boundingRect();
+        const int top = std::max(CeilToInt(extent.top() - 0.5), box.top());
+        const int bottom = std::min(FloorToInt(extent.bottom() - 0.5), box.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            // A cell is convex: the row's centre line crosses its edges twice.
+            const double centre = y + 0.5;
+            double least = INFINITY;
+            double most = -INFINITY;
+            for (int corner = 0; corner < corners.size(); ++corner) {
+                const QPointF from = corners[corner];
+                const QPointF to = corners[(corner + 1) % corners.size()];
+                if ((from.y() <= centre) == (to.y() <= centre)) continue;
+                const double x = from.x() + (centre - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
+                least = std::min(least, x);
+                most = std::max(most, x);
+            }
+            if (least > most) continue;
+            // The texels whose centres lie within, so that neighbouring cells share none.
+            const int left = std::max(CeilToInt(least - 0.5), box.left());
+            const int end = std::min(CeilToInt(most - 0.5), box.right() + 1);
+            if (left < end) rows[y - box.top()].push_back({left, end, site});
+        }
+    }
+    for (std::vector<Run>& row : rows) std::ranges::sort(row, {}, &Run::Left);
+    return rows;
+}
+
+std::map<int, int> TerritoryShading::NearestToIslands(const RowRuns& ground, const std::vector<bool>& placed) const {
+    std::vector<int> everyone(sites_.size());
+    std::iota(everyone.begin(), everyone.end(), 0);
+    const std::vector<std::vector<Run>> allCells = CellRows(VoronoiCells(sites_, area_), everyone, cover_.rect());
+    const QTransform toTexture = ToImage(area_, cover_.size());
+    const QSizeF texel{area_.width() / cover_.width(), area_.height() / cover_.height()};
+    std::map<int, std::pair<int, double>> nearest;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        for (const Run& run : ground.Row(y)) {
+            if (placed[run.Value]) continue;
+            auto& [owner, shortest] = nearest.try_emplace(run.Value, NO_OWNER, INFINITY).first->second;
+            // Each cell that the run crosses is nearest to its own site, at the texel of the run nearest to it.
+            for (const Run& cell : allCells[y]) {
+                const int left = std::max(cell.Left, run.Left);
+                const int end = std::min(cell.End, run.End);
+                if (left >= end) continue;
+                const QPointF site = toTexture.map(sites_[cell.Value]);
+                const QPointF away{(std::clamp(site.x(), left + 0.5, end - 0.5) - site.x()) * texel.width(),
+                                   (y + 0.5 - site.y()) * texel.height()};
+                const double distance = std::hypot(away.x(), away.y());
+                if (distance < shortest) std::tie(owner, shortest) = std::pair{cell.Value, distance};
             }
         }
-        for (const auto& [texel, landmass] : shore) ground[texel] = landmass;
     }
-    return ground;
+    std::map<int, int> owners;
+    for (const auto& [landmass, found] : nearest) owners[landmass] = found.first;
+    return owners;
 }
 
-QImage VoronoiRegions::NumberedCells(const std::vector<VoronoiCell>& cells, const std::vector<int>& sites,
-                                     QRect box) const {
-    QImage numbers{box.size(), QImage::Format_RGB32};
-    numbers.fill(0);
-    QPainter painter{&numbers};
-    painter.setPen(Qt::NoPen);
-    painter.setTransform(ToImage(area_, cover_.size()) * QTransform::fromTranslate(-box.left(), -box.top()));
-    for (const int site : sites) {
-        painter.setBrush(QColor::fromRgb(static_cast<QRgb>(site + 1)));
-        painter.drawPolygon(cells[site].Corners);
-    }
-    return numbers;
-}
-
-void VoronoiRegions::DivideTheLand() {
-    const Texels ground{LandmassOfEachTexel(), cover_.width()};
+void TerritoryShading::DivideTheLand() {
+    const RowRuns ground = land_.LandmassesOver(area_, cover_.size());
     std::map<int, QRect> extents;
-    // A row at a time, and along it a stretch of one land mass, or of the sea, at a time.
-    for (int start = 0; start < Count(ground.Landmasses);) {
-        const int landmass = ground.Landmasses[start];
-        int end = start + 1;
-        while (end % ground.Width != 0 && ground.Landmasses[end] == landmass) ++end;
-        if (landmass != LandMask::SEA) extents[landmass] |= QRect{ground.At(start), ground.At(end - 1)};
-        start = end;
+    int landmassCount = 0;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        for (const Run& run : ground.Row(y)) {
+            extents[run.Value] |= QRect{QPoint{run.Left, y}, QPoint{run.End - 1, y}};
+            landmassCount = std::max(landmassCount, run.Value + 1);
+        }
     }
     std::map<int, std::vector<int>> standing;
+    std::vector<bool> placed(landmassCount, false);
     for (const QPointF site : sites_) {
         landmasses_.push_back(land_.LandmassNear(site, HARBOUR_REACH));
-        if (landmasses_.back() != LandMask::SEA) standing[landmasses_.back()].push_back(Count(landmasses_) - 1);
+        if (landmasses_.back() == LandMask::SEA) continue;
+        standing[landmasses_.back()].push_back(Count(landmasses_) - 1);
+        if (landmasses_.back() < landmassCount) placed[landmasses_.back()] = true;
     }
 
-    owners_.assign(ground.Landmasses.size(), NO_OWNER);
+    // Each land mass is shared out among the cells of the places on it alone.
     cells_.assign(sites_.size(), {});
+    std::map<int, std::vector<std::vector<Run>>> cellRows;
     for (const auto& [landmass, sites] : standing) {
         QPolygonF positions;
         for (const int site : sites) positions << sites_[site];
@@ -183,47 +242,51 @@ void VoronoiRegions::DivideTheLand() {
             VoronoiCell& cell = cells_[sites[i]] = cells[i];
             for (int& beyond : cell.Neighbours) beyond = beyond == VoronoiCell::NO_NEIGHBOUR ? beyond : sites[beyond];
         }
-        if (!extents.contains(landmass)) continue;
-        const QRect box = extents[landmass];
-        const QImage numbers = NumberedCells(cells_, sites, box);
-        ground.ForEachOf(landmass, box,
-                         [&](int texel) { owners_[texel] = NumberAt(numbers, ground.At(texel) - box.topLeft()); });
+        if (extents.contains(landmass)) cellRows[landmass] = CellRows(cells_, sites, extents[landmass]);
     }
-    // Each island with no place of its own goes to the place nearest to any part of it.
-    std::vector<int> everyone(sites_.size());
-    std::iota(everyone.begin(), everyone.end(), 0);
-    const QImage allCells = NumberedCells(VoronoiCells(sites_, area_), everyone, cover_.rect());
-    for (const auto& [landmass, box] : extents) {
-        if (standing.contains(landmass)) continue;
-        const int owner = NearestTo(ground, landmass, box, allCells);
-        ground.ForEachOf(landmass, box, [&](int texel) { owners_[texel] = owner; });
+    const std::map<int, int> islandOwners = NearestToIslands(ground, placed);
+
+    // Each run of the pieces is one site's cell on one land mass.
+    std::vector<Piece> kinds;
+    std::map<std::pair<int, int>, int> kindOf;  // By site and land mass.
+    const auto piece = [&](int site, int landmass) {
+        const auto [found, added] = kindOf.try_emplace({site, landmass}, Count(kinds));
+        if (added) kinds.push_back({site, landmass, !placed[landmass]});
+        return found->second;
+    };
+    RowRuns pieces;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        pieces.AddRow();
+        for (const Run& run : ground.Row(y)) {
+            if (!placed[run.Value]) {
+                const int owner = islandOwners.at(run.Value);
+                if (owner != NO_OWNER) pieces.Add({run.Left, run.End, piece(owner, run.Value)});
+                continue;
+            }
+            const std::vector<Run>& cells = cellRows.at(run.Value)[y - extents[run.Value].top()];
+            for (const Run& cell : cells) {
+                const int left = std::max(cell.Left, run.Left);
+                const int end = std::min(cell.End, run.End);
+                if (left < end) pieces.Add({left, end, piece(cell.Value, run.Value)});
+            }
+        }
     }
-    std::vector<bool> placed(extents.empty() ? 0 : extents.rbegin()->first + 1);
-    for (const auto& [landmass, sites] : standing) {
-        if (landmass < Count(placed)) placed[landmass] = true;
-    }
-    HandOverStrays(ground, placed);
+    HandOverStrays(pieces, kinds);
 }
 
-// A cell may reach across a bay onto the far shore, which is nearer to its place as the crow flies but not by land.
-// Each such stretch goes to the territory that it borders most, and no border is drawn round it.
-void VoronoiRegions::HandOverStrays(const Texels& ground, const std::vector<bool>& placed) {
-    const int width = ground.Width;
-    const int height = Count(owners_) / std::max(width, 1);
-    const auto besides = [&](int texel) {
-        const int x = texel % width;
-        return std::array{x > 0 ? texel - 1 : -1, x + 1 < width ? texel + 1 : -1, texel >= width ? texel - width : -1,
-                          texel + width < Count(owners_) ? texel + width : -1};
+void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<Piece>& kinds) {
+    const Patches stretches = JoinRuns(pieces);
+    const auto ownerAt = [&](int run) { return kinds[pieces[run].Value].Owner; };
+    // Ground across the water, an islet off the shore included, is no territory beside it.
+    const auto beside = [&](int run, int other) {
+        return kinds[pieces[other].Value].Landmass == kinds[pieces[run].Value].Landmass &&
+               ownerAt(other) != ownerAt(run);
     };
-    // Stretches of texels that touch by a side and have one owner.
-    const auto [stretchOf, count] =
-        NumberPatches({width, height}, [&](int x, int y) { return owners_[static_cast<std::size_t>(y) * width + x]; });
 
     // A place's home is the stretch of its own that lies nearest to it. An island's owner has no place there.
-    std::vector<bool> home(count, false);
-    for (int i = 0; i < Count(owners_); ++i) {
-        const int landmass = ground.Landmasses[i];
-        if (owners_[i] != NO_OWNER && !placed[landmass]) home[stretchOf[i]] = true;
+    std::vector<bool> home(stretches.Count, false);
+    for (int run = 0; run < pieces.Size(); ++run) {
+        if (kinds[pieces[run].Value].Island) home[stretches.Numbers[run]] = true;
     }
     const QTransform toTexture = ToImage(area_, cover_.size());
     const int reach = CeilToInt(HARBOUR_REACH * toTexture.m11());
@@ -231,45 +294,80 @@ void VoronoiRegions::HandOverStrays(const Texels& ground, const std::vector<bool
         const QPointF centre = toTexture.map(sites_[site]);
         int nearest = -1;
         double shortest = INFINITY;
-        for (int y = FloorToInt(centre.y()) - reach; y <= FloorToInt(centre.y()) + reach; ++y) {
-            for (int x = FloorToInt(centre.x()) - reach; x <= FloorToInt(centre.x()) + reach; ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height || owners_[y * width + x] != site) continue;
-                const double distance = QLineF{centre, QPointF{x + 0.5, y + 0.5}}.length();
-                if (distance < shortest) std::tie(nearest, shortest) = std::pair{y * width + x, distance};
+        for (int y = std::max(FloorToInt(centre.y()) - reach, 0);
+             y <= std::min(FloorToInt(centre.y()) + reach, pieces.Rows() - 1); ++y) {
+            for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+                if (ownerAt(run) != site) continue;
+                const double x = std::clamp(centre.x(), pieces[run].Left + 0.5, pieces[run].End - 0.5);
+                const double distance = QLineF{centre, QPointF{x, y + 0.5}}.length();
+                if (distance < shortest) std::tie(nearest, shortest) = std::pair{run, distance};
             }
         }
-        if (nearest >= 0) home[stretchOf[nearest]] = true;
+        if (nearest >= 0 && shortest <= reach) home[stretches.Numbers[nearest]] = true;
     }
 
-    std::map<int, std::map<int, int>> borders;  // Of each stray stretch, with each owner beyond.
-    for (int texel = 0; texel < Count(owners_); ++texel) {
-        if (owners_[texel] == NO_OWNER || home[stretchOf[texel]]) continue;
-        for (const int beside : besides(texel)) {
-            if (beside >= 0 && owners_[beside] != NO_OWNER && owners_[beside] != owners_[texel])
-                ++borders[stretchOf[texel]][owners_[beside]];
+    // How far the stretches of one land mass border each other, in texel sides.
+    std::map<std::pair<int, int>, int> contacts;
+    for (int y = 0; y < pieces.Rows(); ++y) {
+        for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+            const Run& here = pieces[run];
+            const auto touch = [&](int other, int length) {
+                if (length > 0 && beside(run, other))
+                    contacts[{stretches.Numbers[run], stretches.Numbers[other]}] += length;
+            };
+            for (const int next : {run - 1, run + 1}) {
+                if (next >= pieces.First(y) && next < pieces.End(y))
+                    touch(next, pieces[next].End == here.Left || pieces[next].Left == here.End ? 1 : 0);
+            }
+            for (const int row : {y - 1, y + 1}) {
+                if (row < 0 || row >= pieces.Rows()) continue;
+                for (int other = pieces.First(row); other < pieces.End(row); ++other)
+                    touch(other, std::min(here.End, pieces[other].End) - std::max(here.Left, pieces[other].Left));
+            }
         }
     }
-    std::map<int, int> heirs;
-    for (const auto& [stretch, beyond] : borders)
-        heirs[stretch] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
-    strays_.assign(owners_.size(), false);
-    for (int texel = 0; texel < Count(owners_); ++texel) {
-        if (owners_[texel] == NO_OWNER || !heirs.contains(stretchOf[texel])) continue;
-        owners_[texel] = heirs[stretchOf[texel]];
-        strays_[texel] = true;
+    // Strays go, a ring at a time, to the settled territory that they border most. Those that border none lie out of
+    // reach of every place by land, and stay clear.
+    std::vector<int> heirs(stretches.Count, NO_OWNER);
+    std::vector<bool> settled = home;
+    for (int run = 0; run < pieces.Size(); ++run) {
+        if (home[stretches.Numbers[run]]) heirs[stretches.Numbers[run]] = ownerAt(run);
     }
+    for (bool handedOver = true; handedOver;) {
+        std::map<int, std::map<int, int>> borders;  // Of each unsettled stretch, with each settled owner beyond.
+        for (const auto& [touching, length] : contacts) {
+            const auto [stray, other] = touching;
+            if (!settled[stray] && settled[other]) borders[stray][heirs[other]] += length;
+        }
+        for (const auto& [stray, beyond] : borders) {
+            heirs[stray] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
+            settled[stray] = true;
+        }
+        handedOver = !borders.empty();
+    }
+    RowRuns owners;
+    strays_ = {};
+    for (int y = 0; y < pieces.Rows(); ++y) {
+        owners.AddRow();
+        strays_.AddRow();
+        for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+            const Run& at = pieces[run];
+            const int stretch = stretches.Numbers[run];
+            if (!home[stretch]) strays_.Add({at.Left, at.End, 0});
+            if (heirs[stretch] != NO_OWNER) owners.Add({at.Left, at.End, heirs[stretch]});
+        }
+    }
+    owners_ = WidenedIntoTheSea(owners, cover_.width());
 }
 
-std::vector<QLineF> VoronoiRegions::ClearOfStrays(const QLineF& line) const {
+std::vector<QLineF> TerritoryShading::ClearOfStrays(const QLineF& line) const {
     const QTransform toTexture = ToImage(area_, cover_.size());
     const double texel = 1 / toTexture.m11();
     const int steps = FloorToInt(line.length() / texel) + 1;
     const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
     const auto stray = [&](QPointF position) {
         const QPointF at = toTexture.map(position);
-        const int x = FloorToInt(at.x());
-        const int y = FloorToInt(at.y());
-        return x >= 0 && y >= 0 && x < cover_.width() && y < cover_.height() && strays_[y * cover_.width() + x];
+        return strays_.RunAt({FloorToInt(at.x()), FloorToInt(at.y())}) != RowRuns::NONE;
     };
     std::vector<QLineF> pieces;
     int clear = 0;
@@ -283,21 +381,7 @@ std::vector<QLineF> VoronoiRegions::ClearOfStrays(const QLineF& line) const {
     return pieces;
 }
 
-int VoronoiRegions::NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const {
-    const QTransform fromTexture = ToImage(area_, cover_.size()).inverted();
-    int owner = NO_OWNER;
-    double shortest = INFINITY;
-    ground.ForEachOf(landmass, box, [&](int texel) {
-        const int site = NumberAt(allCells, ground.At(texel));
-        if (site == NO_OWNER) return;
-        const double distance =
-            QLineF{fromTexture.map(QPointF{ground.At(texel)} + QPointF{0.5, 0.5}), sites_[site]}.length();
-        if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
-    });
-    return owner;
-}
-
-void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const PerLocation<MarkerState>& states) {
+void TerritoryShading::ShowHolders(const LocationManager& map, const PerLocation<MarkerState>& states) {
     std::vector<Holding> holdings;
     for (const int index : locations_) {
         const MarkerState& state = states[map[index]];
@@ -309,7 +393,7 @@ void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const Per
     TraceBorders();
 }
 
-void VoronoiRegions::PaintTint() {
+void TerritoryShading::PaintTint() {
     // Each side's tint as it shows through each strength of cover.
     PerSide<std::array<QRgb, 256>> shades;
     for (const Side side : {AXIS, ALLIED}) {
@@ -320,21 +404,19 @@ void VoronoiRegions::PaintTint() {
         }
     }
     QImage image = BlankImage(cover_.size());
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = 0; y < owners_.Rows(); ++y) {
         const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int* owners = owners_.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            if (owners[x] == NO_OWNER) continue;
-            const Side team = holdings_[owners[x]].Team;
-            if (team != NO_SIDE) texels[x] = shades[team][qAlpha(cover[x])];
+        for (const Run& run : owners_.Row(y)) {
+            const Side team = holdings_[run.Value].Team;
+            if (team == NO_SIDE) continue;
+            for (int x = run.Left; x < run.End; ++x) texels[x] = shades[team][qAlpha(cover[x])];
         }
     }
     tint_.SetImage(std::move(image));
 }
 
-void VoronoiRegions::TraceBorders() {
+void TerritoryShading::TraceBorders() {
     front_.clear();
     std::vector<QLineF> quiet;
     // A border is drawn as far as the tint on its two sides is plain to see.
@@ -355,17 +437,17 @@ void VoronoiRegions::TraceBorders() {
     quietBorders_.SetLines(quiet);
 }
 
-void VoronoiRegions::SetTraditional(bool traditional) {
+void TerritoryShading::SetTraditional(bool traditional) {
     tint_.SetOpacity(traditional ? PAPER_TINT_OPACITY : 1);
     if (std::exchange(traditional_, traditional) != traditional && !holdings_.empty()) PaintTint();
 }
 
-void VoronoiRegions::SetLineWeight(double weight) {
+void TerritoryShading::SetLineWeight(double weight) {
     frontLine_.SetWeight(weight);
     quietBorders_.SetWeight(weight);
 }
 
-QColor VoronoiRegions::TintAt(QPointF position) const {
+QColor TerritoryShading::TintAt(QPointF position) const {
     const QImage& image = tint_.Image();
     const QPoint texel = ToImage(area_, image.size()).map(position).toPoint();
     return image.valid(texel) ? image.pixelColor(texel) : QColor{Qt::transparent};
