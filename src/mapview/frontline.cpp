@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <numeric>
 
@@ -52,39 +53,42 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     return {line.pointAt(std::clamp(nearest - half, 0.0, 1.0)), line.pointAt(std::clamp(nearest + half, 0.0, 1.0))};
 }
 
+// Lays the run where the runs laid before it, from left to right, leave room.
+void Cover(std::vector<Run>& laid, const Run& run) {
+    auto next = std::ranges::upper_bound(laid, run.Left, {}, &Run::End);
+    for (int x = run.Left; x < run.End;) {
+        if (next != laid.end() && next->Left <= x) {
+            x = (next++)->End;
+            continue;
+        }
+        const int end = next != laid.end() ? std::min(next->Left, run.End) : run.End;
+        next = std::next(laid.insert(next, {x, end, run.Value}));
+        x = end;
+    }
+}
+
 // The coast is soft, and what shows of the tint in the sea beside it belongs to the land: a texel of sea takes the
 // run beside it in its row, or else one above or below, as near as it lies.
 RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
     RowRuns widened;
-    std::vector<int> laid(width);
+    std::vector<Run> laid;  // Of the row, from left to right.
     for (int y = 0; y < land.Rows(); ++y) {
         widened.AddRow();
-        // The land of the row itself first, then that as many texels away, sideways and up or down together.
-        std::vector<Run> near;
-        for (int away = 0; away <= COAST_TEXELS; ++away) {
+        // The land of the row itself first, then that as many texels away, sideways and up or down together. Each
+        // covers only the sea that those before it left.
+        laid.assign(land.Row(y).begin(), land.Row(y).end());
+        for (int away = 1; away <= COAST_TEXELS; ++away) {
             for (int rows = 0; rows <= away; ++rows) {
                 const int reach = away - rows;
                 for (const int row : {y - rows, y + rows}) {
                     if (row < 0 || row >= land.Rows()) continue;
                     for (const Run& run : land.Row(row))
-                        near.push_back({std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
+                        Cover(laid, {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
                     if (rows == 0) break;
                 }
             }
         }
-        // Nearer land first: each run covers only what those before it left.
-        std::ranges::fill(laid, RowRuns::NONE);
-        for (const Run& run : near) {
-            for (int x = run.Left; x < run.End; ++x) {
-                if (laid[x] == RowRuns::NONE) laid[x] = run.Value;
-            }
-        }
-        for (int x = 0; x < width;) {
-            const int value = laid[x];
-            const int left = x++;
-            while (x < width && laid[x] == value) ++x;
-            if (value != RowRuns::NONE) widened.Add({left, x, value});
-        }
+        for (const Run& run : laid) widened.Add(run);
     }
     return widened;
 }
@@ -102,8 +106,10 @@ TerritoryShading::TerritoryShading(const LocationManager& map, LandMask land)
     }
     MeasureFade(everywhere.boundingRect());
     area_ = Padded(sites_.boundingRect(), fadedReach_);
+    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
+    texels_ = (area_.size() * density).toSize().expandedTo({1, 1});
+    division_ = std::async(std::launch::async, [this] { DivideTheLand(); });
     cover_ = Cover();
-    DivideTheLand();
 
     tint_.SetPosition(area_.center());
     tint_.SetSize(area_.size());
@@ -139,20 +145,18 @@ QImage TerritoryShading::FadeMask() const {
             }
         }
     }
-    return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return mask;
 }
 
 QImage TerritoryShading::Cover() const {
-    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
-    const QSize texels = (area_.size() * density).toSize().expandedTo({1, 1});
-    QImage cover = FadeMask().scaled(texels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage cover = FadeMask().scaled(texels_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     land_.ClearSea(cover, area_);
     return cover;
 }
 
 std::vector<std::vector<Run>> TerritoryShading::CellRows(const std::vector<VoronoiCell>& cells,
                                                          const std::vector<int>& sites, QRect box) const {
-    const QTransform toTexture = ToImage(area_, cover_.size());
+    const QTransform toTexture = ToImage(area_, texels_);
     std::vector<std::vector<Run>> rows(box.height());
     for (const int site : sites) {
         const QPolygonF corners = toTexture.map(cells[site].Corners);
@@ -184,36 +188,50 @@ std::vector<std::vector<Run>> TerritoryShading::CellRows(const std::vector<Voron
 }
 
 std::map<int, int> TerritoryShading::NearestToIslands(const RowRuns& ground, const std::vector<bool>& placed) const {
-    std::vector<int> everyone(sites_.size());
-    std::iota(everyone.begin(), everyone.end(), 0);
-    const std::vector<std::vector<Run>> allCells = CellRows(VoronoiCells(sites_, area_), everyone, cover_.rect());
-    const QTransform toTexture = ToImage(area_, cover_.size());
-    const QSizeF texel{area_.width() / cover_.width(), area_.height() / cover_.height()};
-    std::map<int, std::pair<int, double>> nearest;
+    struct Stretch {
+        int Row;
+        Run Texels;
+    };
+    std::map<int, std::vector<Stretch>> islands;
+    std::map<int, QRect> boxes;
     for (int y = 0; y < ground.Rows(); ++y) {
         for (const Run& run : ground.Row(y)) {
             if (placed[run.Value]) continue;
-            auto& [owner, shortest] = nearest.try_emplace(run.Value, NO_OWNER, INFINITY).first->second;
-            // Each cell that the run crosses is nearest to its own site, at the texel of the run nearest to it.
-            for (const Run& cell : allCells[y]) {
-                const int left = std::max(cell.Left, run.Left);
-                const int end = std::min(cell.End, run.End);
-                if (left >= end) continue;
-                const QPointF site = toTexture.map(sites_[cell.Value]);
-                const QPointF away{(std::clamp(site.x(), left + 0.5, end - 0.5) - site.x()) * texel.width(),
-                                   (y + 0.5 - site.y()) * texel.height()};
-                const double distance = std::hypot(away.x(), away.y());
-                if (distance < shortest) std::tie(owner, shortest) = std::pair{cell.Value, distance};
-            }
+            islands[run.Value].push_back({y, run});
+            boxes[run.Value] |= QRect{QPoint{run.Left, y}, QPoint{run.End - 1, y}};
         }
     }
+    const QTransform toTexture = ToImage(area_, texels_);
+    const QSizeF texel{area_.width() / texels_.width(), area_.height() / texels_.height()};
+    // In map units, from a point in texels to the nearest texel centre of a row's stretch.
+    const auto away = [&](QPointF from, int row, int left, int end) {
+        return std::hypot((std::clamp(from.x(), left + 0.5, end - 0.5) - from.x()) * texel.width(),
+                          (row + 0.5 - from.y()) * texel.height());
+    };
     std::map<int, int> owners;
-    for (const auto& [landmass, found] : nearest) owners[landmass] = found.first;
+    for (const auto& [island, stretches] : islands) {
+        const QRect box = boxes[island];
+        int owner = NO_OWNER;
+        double shortest = INFINITY;
+        for (int site = 0; site < Count(sites_); ++site) {
+            const QPointF at = toTexture.map(sites_[site]);
+            // No part of the island is nearer to the site than its box.
+            const double bound =
+                std::hypot((std::clamp(at.x(), box.left() + 0.5, box.right() + 0.5) - at.x()) * texel.width(),
+                           (std::clamp(at.y(), box.top() + 0.5, box.bottom() + 0.5) - at.y()) * texel.height());
+            if (bound >= shortest) continue;
+            for (const Stretch& stretch : stretches) {
+                const double distance = away(at, stretch.Row, stretch.Texels.Left, stretch.Texels.End);
+                if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
+            }
+        }
+        owners[island] = owner;
+    }
     return owners;
 }
 
 void TerritoryShading::DivideTheLand() {
-    const RowRuns ground = land_.LandmassesOver(area_, cover_.size());
+    const RowRuns ground = land_.LandmassesOver(area_, texels_);
     std::map<int, QRect> extents;
     int landmassCount = 0;
     for (int y = 0; y < ground.Rows(); ++y) {
@@ -288,7 +306,7 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     for (int run = 0; run < pieces.Size(); ++run) {
         if (kinds[pieces[run].Value].Island) home[stretches.Numbers[run]] = true;
     }
-    const QTransform toTexture = ToImage(area_, cover_.size());
+    const QTransform toTexture = ToImage(area_, texels_);
     const int reach = CeilToInt(HARBOUR_REACH * toTexture.m11());
     for (int site = 0; site < Count(sites_); ++site) {
         const QPointF centre = toTexture.map(sites_[site]);
@@ -307,13 +325,18 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     }
 
     // How far the stretches of one land mass border each other, in texel sides.
-    std::map<std::pair<int, int>, int> contacts;
+    struct Contact {
+        int Stretch;
+        int Beyond;
+        int Length;
+    };
+    std::vector<Contact> contacts;
     for (int y = 0; y < pieces.Rows(); ++y) {
         for (int run = pieces.First(y); run < pieces.End(y); ++run) {
             const Run& here = pieces[run];
             const auto touch = [&](int other, int length) {
                 if (length > 0 && beside(run, other))
-                    contacts[{stretches.Numbers[run], stretches.Numbers[other]}] += length;
+                    contacts.push_back({stretches.Numbers[run], stretches.Numbers[other], length});
             };
             for (const int next : {run - 1, run + 1}) {
                 if (next >= pieces.First(y) && next < pieces.End(y))
@@ -335,9 +358,9 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     }
     for (bool handedOver = true; handedOver;) {
         std::map<int, std::map<int, int>> borders;  // Of each unsettled stretch, with each settled owner beyond.
-        for (const auto& [touching, length] : contacts) {
-            const auto [stray, other] = touching;
-            if (!settled[stray] && settled[other]) borders[stray][heirs[other]] += length;
+        for (const Contact& contact : contacts) {
+            if (!settled[contact.Stretch] && settled[contact.Beyond])
+                borders[contact.Stretch][heirs[contact.Beyond]] += contact.Length;
         }
         for (const auto& [stray, beyond] : borders) {
             heirs[stray] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
@@ -357,11 +380,11 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
             if (heirs[stretch] != NO_OWNER) owners.Add({at.Left, at.End, heirs[stretch]});
         }
     }
-    owners_ = WidenedIntoTheSea(owners, cover_.width());
+    owners_ = WidenedIntoTheSea(owners, texels_.width());
 }
 
 std::vector<QLineF> TerritoryShading::ClearOfStrays(const QLineF& line) const {
-    const QTransform toTexture = ToImage(area_, cover_.size());
+    const QTransform toTexture = ToImage(area_, texels_);
     const double texel = 1 / toTexture.m11();
     const int steps = FloorToInt(line.length() / texel) + 1;
     const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
@@ -381,7 +404,12 @@ std::vector<QLineF> TerritoryShading::ClearOfStrays(const QLineF& line) const {
     return pieces;
 }
 
+void TerritoryShading::AwaitDivision() {
+    if (division_.valid()) division_.get();
+}
+
 void TerritoryShading::ShowHolders(const LocationManager& map, const PerLocation<MarkerState>& states) {
+    AwaitDivision();
     std::vector<Holding> holdings;
     for (const int index : locations_) {
         const MarkerState& state = states[map[index]];
@@ -405,12 +433,12 @@ void TerritoryShading::PaintTint() {
     }
     QImage image = BlankImage(cover_.size());
     for (int y = 0; y < owners_.Rows(); ++y) {
-        const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
+        const uchar* cover = cover_.constScanLine(y);
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (const Run& run : owners_.Row(y)) {
             const Side team = holdings_[run.Value].Team;
             if (team == NO_SIDE) continue;
-            for (int x = run.Left; x < run.End; ++x) texels[x] = shades[team][qAlpha(cover[x])];
+            for (int x = run.Left; x < run.End; ++x) texels[x] = shades[team][cover[x]];
         }
     }
     tint_.SetImage(std::move(image));
@@ -439,7 +467,9 @@ void TerritoryShading::TraceBorders() {
 
 void TerritoryShading::SetTraditional(bool traditional) {
     tint_.SetOpacity(traditional ? PAPER_TINT_OPACITY : 1);
-    if (std::exchange(traditional_, traditional) != traditional && !holdings_.empty()) PaintTint();
+    if (std::exchange(traditional_, traditional) == traditional || holdings_.empty()) return;
+    AwaitDivision();
+    PaintTint();
 }
 
 void TerritoryShading::SetLineWeight(double weight) {

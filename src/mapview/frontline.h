@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <future>
 #include <map>
 
 #include "mapview/forces.h"
@@ -42,6 +43,7 @@ private:
 
     void MeasureFade(const QRectF& places);
     void DivideTheLand();
+    void AwaitDivision();
     // The texels that the cells cover, as runs of each row of the box, each in the number of its site.
     std::vector<std::vector<Run>> CellRows(const std::vector<VoronoiCell>& cells, const std::vector<int>& sites,
                                            QRect box) const;
@@ -79,10 +81,14 @@ private:
     double fadedReach_ = 0;
     bool traditional_ = false;
     QRectF area_;
-    QImage cover_;  // Its alpha tells how much of the tint shows.
+    QSize texels_;  // Of the tint, and of the shares of the land.
+    QImage cover_;  // Of one byte a texel: how much of the tint shows.
     Texture& tint_;
     LineBundle& quietBorders_;
     LineBundle& frontLine_;
+    // The land is shared out while the cover is drawn and the rest of the map is laid out, and what reads the shares
+    // waits for them. Last, so that it is done before the rest goes.
+    std::future<void> division_;
 };
 
 }  // namespace varnholt

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "base/numbers.h"
@@ -14,16 +16,37 @@ constexpr double SURVEY_STEP = 0.04;
 // A line that crosses an islet or clips a headland would leave a mere blot.
 constexpr double SHORTEST_PIECE = 0.2;
 
+// White on land, black at sea, grey at the coast.
+bool IsLandPixel(uchar pixel) {
+    return pixel > 127;
+}
+
+// The first pixel of the row from `x` on that is not of the kind, read eight at a time through the open sea and
+// inland, where most of the picture is one or the other.
+int EndOfStretch(const uchar* pixels, int x, int width, bool land) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+    const std::uint64_t same = land ? HIGH_BITS : 0;
+    while (x + 8 <= width) {
+        std::uint64_t eight;
+        std::memcpy(&eight, pixels + x, sizeof eight);
+        if ((eight & HIGH_BITS) != same) break;
+        x += 8;
+    }
+    while (x < width && IsLandPixel(pixels[x]) == land) ++x;
+    return x;
+}
+
 // Land pixels that touch by a side are one land mass; a strait one pixel wide already parts two.
 RowRuns SurveyLandmasses(const QImage& land) {
     RowRuns runs;
+    const int width = land.width();
     for (int y = 0; y < land.height(); ++y) {
         runs.AddRow();
         const uchar* pixels = land.constScanLine(y);
-        for (int x = 0; x < land.width();) {
-            const bool isLand = pixels[x] > 127;
+        for (int x = 0; x < width;) {
+            const bool isLand = IsLandPixel(pixels[x]);
             const int left = x++;
-            while (x < land.width() && (pixels[x] > 127) == isLand) ++x;
+            x = EndOfStretch(pixels, x, width, isLand);
             if (isLand) runs.Add({left, x, 0});
         }
     }
