@@ -383,20 +383,23 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     owners_ = WidenedIntoTheSea(owners, texels_.width());
 }
 
-std::vector<QLineF> TerritoryShading::ClearOfStrays(const QLineF& line) const {
+std::vector<QLineF> TerritoryShading::BetweenTheTerritories(const QLineF& line, int left, int right) const {
     const QTransform toTexture = ToImage(area_, texels_);
     const double texel = 1 / toTexture.m11();
     const int steps = FloorToInt(line.length() / texel) + 1;
     const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
-    const auto stray = [&](QPointF position) {
-        const QPointF at = toTexture.map(position);
-        return strays_.RunAt({FloorToInt(at.x()), FloorToInt(at.y())}) != RowRuns::NONE;
+    // The sea beside a coast is nobody's.
+    const auto heldBy = [&](QPointF position, int site) {
+        const QPointF exact = toTexture.map(position);
+        const QPoint at{FloorToInt(exact.x()), FloorToInt(exact.y())};
+        const int owner = owners_.ValueAt(at);
+        return strays_.RunAt(at) == RowRuns::NONE && (owner == site || owner == RowRuns::NONE);
     };
     std::vector<QLineF> pieces;
     int clear = 0;
     for (int step = 0; step <= steps; ++step) {
         const QPointF at = line.pointAt((step + 0.5) / steps);
-        if (step < steps && !stray(at + aside) && !stray(at - aside)) continue;
+        if (step < steps && heldBy(at + aside, left) && heldBy(at - aside, right)) continue;
         const QLineF piece{line.pointAt(double(clear) / steps), line.pointAt(double(step) / steps)};
         if (piece.length() > 2 * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
         clear = step + 1;
@@ -458,7 +461,7 @@ void TerritoryShading::TraceBorders() {
             const QLineF border{corners[edge], corners[(edge + 1) % Count(corners)]};
             std::vector<QLineF>& lines = holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet;
             for (const QLineF& ashore : land_.Ashore(WithinReach(border, sites_[i], reach), landmasses_[i]))
-                std::ranges::copy(ClearOfStrays(ashore), std::back_inserter(lines));
+                std::ranges::copy(BetweenTheTerritories(ashore, i, beyond), std::back_inserter(lines));
         }
     }
     frontLine_.SetLines(front_);

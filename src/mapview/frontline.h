@@ -60,8 +60,9 @@ private:
     // across the water onto a shore of its land that it does not reach by land gives that shore to the territory that
     // borders it there most.
     void HandOverStrays(const RowRuns& pieces, const std::vector<Piece>& kinds);
-    // The pieces of the line that do not run round ground handed over.
-    std::vector<QLineF> ClearOfStrays(const QLineF& line) const;
+    // The pieces of a border between two sites' cells, the one's on its left, along which the ground on either side
+    // is still theirs: none that runs round ground handed over, or through ground that went to another.
+    std::vector<QLineF> BetweenTheTerritories(const QLineF& line, int left, int right) const;
     QImage FadeMask() const;
     QImage Cover() const;
     void PaintTint();

@@ -321,8 +321,9 @@ TEST_P(PlayedMap, FrontRunsOverLandWhereBothSidesHoldPlacesBetweenTheirColours) 
                     return held[AXIS].contains(landmass) && held[ALLIED].contains(landmass);
                 }))
                 offLand << point;
-            const double end = END_KM / Units2KM;
-            if (along < end || along > front.length() - end) continue;
+            // A stretch too short to keep clear of its ends is looked at in its middle.
+            const double end = std::min(END_KM / Units2KM, front.length() / 2);
+            if (along < end - STEP / 2 || along > front.length() - end + STEP / 2) continue;
             if (sideOf(point + aside) == ALLIED || sideOf(point - aside) == AXIS) miscoloured << point;
         }
     }
