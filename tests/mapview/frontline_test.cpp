@@ -5,12 +5,14 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <set>
 #include <tuple>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "mapview/map_look.h"
 #include "mapview/map_view.h"
@@ -159,6 +161,25 @@ TEST(Frontline, OddMapsDoNoHarm) {
     EXPECT_EQ(ShadedMap{{OceanZone("Sea", 0)}}.TintOf({}), NO_SIDE);
     EXPECT_EQ(ShadedMap{{TownAt(0, 0, NORTH_KOREA)}}.TintOf({}), AXIS);
     EXPECT_EQ((ShadedMap{{TownAt(0, 0, SOUTH_KOREA), TownAt(0, 0, NORTH_KOREA)}}.TintOf({})), ALLIED);
+}
+
+// The bytes of the program that are in memory.
+std::size_t ResidentBytes() {
+    std::ifstream statm{"/proc/self/statm"};
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Every program that shows a map holds the survey of its land, which is kept to little more than the picture itself.
+TEST(LandSurvey, HoldsLittleMoreThanThePicture) {
+    constexpr QPointF SEOUL{9.88, 27.58};
+    const QImage picture{VARNHOLT_ASSETS "/maps/land.png"};
+    const std::size_t before = ResidentBytes();
+    const LandMask land{picture, BASE_MAP_AREA};
+    EXPECT_LT(ResidentBytes() - before, 2 * static_cast<std::size_t>(picture.sizeInBytes()));
+    EXPECT_NE(land.LandmassAt(SEOUL), LandMask::SEA) << "the survey must still tell land";
 }
 
 // The land picture read afresh from its own pixels, as the guards' judge: white ground that touches by a side is one
