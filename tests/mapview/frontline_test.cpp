@@ -458,7 +458,7 @@ TEST_P(PlayedMap, EachPatchOfASidesColourOnLandReachesOneOfItsPlacesThere) {
 }
 
 // From the closest zoom to the farthest, half a notch of the wheel at a time, and at the farthest after panning to
-// each corner, the base map covers the whole view.
+// each corner and after turning the screen, the base map covers the whole view.
 TEST_P(PlayedMap, BaseMapFillsTheViewAtEveryZoom) {
     const QRectF ground = TheLand().Area();
     const auto filled = [&](const char* where) {
@@ -486,6 +486,8 @@ TEST_P(PlayedMap, BaseMapFillsTheViewAtEveryZoom) {
         }
         filled("farthest and panned");
     }
+    Resize(Window().height(), Window().width());
+    filled("farthest and turned");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlayedMap, testing::ValuesIn(PlayedOpenings()),
