@@ -38,6 +38,10 @@ constexpr double HARBOUR_REACH = 0.3;
 // The tint fades out over the coast within this many texels; they belong to the land beside them.
 constexpr int COAST_TEXELS = 2;
 constexpr int NO_OWNER = -1;
+// A border's two sides are read this far from it, clear of the texels that it runs through.
+constexpr double BESIDE_TEXELS = 1.5;
+// A piece of border cut short at the other end too would be a mere blot.
+constexpr double SHORTEST_BORDER_TEXELS = 2;
 
 const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
@@ -387,7 +391,8 @@ std::vector<QLineF> TerritoryShading::BetweenTheTerritories(const QLineF& line, 
     const QTransform toTexture = ToImage(area_, texels_);
     const double texel = 1 / toTexture.m11();
     const int steps = FloorToInt(line.length() / texel) + 1;
-    const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
+    const QPointF aside =
+        line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * BESIDE_TEXELS * texel : QPointF{};
     // The sea beside a coast is nobody's.
     const auto heldBy = [&](QPointF position, int site) {
         const QPointF exact = toTexture.map(position);
@@ -401,7 +406,7 @@ std::vector<QLineF> TerritoryShading::BetweenTheTerritories(const QLineF& line, 
         const QPointF at = line.pointAt((step + 0.5) / steps);
         if (step < steps && heldBy(at + aside, left) && heldBy(at - aside, right)) continue;
         const QLineF piece{line.pointAt(double(clear) / steps), line.pointAt(double(step) / steps)};
-        if (piece.length() > 2 * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
+        if (piece.length() > SHORTEST_BORDER_TEXELS * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
         clear = step + 1;
     }
     return pieces;

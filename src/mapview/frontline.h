@@ -15,8 +15,9 @@ namespace varnholt {
 // Tints the ground in the colour of the side that holds the nearest place, and draws the line where the sides meet.
 // Land is shared out only among the places that stand on it, so that an island's place claims no shore across the
 // water; an island with no place goes whole to the place nearest to it, and a shore that a place reaches only across
-// a bay goes to the territory beside it. Both stop at the coast, and give out far from any place. Ocean zones have no
-// holder and so play no part.
+// a bay goes to the territory beside it on the same land, or stays clear when none borders it. Both stop at the coast,
+// and give out far from any place. Ocean zones have no holder and so play no part. The shares are held as runs of the
+// texels of each row.
 class TerritoryShading : public Node {
 public:
     TerritoryShading(const LocationManager& map, LandMask land);
