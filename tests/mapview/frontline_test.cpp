@@ -492,7 +492,8 @@ TEST_P(PlayedMap, BaseMapFillsTheViewAtEveryZoom) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, PlayedMap, testing::ValuesIn(PlayedOpenings()),
                          [](const auto& info) { return NameOf(info.param); });
-// The Korean War on 13 July 1950, as a player found it after its first turn.
+// The Korean War two turns in, where a player found a piece of front left on the shore of the Taean peninsula, and
+// the peninsula's tip tinted across Asan Bay.
 INSTANTIATE_TEST_SUITE_P(Reported, PlayedMap, testing::Values(PlayedOpening{"Korea1950", 2}),
                          [](const auto& info) { return NameOf(info.param); });
 
