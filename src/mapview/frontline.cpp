@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <numeric>
 
@@ -37,15 +38,14 @@ constexpr double HARBOUR_REACH = 0.3;
 // The tint fades out over the coast within this many texels; they belong to the land beside them.
 constexpr int COAST_TEXELS = 2;
 constexpr int NO_OWNER = -1;
+// A border's two sides are read this far from it, clear of the texels that it runs through.
+constexpr double BESIDE_TEXELS = 1.5;
+// A piece of border cut short at the other end too would be a mere blot.
+constexpr double SHORTEST_BORDER_TEXELS = 2;
 
 const std::vector<LineBundle::Strand> FRONT_STRANDS{
     {MAP_INK, 8}, {TeamColour(AXIS), 2.6, 1.7}, {TeamColour(ALLIED), 2.6, -1.7}};
 const std::vector<LineBundle::Strand> QUIET_STRANDS{{QColor{20, 23, 26, 150}, 1.6, 0, Qt::DashLine}};
-
-// The number that a texel was painted in, less one.
-int NumberAt(const QImage& numbers, QPoint texel) {
-    return static_cast<int>(reinterpret_cast<const QRgb*>(numbers.constScanLine(texel.y()))[texel.x()] & 0xffffff) - 1;
-}
 
 // The part of a line that lies within a circle; of no length if there is none.
 QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
@@ -57,9 +57,49 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     return {line.pointAt(std::clamp(nearest - half, 0.0, 1.0)), line.pointAt(std::clamp(nearest + half, 0.0, 1.0))};
 }
 
+// Lays the run where the runs laid before it, from left to right, leave room.
+void Cover(std::vector<Run>& laid, const Run& run) {
+    auto next = std::ranges::upper_bound(laid, run.Left, {}, &Run::End);
+    for (int x = run.Left; x < run.End;) {
+        if (next != laid.end() && next->Left <= x) {
+            x = (next++)->End;
+            continue;
+        }
+        const int end = next != laid.end() ? std::min(next->Left, run.End) : run.End;
+        next = std::next(laid.insert(next, {x, end, run.Value}));
+        x = end;
+    }
+}
+
+// The coast is soft, and what shows of the tint in the sea beside it belongs to the land: a texel of sea takes the
+// run beside it in its row, or else one above or below, as near as it lies.
+RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
+    RowRuns widened;
+    std::vector<Run> laid;  // Of the row, from left to right.
+    for (int y = 0; y < land.Rows(); ++y) {
+        widened.AddRow();
+        // The land of the row itself first, then that as many texels away, sideways and up or down together. Each
+        // covers only the sea that those before it left.
+        laid.assign(land.Row(y).begin(), land.Row(y).end());
+        for (int away = 1; away <= COAST_TEXELS; ++away) {
+            for (int rows = 0; rows <= away; ++rows) {
+                const int reach = away - rows;
+                for (const int row : {y - rows, y + rows}) {
+                    if (row < 0 || row >= land.Rows()) continue;
+                    for (const Run& run : land.Row(row))
+                        Cover(laid, {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
+                    if (rows == 0) break;
+                }
+            }
+        }
+        for (const Run& run : laid) widened.Add(run);
+    }
+    return widened;
+}
+
 }  // namespace
 
-VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
+TerritoryShading::TerritoryShading(const LocationManager& map, LandMask land)
     : land_{std::move(land)}, tint_{Add<Texture>()}, quietBorders_{Add<LineBundle>()}, frontLine_{Add<LineBundle>()} {
     QPolygonF everywhere;
     for (const Location& location : map) {
@@ -70,8 +110,10 @@ VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
     }
     MeasureFade(everywhere.boundingRect());
     area_ = Padded(sites_.boundingRect(), fadedReach_);
+    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
+    texels_ = (area_.size() * density).toSize().expandedTo({1, 1});
+    division_ = std::async(std::launch::async, [this] { DivideTheLand(); });
     cover_ = Cover();
-    DivideTheLand();
 
     tint_.SetPosition(area_.center());
     tint_.SetSize(area_.size());
@@ -82,13 +124,13 @@ VoronoiRegions::VoronoiRegions(const LocationManager& map, LandMask land)
     frontLine_.SetOrder(LAYER_FRONT);
 }
 
-void VoronoiRegions::MeasureFade(const QRectF& places) {
+void TerritoryShading::MeasureFade(const QRectF& places) {
     const QSizeF cell = Padded(places, MARGIN).size() / FADE_GRID;
     fullReach_ = std::sqrt(FULL_TINT_FACTOR * (cell.width() + cell.height()));
     fadedReach_ = std::sqrt(NO_TINT_FACTOR * (cell.width() + cell.height()));
 }
 
-QImage VoronoiRegions::FadeMask() const {
+QImage TerritoryShading::FadeMask() const {
     QImage mask{FADE_GRID, FADE_GRID, QImage::Format_Alpha8};
     mask.fill(0);
     const QTransform toMask = ToImage(area_, mask.size());
@@ -107,74 +149,113 @@ QImage VoronoiRegions::FadeMask() const {
             }
         }
     }
-    return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return mask;
 }
 
-QImage VoronoiRegions::Cover() const {
-    const double density = std::min(TEXELS_PER_UNIT, MAX_TEXTURE_SIDE / std::max(area_.width(), area_.height()));
-    const QSize texels = (area_.size() * density).toSize().expandedTo({1, 1});
-    QImage cover = FadeMask().scaled(texels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+QImage TerritoryShading::Cover() const {
+    QImage cover = FadeMask().scaled(texels_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     land_.ClearSea(cover, area_);
     return cover;
 }
 
-std::vector<int> VoronoiRegions::LandmassOfEachTexel() const {
-    const int width = cover_.width();
-    std::vector<int> ground = land_.LandmassesOver(area_, cover_.size());
-    // The coast is soft, and what shows of the tint in the sea beside it is the land's.
-    const int height = cover_.height();
-    std::vector<std::pair<int, int>> shore;
-    for (int pass = 0; pass < COAST_TEXELS; ++pass) {
-        shore.clear();
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0, i = y * width; x < width; ++x, ++i) {
-                if (ground[i] != LandMask::SEA) continue;
-                const int beside = x > 0 && ground[i - 1] != LandMask::SEA                ? i - 1
-                                   : x + 1 < width && ground[i + 1] != LandMask::SEA      ? i + 1
-                                   : y > 0 && ground[i - width] != LandMask::SEA          ? i - width
-                                   : y + 1 < height && ground[i + width] != LandMask::SEA ? i + width
-                                                                                          : i;
-                if (beside != i) shore.emplace_back(i, ground[beside]);
+std::vector<std::vector<Run>> TerritoryShading::CellRows(const std::vector<VoronoiCell>& cells,
+                                                         const std::vector<int>& sites, QRect box) const {
+    const QTransform toTexture = ToImage(area_, texels_);
+    std::vector<std::vector<Run>> rows(box.height());
+    for (const int site : sites) {
+        const QPolygonF corners = toTexture.map(cells[site].Corners);
+        const QRectF extent = corners.boundingRect();
+        const int top = std::max(CeilToInt(extent.top() - 0.5), box.top());
+        const int bottom = std::min(FloorToInt(extent.bottom() - 0.5), box.bottom());
+        for (int y = top; y <= bottom; ++y) {
+            // A cell is convex: the row's centre line crosses its edges twice.
+            const double centre = y + 0.5;
+            double least = INFINITY;
+            double most = -INFINITY;
+            for (int corner = 0; corner < corners.size(); ++corner) {
+                const QPointF from = corners[corner];
+                const QPointF to = corners[(corner + 1) % corners.size()];
+                if ((from.y() <= centre) == (to.y() <= centre)) continue;
+                const double x = from.x() + (centre - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
+                least = std::min(least, x);
+                most = std::max(most, x);
+            }
+            if (least > most) continue;
+            // The texels whose centres lie within, so that neighbouring cells share none.
+            const int left = std::max(CeilToInt(least - 0.5), box.left());
+            const int end = std::min(CeilToInt(most - 0.5), box.right() + 1);
+            if (left < end) rows[y - box.top()].push_back({left, end, site});
+        }
+    }
+    for (std::vector<Run>& row : rows) std::ranges::sort(row, {}, &Run::Left);
+    return rows;
+}
+
+std::map<int, int> TerritoryShading::NearestToIslands(const RowRuns& ground, const std::vector<bool>& placed) const {
+    struct Stretch {
+        int Row;
+        Run Texels;
+    };
+    std::map<int, std::vector<Stretch>> islands;
+    std::map<int, QRect> boxes;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        for (const Run& run : ground.Row(y)) {
+            if (placed[run.Value]) continue;
+            islands[run.Value].push_back({y, run});
+            boxes[run.Value] |= QRect{QPoint{run.Left, y}, QPoint{run.End - 1, y}};
+        }
+    }
+    const QTransform toTexture = ToImage(area_, texels_);
+    const QSizeF texel{area_.width() / texels_.width(), area_.height() / texels_.height()};
+    // In map units, from a point in texels to the nearest texel centre of a row's stretch.
+    const auto away = [&](QPointF from, int row, int left, int end) {
+        return std::hypot((std::clamp(from.x(), left + 0.5, end - 0.5) - from.x()) * texel.width(),
+                          (row + 0.5 - from.y()) * texel.height());
+    };
+    std::map<int, int> owners;
+    for (const auto& [island, stretches] : islands) {
+        const QRect box = boxes[island];
+        int owner = NO_OWNER;
+        double shortest = INFINITY;
+        for (int site = 0; site < Count(sites_); ++site) {
+            const QPointF at = toTexture.map(sites_[site]);
+            // No part of the island is nearer to the site than its box.
+            const double bound =
+                std::hypot((std::clamp(at.x(), box.left() + 0.5, box.right() + 0.5) - at.x()) * texel.width(),
+                           (std::clamp(at.y(), box.top() + 0.5, box.bottom() + 0.5) - at.y()) * texel.height());
+            if (bound >= shortest) continue;
+            for (const Stretch& stretch : stretches) {
+                const double distance = away(at, stretch.Row, stretch.Texels.Left, stretch.Texels.End);
+                if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
             }
         }
-        for (const auto& [texel, landmass] : shore) ground[texel] = landmass;
+        owners[island] = owner;
     }
-    return ground;
+    return owners;
 }
 
-QImage VoronoiRegions::NumberedCells(const std::vector<VoronoiCell>& cells, const std::vector<int>& sites,
-                                     QRect box) const {
-    QImage numbers{box.size(), QImage::Format_RGB32};
-    numbers.fill(0);
-    QPainter painter{&numbers};
-    painter.setPen(Qt::NoPen);
-    painter.setTransform(ToImage(area_, cover_.size()) * QTransform::fromTranslate(-box.left(), -box.top()));
-    for (const int site : sites) {
-        painter.setBrush(QColor::fromRgb(static_cast<QRgb>(site + 1)));
-        painter.drawPolygon(cells[site].Corners);
-    }
-    return numbers;
-}
-
-void VoronoiRegions::DivideTheLand() {
-    const Texels ground{LandmassOfEachTexel(), cover_.width()};
+void TerritoryShading::DivideTheLand() {
+    const RowRuns ground = land_.LandmassesOver(area_, texels_);
     std::map<int, QRect> extents;
-    // A row at a time, and along it a stretch of one land mass, or of the sea, at a time.
-    for (int start = 0; start < Count(ground.Landmasses);) {
-        const int landmass = ground.Landmasses[start];
-        int end = start + 1;
-        while (end % ground.Width != 0 && ground.Landmasses[end] == landmass) ++end;
-        if (landmass != LandMask::SEA) extents[landmass] |= QRect{ground.At(start), ground.At(end - 1)};
-        start = end;
+    int landmassCount = 0;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        for (const Run& run : ground.Row(y)) {
+            extents[run.Value] |= QRect{QPoint{run.Left, y}, QPoint{run.End - 1, y}};
+            landmassCount = std::max(landmassCount, run.Value + 1);
+        }
     }
     std::map<int, std::vector<int>> standing;
+    std::vector<bool> placed(landmassCount, false);
     for (const QPointF site : sites_) {
         landmasses_.push_back(land_.LandmassNear(site, HARBOUR_REACH));
-        if (landmasses_.back() != LandMask::SEA) standing[landmasses_.back()].push_back(Count(landmasses_) - 1);
+        if (landmasses_.back() == LandMask::SEA) continue;
+        standing[landmasses_.back()].push_back(Count(landmasses_) - 1);
+        if (landmasses_.back() < landmassCount) placed[landmasses_.back()] = true;
     }
 
-    owners_.assign(ground.Landmasses.size(), NO_OWNER);
+    // Each land mass is shared out among the cells of the places on it alone.
     cells_.assign(sites_.size(), {});
+    std::map<int, std::vector<std::vector<Run>>> cellRows;
     for (const auto& [landmass, sites] : standing) {
         QPolygonF positions;
         for (const int site : sites) positions << sites_[site];
@@ -183,121 +264,160 @@ void VoronoiRegions::DivideTheLand() {
             VoronoiCell& cell = cells_[sites[i]] = cells[i];
             for (int& beyond : cell.Neighbours) beyond = beyond == VoronoiCell::NO_NEIGHBOUR ? beyond : sites[beyond];
         }
-        if (!extents.contains(landmass)) continue;
-        const QRect box = extents[landmass];
-        const QImage numbers = NumberedCells(cells_, sites, box);
-        ground.ForEachOf(landmass, box,
-                         [&](int texel) { owners_[texel] = NumberAt(numbers, ground.At(texel) - box.topLeft()); });
+        if (extents.contains(landmass)) cellRows[landmass] = CellRows(cells_, sites, extents[landmass]);
     }
-    // Each island with no place of its own goes to the place nearest to any part of it.
-    std::vector<int> everyone(sites_.size());
-    std::iota(everyone.begin(), everyone.end(), 0);
-    const QImage allCells = NumberedCells(VoronoiCells(sites_, area_), everyone, cover_.rect());
-    for (const auto& [landmass, box] : extents) {
-        if (standing.contains(landmass)) continue;
-        const int owner = NearestTo(ground, landmass, box, allCells);
-        ground.ForEachOf(landmass, box, [&](int texel) { owners_[texel] = owner; });
+    const std::map<int, int> islandOwners = NearestToIslands(ground, placed);
+
+    // Each run of the pieces is one site's cell on one land mass.
+    std::vector<Piece> kinds;
+    std::map<std::pair<int, int>, int> kindOf;  // By site and land mass.
+    const auto piece = [&](int site, int landmass) {
+        const auto [found, added] = kindOf.try_emplace({site, landmass}, Count(kinds));
+        if (added) kinds.push_back({site, landmass, !placed[landmass]});
+        return found->second;
+    };
+    RowRuns pieces;
+    for (int y = 0; y < ground.Rows(); ++y) {
+        pieces.AddRow();
+        for (const Run& run : ground.Row(y)) {
+            if (!placed[run.Value]) {
+                const int owner = islandOwners.at(run.Value);
+                if (owner != NO_OWNER) pieces.Add({run.Left, run.End, piece(owner, run.Value)});
+                continue;
+            }
+            const std::vector<Run>& cells = cellRows.at(run.Value)[y - extents[run.Value].top()];
+            for (const Run& cell : cells) {
+                const int left = std::max(cell.Left, run.Left);
+                const int end = std::min(cell.End, run.End);
+                if (left < end) pieces.Add({left, end, piece(cell.Value, run.Value)});
+            }
+        }
     }
-    std::vector<bool> placed(extents.empty() ? 0 : extents.rbegin()->first + 1);
-    for (const auto& [landmass, sites] : standing) {
-        if (landmass < Count(placed)) placed[landmass] = true;
-    }
-    HandOverStrays(ground, placed);
+    HandOverStrays(pieces, kinds);
 }
 
-// A cell may reach across a bay onto the far shore, which is nearer to its place as the crow flies but not by land.
-// Each such stretch goes to the territory that it borders most, and no border is drawn round it.
-void VoronoiRegions::HandOverStrays(const Texels& ground, const std::vector<bool>& placed) {
-    const int width = ground.Width;
-    const int height = Count(owners_) / std::max(width, 1);
-    const auto besides = [&](int texel) {
-        const int x = texel % width;
-        return std::array{x > 0 ? texel - 1 : -1, x + 1 < width ? texel + 1 : -1, texel >= width ? texel - width : -1,
-                          texel + width < Count(owners_) ? texel + width : -1};
+void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<Piece>& kinds) {
+    const Patches stretches = JoinRuns(pieces);
+    const auto ownerAt = [&](int run) { return kinds[pieces[run].Value].Owner; };
+    // Ground across the water, an islet off the shore included, is no territory beside it.
+    const auto beside = [&](int run, int other) {
+        return kinds[pieces[other].Value].Landmass == kinds[pieces[run].Value].Landmass &&
+               ownerAt(other) != ownerAt(run);
     };
-    // Stretches of texels that touch by a side and have one owner.
-    const auto [stretchOf, count] =
-        NumberPatches({width, height}, [&](int x, int y) { return owners_[static_cast<std::size_t>(y) * width + x]; });
 
     // A place's home is the stretch of its own that lies nearest to it. An island's owner has no place there.
-    std::vector<bool> home(count, false);
-    for (int i = 0; i < Count(owners_); ++i) {
-        const int landmass = ground.Landmasses[i];
-        if (owners_[i] != NO_OWNER && !placed[landmass]) home[stretchOf[i]] = true;
+    std::vector<bool> home(stretches.Count, false);
+    for (int run = 0; run < pieces.Size(); ++run) {
+        if (kinds[pieces[run].Value].Island) home[stretches.Numbers[run]] = true;
     }
-    const QTransform toTexture = ToImage(area_, cover_.size());
+    const QTransform toTexture = ToImage(area_, texels_);
     const int reach = CeilToInt(HARBOUR_REACH * toTexture.m11());
     for (int site = 0; site < Count(sites_); ++site) {
         const QPointF centre = toTexture.map(sites_[site]);
         int nearest = -1;
         double shortest = INFINITY;
-        for (int y = FloorToInt(centre.y()) - reach; y <= FloorToInt(centre.y()) + reach; ++y) {
-            for (int x = FloorToInt(centre.x()) - reach; x <= FloorToInt(centre.x()) + reach; ++x) {
-                if (x < 0 || y < 0 || x >= width || y >= height || owners_[y * width + x] != site) continue;
-                const double distance = QLineF{centre, QPointF{x + 0.5, y + 0.5}}.length();
-                if (distance < shortest) std::tie(nearest, shortest) = std::pair{y * width + x, distance};
+        for (int y = std::max(FloorToInt(centre.y()) - reach, 0);
+             y <= std::min(FloorToInt(centre.y()) + reach, pieces.Rows() - 1); ++y) {
+            for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+                if (ownerAt(run) != site) continue;
+                const double x = std::clamp(centre.x(), pieces[run].Left + 0.5, pieces[run].End - 0.5);
+                const double distance = QLineF{centre, QPointF{x, y + 0.5}}.length();
+                if (distance < shortest) std::tie(nearest, shortest) = std::pair{run, distance};
             }
         }
-        if (nearest >= 0) home[stretchOf[nearest]] = true;
+        if (nearest >= 0 && shortest <= reach) home[stretches.Numbers[nearest]] = true;
     }
 
-    std::map<int, std::map<int, int>> borders;  // Of each stray stretch, with each owner beyond.
-    for (int texel = 0; texel < Count(owners_); ++texel) {
-        if (owners_[texel] == NO_OWNER || home[stretchOf[texel]]) continue;
-        for (const int beside : besides(texel)) {
-            if (beside >= 0 && owners_[beside] != NO_OWNER && owners_[beside] != owners_[texel])
-                ++borders[stretchOf[texel]][owners_[beside]];
+    // How far the stretches of one land mass border each other, in texel sides.
+    struct Contact {
+        int Stretch;
+        int Beyond;
+        int Length;
+    };
+    std::vector<Contact> contacts;
+    for (int y = 0; y < pieces.Rows(); ++y) {
+        for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+            const Run& here = pieces[run];
+            const auto touch = [&](int other, int length) {
+                if (length > 0 && beside(run, other))
+                    contacts.push_back({stretches.Numbers[run], stretches.Numbers[other], length});
+            };
+            for (const int next : {run - 1, run + 1}) {
+                if (next >= pieces.First(y) && next < pieces.End(y))
+                    touch(next, pieces[next].End == here.Left || pieces[next].Left == here.End ? 1 : 0);
+            }
+            for (const int row : {y - 1, y + 1}) {
+                if (row < 0 || row >= pieces.Rows()) continue;
+                for (int other = pieces.First(row); other < pieces.End(row); ++other)
+                    touch(other, std::min(here.End, pieces[other].End) - std::max(here.Left, pieces[other].Left));
+            }
         }
     }
-    std::map<int, int> heirs;
-    for (const auto& [stretch, beyond] : borders)
-        heirs[stretch] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
-    strays_.assign(owners_.size(), false);
-    for (int texel = 0; texel < Count(owners_); ++texel) {
-        if (owners_[texel] == NO_OWNER || !heirs.contains(stretchOf[texel])) continue;
-        owners_[texel] = heirs[stretchOf[texel]];
-        strays_[texel] = true;
+    // Strays go, a ring at a time, to the settled territory that they border most. Those that border none lie out of
+    // reach of every place by land, and stay clear.
+    std::vector<int> heirs(stretches.Count, NO_OWNER);
+    std::vector<bool> settled = home;
+    for (int run = 0; run < pieces.Size(); ++run) {
+        if (home[stretches.Numbers[run]]) heirs[stretches.Numbers[run]] = ownerAt(run);
     }
+    for (bool handedOver = true; handedOver;) {
+        std::map<int, std::map<int, int>> borders;  // Of each unsettled stretch, with each settled owner beyond.
+        for (const Contact& contact : contacts) {
+            if (!settled[contact.Stretch] && settled[contact.Beyond])
+                borders[contact.Stretch][heirs[contact.Beyond]] += contact.Length;
+        }
+        for (const auto& [stray, beyond] : borders) {
+            heirs[stray] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
+            settled[stray] = true;
+        }
+        handedOver = !borders.empty();
+    }
+    RowRuns owners;
+    strays_ = {};
+    for (int y = 0; y < pieces.Rows(); ++y) {
+        owners.AddRow();
+        strays_.AddRow();
+        for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+            const Run& at = pieces[run];
+            const int stretch = stretches.Numbers[run];
+            if (!home[stretch]) strays_.Add({at.Left, at.End, 0});
+            if (heirs[stretch] != NO_OWNER) owners.Add({at.Left, at.End, heirs[stretch]});
+        }
+    }
+    owners_ = WidenedIntoTheSea(owners, texels_.width());
 }
 
-std::vector<QLineF> VoronoiRegions::ClearOfStrays(const QLineF& line) const {
-    const QTransform toTexture = ToImage(area_, cover_.size());
+std::vector<QLineF> TerritoryShading::BetweenTheTerritories(const QLineF& line, int left, int right) const {
+    const QTransform toTexture = ToImage(area_, texels_);
     const double texel = 1 / toTexture.m11();
     const int steps = FloorToInt(line.length() / texel) + 1;
-    const QPointF aside = line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * 1.5 * texel : QPointF{};
-    const auto stray = [&](QPointF position) {
-        const QPointF at = toTexture.map(position);
-        const int x = FloorToInt(at.x());
-        const int y = FloorToInt(at.y());
-        return x >= 0 && y >= 0 && x < cover_.width() && y < cover_.height() && strays_[y * cover_.width() + x];
+    const QPointF aside =
+        line.length() > 0 ? QPointF{-line.dy(), line.dx()} / line.length() * BESIDE_TEXELS * texel : QPointF{};
+    // The sea beside a coast is nobody's.
+    const auto heldBy = [&](QPointF position, int site) {
+        const QPointF exact = toTexture.map(position);
+        const QPoint at{FloorToInt(exact.x()), FloorToInt(exact.y())};
+        const int owner = owners_.ValueAt(at);
+        return strays_.RunAt(at) == RowRuns::NONE && (owner == site || owner == RowRuns::NONE);
     };
     std::vector<QLineF> pieces;
     int clear = 0;
     for (int step = 0; step <= steps; ++step) {
         const QPointF at = line.pointAt((step + 0.5) / steps);
-        if (step < steps && !stray(at + aside) && !stray(at - aside)) continue;
+        if (step < steps && heldBy(at + aside, left) && heldBy(at - aside, right)) continue;
         const QLineF piece{line.pointAt(double(clear) / steps), line.pointAt(double(step) / steps)};
-        if (piece.length() > 2 * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
+        if (piece.length() > SHORTEST_BORDER_TEXELS * texel || (clear == 0 && step == steps)) pieces.push_back(piece);
         clear = step + 1;
     }
     return pieces;
 }
 
-int VoronoiRegions::NearestTo(const Texels& ground, int landmass, QRect box, const QImage& allCells) const {
-    const QTransform fromTexture = ToImage(area_, cover_.size()).inverted();
-    int owner = NO_OWNER;
-    double shortest = INFINITY;
-    ground.ForEachOf(landmass, box, [&](int texel) {
-        const int site = NumberAt(allCells, ground.At(texel));
-        if (site == NO_OWNER) return;
-        const double distance =
-            QLineF{fromTexture.map(QPointF{ground.At(texel)} + QPointF{0.5, 0.5}), sites_[site]}.length();
-        if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
-    });
-    return owner;
+void TerritoryShading::AwaitDivision() {
+    if (division_.valid()) division_.get();
 }
 
-void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const PerLocation<MarkerState>& states) {
+void TerritoryShading::ShowHolders(const LocationManager& map, const PerLocation<MarkerState>& states) {
+    AwaitDivision();
     std::vector<Holding> holdings;
     for (const int index : locations_) {
         const MarkerState& state = states[map[index]];
@@ -309,7 +429,7 @@ void VoronoiRegions::DisplayVoronoiDiagram(const LocationManager& map, const Per
     TraceBorders();
 }
 
-void VoronoiRegions::PaintTint() {
+void TerritoryShading::PaintTint() {
     // Each side's tint as it shows through each strength of cover.
     PerSide<std::array<QRgb, 256>> shades;
     for (const Side side : {AXIS, ALLIED}) {
@@ -320,21 +440,19 @@ void VoronoiRegions::PaintTint() {
         }
     }
     QImage image = BlankImage(cover_.size());
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* cover = reinterpret_cast<const QRgb*>(cover_.constScanLine(y));
+    for (int y = 0; y < owners_.Rows(); ++y) {
+        const uchar* cover = cover_.constScanLine(y);
         auto* texels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const int* owners = owners_.data() + static_cast<std::size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            if (owners[x] == NO_OWNER) continue;
-            const Side team = holdings_[owners[x]].Team;
-            if (team != NO_SIDE) texels[x] = shades[team][qAlpha(cover[x])];
+        for (const Run& run : owners_.Row(y)) {
+            const Side team = holdings_[run.Value].Team;
+            if (team == NO_SIDE) continue;
+            for (int x = run.Left; x < run.End; ++x) texels[x] = shades[team][cover[x]];
         }
     }
     tint_.SetImage(std::move(image));
 }
 
-void VoronoiRegions::TraceBorders() {
+void TerritoryShading::TraceBorders() {
     front_.clear();
     std::vector<QLineF> quiet;
     // A border is drawn as far as the tint on its two sides is plain to see.
@@ -348,24 +466,26 @@ void VoronoiRegions::TraceBorders() {
             const QLineF border{corners[edge], corners[(edge + 1) % Count(corners)]};
             std::vector<QLineF>& lines = holdings_[i].InWar && holdings_[beyond].InWar ? front_ : quiet;
             for (const QLineF& ashore : land_.Ashore(WithinReach(border, sites_[i], reach), landmasses_[i]))
-                std::ranges::copy(ClearOfStrays(ashore), std::back_inserter(lines));
+                std::ranges::copy(BetweenTheTerritories(ashore, i, beyond), std::back_inserter(lines));
         }
     }
     frontLine_.SetLines(front_);
     quietBorders_.SetLines(quiet);
 }
 
-void VoronoiRegions::SetTraditional(bool traditional) {
+void TerritoryShading::SetTraditional(bool traditional) {
     tint_.SetOpacity(traditional ? PAPER_TINT_OPACITY : 1);
-    if (std::exchange(traditional_, traditional) != traditional && !holdings_.empty()) PaintTint();
+    if (std::exchange(traditional_, traditional) == traditional || holdings_.empty()) return;
+    AwaitDivision();
+    PaintTint();
 }
 
-void VoronoiRegions::SetLineWeight(double weight) {
+void TerritoryShading::SetLineWeight(double weight) {
     frontLine_.SetWeight(weight);
     quietBorders_.SetWeight(weight);
 }
 
-QColor VoronoiRegions::TintAt(QPointF position) const {
+QColor TerritoryShading::TintAt(QPointF position) const {
     const QImage& image = tint_.Image();
     const QPoint texel = ToImage(area_, image.size()).map(position).toPoint();
     return image.valid(texel) ? image.pixelColor(texel) : QColor{Qt::transparent};

@@ -15,8 +15,10 @@ constexpr double DEFAULT_ZOOM_PER_UNIT = 0.2;
 constexpr int HEART_STEPS = 3;
 // The camera stays this share of the zoom inside the map's bounds.
 constexpr double EDGE_SHARE = 0.75;
-// Any farther and the edge of the base map would show.
+// The farthest that the whole of a map is shown from.
 constexpr double FARTHEST_ZOOM = 56;
+// The camera moves in whole pixels, so the view keeps this far inside the ground's edge.
+constexpr double EDGE_PIXELS = 1;
 // Room for the names of the outermost places.
 constexpr double FITTING_SLACK = 1.2;
 
@@ -77,7 +79,8 @@ CameraView ViewFitting(const QPolygonF& places, QSizeF viewport) {
 MapCameraController::MapCameraController(Scene& scene, FrameLoop& frames, std::function<void()> moved)
     : scene_{scene}, moved_{std::move(moved)}, ticker_{frames, [this](float seconds) { Frame(seconds); }} {}
 
-void MapCameraController::SetMap(const QPolygonF& places, QSizeF viewport) {
+void MapCameraController::SetMap(const QPolygonF& places, QSizeF viewport, const QRectF& ground) {
+    ground_ = ground;
     const CameraView whole = ViewFitting(places, viewport);
     farthestZoom_ = std::max(whole.Zoom, WIDE_ZOOM);
     // Wide enough to bring any place to the centre, and to centre the whole map when it is seen from afar.
@@ -141,16 +144,33 @@ void MapCameraController::Take(const Gesture& gesture) {
     if (!shift.isNull()) Apply({scene_.CameraPosition() + shift, scene_.CameraSize()});
     if (gesture.Magnification == 1) return;
     const CameraView now = View();
-    const double zoom = std::clamp(now.Zoom / gesture.Magnification, CLOSEST_ZOOM, farthestZoom_);
+    const double zoom = std::clamp(now.Zoom / gesture.Magnification, CLOSEST_ZOOM, FarthestZoom());
     const QPointF pivot = scene_.ToScene(gesture.Pivot);
     Apply({pivot + (now.Position - pivot) * (zoom / now.Zoom), zoom});
 }
 
+double MapCameraController::FarthestZoom() const {
+    const QSizeF view = scene_.ViewSize();
+    if (view.isEmpty() || ground_.isEmpty()) return farthestZoom_;
+    const double filling = std::min(ground_.height() / 2, ground_.width() / 2 * view.height() / view.width()) *
+                           (1 - 2 * EDGE_PIXELS / view.height());
+    return std::max(std::min(farthestZoom_, filling), CLOSEST_ZOOM);
+}
+
 void MapCameraController::Apply(CameraView view) {
+    view.Zoom = std::min(view.Zoom, FarthestZoom());
     const QRectF limits = Padded(mapBounds_, -EDGE_SHARE * view.Zoom);
-    scene_.SetCamera({Limited(view.Position.x(), limits.left(), limits.right()),
-                      Limited(view.Position.y(), limits.top(), limits.bottom())},
-                     view.Zoom);
+    QPointF position{Limited(view.Position.x(), limits.left(), limits.right()),
+                     Limited(view.Position.y(), limits.top(), limits.bottom())};
+    const QSizeF pixels = scene_.ViewSize();
+    if (!pixels.isEmpty() && !ground_.isEmpty()) {
+        const double unitsPerPixel = 2 * view.Zoom / pixels.height();
+        const QSizeF half = pixels / 2 * unitsPerPixel + QSizeF{EDGE_PIXELS, EDGE_PIXELS} * unitsPerPixel;
+        const QRectF onGround = ground_.adjusted(half.width(), half.height(), -half.width(), -half.height());
+        position = {Limited(position.x(), onGround.left(), onGround.right()),
+                    Limited(position.y(), onGround.top(), onGround.bottom())};
+    }
+    scene_.SetCamera(position, view.Zoom);
 }
 
 // Gestures during a glide still act, and the glide then overrides them.

@@ -34,7 +34,8 @@ public:
 
     MapCameraController(Scene& scene, FrameLoop& frames, std::function<void()> moved);
 
-    void SetMap(const QPolygonF& places, QSizeF viewport);
+    // The camera shows nothing beyond the ground that the base map covers.
+    void SetMap(const QPolygonF& places, QSizeF viewport, const QRectF& ground);
     CameraView View() const { return {scene_.CameraPosition(), scene_.CameraSize()}; }
     // At once, and ending any glide.
     void Show(CameraView view);
@@ -58,6 +59,8 @@ private:
     void Gather(const Gesture& gesture);
     void Take(const Gesture& gesture);
     void Apply(CameraView view);
+    // The farthest zoom at which the ground still fills the view.
+    double FarthestZoom() const;
     void Frame(float seconds);
     void Glide(float seconds);
 
@@ -65,6 +68,7 @@ private:
     std::function<void()> moved_;
     Ticker ticker_;
     QRectF mapBounds_;
+    QRectF ground_;
     double farthestZoom_ = WIDE_ZOOM;
     CameraView from_;
     CameraView to_;

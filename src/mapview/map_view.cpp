@@ -96,10 +96,10 @@ void MapView::Rebuild() {
     selected_ = nullptr;
     AddRoads();
     AddMarkers();
-    frontline_ = &scene_.Root().Add<VoronoiRegions>(world_.lman, land_);
+    frontline_ = &scene_.Root().Add<TerritoryShading>(world_.lman, land_);
     highlight_ = &scene_.Root().Add<LocationHighlight>();
 
-    camera_.SetMap(PositionsOf(world_.lman), scene_.ViewSize());
+    camera_.SetMap(PositionsOf(world_.lman), scene_.ViewSize(), BASE_MAP_AREA);
     OpenOn(PlacesAtTheFront(world_));
     FitToZoom();
     UpdateMapStyle();
@@ -151,7 +151,7 @@ void MapView::UpdateUnitIcons(const GameLogic& game, Side viewer, int activePlay
 
 void MapView::ShowMarkers(const PerLocation<MarkerState>& states) {
     for (const Location& location : world_.lman) MarkerOf(location).Show(location, states[location]);
-    frontline_->DisplayVoronoiDiagram(world_.lman, states);
+    frontline_->ShowHolders(world_.lman, states);
     LayOut();
 }
 

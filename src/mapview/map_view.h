@@ -16,7 +16,7 @@ namespace varnholt {
 
 class BaseMap;
 class LocationMarker;
-class VoronoiRegions;
+class TerritoryShading;
 
 // The campaign map of the game screen and the editor. QML shows it with `MapArea { map: ... }`.
 // The world must outlive it. The map style and the label switch are read from the options.
@@ -102,7 +102,7 @@ private:
 
     Services& services_;
     World& world_;
-    const LandMask land_;
+    const LandMask land_ = LandMask::OfBaseMaps();
     Scene scene_;
     MapCameraController camera_;
     Ticker animation_;
@@ -113,7 +113,7 @@ private:
     // The scene owns the nodes.
     NodeRef<BaseMap> ground_;
     LineBundle* roads_ = nullptr;
-    VoronoiRegions* frontline_ = nullptr;
+    TerritoryShading* frontline_ = nullptr;
     LocationHighlight* highlight_ = nullptr;
     LocationMarker* selected_ = nullptr;
     std::vector<LocationMarker*> markers_;
