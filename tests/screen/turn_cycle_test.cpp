@@ -48,6 +48,23 @@ TEST_F(Turns, TheReviewRunsFromTheBattlesToTheNextTurn) {
     EXPECT_EQ(Game().order.size(), 0);
 }
 
+// The battle takes the report's place in the frame that the click brings, not in the one after the next tick.
+TEST_F(Turns, ReplayShowsTheBattleInTheFirstFrameAfterTheClick) {
+    Shared().Settings.ShowActionDisplay = false;
+    OpenWithABattle();
+    EndTurnAndResolve();
+    ASSERT_TRUE(IsShown("replayBattle"));
+
+    QTest::mouseClick(&Window(), Qt::LeftButton, {}, Reach("replayBattle"));
+    int framesBefore = 0;
+    for (Draw(); !IsShown("AARSkipButton") && framesBefore < 3; Draw()) {
+        ++framesBefore;
+        StepFrame();
+    }
+    EXPECT_EQ(framesBefore, 0);
+    EXPECT_FALSE(IsShown("interface"));
+}
+
 TEST_F(Turns, AnAllysBattleIsToldWithoutAReplayOrNotAtAll) {
     Small->start.PlayerNation[0] = US;
     OpenWithABattle();
