@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "game/capture_reactions.h"
+#include "game/defections.h"
 #include "game/removal.h"
 
 namespace varnholt {
@@ -51,24 +52,38 @@ bool FoughtFor(const GameLogic& game, const Location& place) {
 }
 
 // The orders that brought troops to the place, and its battle, are told of already. What else took it is said here,
-// before the capture: how each of the captor's other divisions came, or that it stood there when the defence was gone.
+// before the capture: how each of the captor's other divisions came, the event that turned it to the captor where it
+// stood, or that it stood there when the defence was gone.
 void ExplainCapture(GameLogic& game, const Location& place, AAR& report) {
     std::vector<std::string> causes;
     std::vector<std::string> unlogged;
+    std::vector<std::string> turnedBy;
     std::vector<std::string> standing;
     for (const Division& division : game.uman.dvn) {
         if (division.Location != &place || division.Team != place.Team || CameByOwnOrder(division, place)) continue;
         // A division that lost its last men this turn is still on the books, but takes nothing.
         if (division.Strength <= 0) continue;
         const auto arrival = game.Arrivals.find(&division);
-        if (arrival == game.Arrivals.end() || arrival->second.Place != &place) {
-            standing.push_back(division.Name);
-        } else if (!Contains(causes, arrival->second.Line)) {
+        if (arrival != game.Arrivals.end() && arrival->second.Place == &place) {
+            if (Contains(causes, arrival->second.Line)) continue;
             causes.push_back(arrival->second.Line);
             if (!arrival->second.Logged) unlogged.push_back(arrival->second.Line);
+        } else if (const Defection* defection = TurnedLastTurn(game, division)) {
+            if (!Contains(turnedBy, defection->News)) turnedBy.emplace_back(defection->News);
+        } else {
+            standing.push_back(division.Name);
         }
     }
-    if (!standing.empty() && !FoughtFor(game, place)) {
+    // Where they fought for it, the battle tells how it was taken.
+    if (FoughtFor(game, place)) {
+        turnedBy.clear();
+        standing.clear();
+    }
+    for (const std::string& news : turnedBy) {
+        causes.push_back(news);
+        unlogged.push_back(news);
+    }
+    if (!standing.empty()) {
         const char* takes = standing.size() == 1 ? "takes" : "take";
         causes.push_back(
             fmt::format("{} {} {}, which is left without defenders", JoinAsList(standing), takes, place.Name));

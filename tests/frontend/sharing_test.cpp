@@ -5,6 +5,7 @@
 
 #include "frontend/menu_test.h"
 #include "play/https_server.h"
+#include "save/save_limits.h"
 
 namespace varnholt {
 namespace {
@@ -46,7 +47,7 @@ public:
 
     // The whole request as it came in.
     std::string Sent(std::size_t request) const {
-        const auto& [head, body] = server.Requests().at(request);
+        const auto [head, body] = server.Requests().at(request);
         return (head + "\r\n" + body).toStdString();
     }
     // Nothing of the player's machine, language or software goes with a request.
@@ -159,6 +160,36 @@ TEST_F(SharingTest, AFailedExchangeGivesAMessageAndChangesNoFile) {
     expectFailure("a stalled answer");
 }
 
+TEST_F(SharingTest, NothingLargerThanAMissionIsReadOrSent) {
+    const QByteArray tooLarge(static_cast<qsizetype>(MAX_SAVE_BYTES) + 1, ' ');
+    server.AnswerExactly("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                         QByteArray::number(tooLarge.size(), 16) + "\r\n" + tooLarge + "\r\n0\r\n\r\n");
+    EXPECT_EQ(Download("AAAAA"), "The server's answer is too large.");
+    EXPECT_FALSE(exists(PathOf("download_AAAAA.vhm")));
+
+    Click("Close");
+    Write("thaw.vhm", mine + std::string(MAX_SAVE_BYTES, ' '));
+    EXPECT_EQ(Upload(), "Error: Unable to read file");
+    EXPECT_EQ(server.Requests().size(), 1U);
+}
+
+TEST_F(SharingTest, ClosingTheDownloadBoxEndsTheDownloadAtOnce) {
+    server.Trickle(QByteArray::fromStdString("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(theirs.size()) +
+                                             "\r\n\r\n" + theirs),
+                   std::chrono::milliseconds{100});
+    Click("Download");
+    Find("code").setProperty("text", "AAAAA");
+    Click("download");
+    ASSERT_TRUE(WaitUntil([&] { return server.OpenConnections() == 1; }));
+    Click("Close");
+    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f));
+
+    Click("Download");
+    EXPECT_EQ(TextOf("downloadResult"), "");
+    EXPECT_TRUE(IsShown("download"));
+    EXPECT_FALSE(exists(PathOf("download_AAAAA.vhm")));
+}
+
 TEST_F(SharingTest, NothingIsSentWithABadCodeOrWithoutAService) {
     for (const char* code : {"", "ABCD", "ABCDEF", "../AB", "AB\\CD", "AB\tCD"})
         EXPECT_EQ(Download(code), "Invalid code") << code;
@@ -181,6 +212,15 @@ TEST_F(SharingTest, TheMenuCanBeUsedAndLeftWhileARequestWaits) {
     Click("openEditor");
     EXPECT_EQ(edited.size(), 1U);
     OpenMenu();
+    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f)) << "the upload ends with the menu";
+
+    Click("Mission Editor");
+    Click("Download");
+    Find("code").setProperty("text", "AAAAA");
+    Click("download");
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 2; }));
+    OpenMenu();
+    EXPECT_TRUE(WaitUntil([&] { return server.OpenConnections() == 0; }, 0.5f)) << "the download ends with the menu";
 }
 
 }  // namespace

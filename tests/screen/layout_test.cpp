@@ -1,3 +1,5 @@
+#include <map>
+#include <ranges>
 #include <set>
 
 #include <fmt/core.h>
@@ -184,6 +186,58 @@ TEST_P(LayoutTest, TheOrdersKeepRoomForTheMostThatTheListCanTake) {
     }
     // Both hold their buttons, so the infantry's keeps no room for a row that no tick of theirs brings up.
     EXPECT_EQ(heights[1] - heights[0], rowPitch) << "the fighters' orders are one row of buttons taller";
+}
+
+// The order buttons as drawn, by their text.
+std::map<QString, QRectF> OrderButtonAreas(QQuickItem& buttons) {
+    std::map<QString, QRectF> areas;
+    for (const QQuickItem* button : buttons.childItems()) {
+        if (button->isVisible() && button->inherits("QQuickAbstractButton"))
+            areas[button->property("text").toString()] = SceneArea(*button);
+    }
+    return areas;
+}
+
+// A tick that takes an order away or brings one back moves no other order's button: the click that the player aimed
+// at one before the tick lands on it after. Here the carriers' squadrons off Vietnam, of which some fly patrols and
+// others do not.
+TEST_P(LayoutTest, ATickMovesNoOrderButton) {
+    OpenCampaign({.Campaign = "Vietnam1965"});
+    OpenList("Yankee Station", "airTab");
+    // The first rows, upright too, where only two are in sight: the list scrolls to the others.
+    QList<QQuickItem*> found = FindAll("unitRow");
+    std::ranges::sort(found, {}, [](const QQuickItem* row) { return SceneArea(*row).y(); });
+    const QList<QPointer<QQuickItem>> rows{found.begin(), found.begin() + std::min<qsizetype>(found.size(), 3)};
+    ASSERT_EQ(rows.size(), 3);
+
+    std::map<QString, QRectF> placeOf;
+    std::map<QString, QRectF> shown;
+    int changes = 0;
+    const auto look = [&](const std::string& moment) {
+        const std::map<QString, QRectF> now = OrderButtonAreas(Find("orderButtons"));
+        EXPECT_FALSE(now.empty()) << moment;
+        for (const auto& [text, area] : now) {
+            const QRectF& first = placeOf.try_emplace(text, area).first->second;
+            EXPECT_EQ(area.topLeft(), first.topLeft()) << text.toStdString() << " " << moment;
+        }
+        if (!shown.empty() && !std::ranges::equal(std::views::keys(now), std::views::keys(shown))) ++changes;
+        shown = now;
+    };
+    Click(*rows[0]);
+    look("first row ticked");
+    Inspect("orders_one_ticked");
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        ASSERT_TRUE(rows[i]) << "row " << i << " is still in the list";
+        const int changesBefore = changes;
+        Click(*rows[i]);
+        look(fmt::format("row {} ticked", i));
+        const bool first = changes > changesBefore && changesBefore == 0;
+        if (first) Inspect("orders_two_ticked");
+        Click(*rows[i]);
+        look(fmt::format("row {} unticked", i));
+        if (first) Inspect("orders_unticked_again");
+    }
+    EXPECT_GT(changes, 0) << "some tick must change the orders offered";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,

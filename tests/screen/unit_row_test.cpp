@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/orders.h"
@@ -5,6 +7,7 @@
 #include "screen/selection/unit_lists.h"
 #include "screen/units/flags.h"
 #include "screen/units/unit_text.h"
+#include "screen/windows/unit_detail_text.h"
 
 namespace varnholt {
 namespace {
@@ -45,6 +48,25 @@ TEST(UnitRow, AMixedFleetIsCountedByHullAndItsAircraftNameTheirShip) {
 
     EXPECT_EQ(Described(fleet, FULL_INTEL), "Fleet|1x CV 2x DD ");
     EXPECT_EQ(Described(squadron, FULL_INTEL), "Squadron (aboard USS Boxer, Fleet)|20x F-86A Sabre (Carrier Fighter)");
+}
+
+// A carrier sailing in a task force named after it, as the carriers of Yankee Station do, is named once, in its
+// squadron's row and in the squadron's details alike; a task force of another name is named after the carrier.
+TEST(UnitRow, ACarrierIsNamedOnceWhereItsTaskForceBearsItsName) {
+    SmallGame game;
+    TaskForce& fleet = game.PlaceTaskForce("Sea", US, "Essex-Class");
+    fleet.AddShips(game, *GetShipTypeByName(game.tables.Warships, "Fletcher-Class"), 1);
+    Squadron& squadron = game.PlaceSquadron("Sea", US, "F-86A Sabre");
+    squadron.Carrier = fleet.Ships.front();
+    squadron.Carrier->Name = "USS Hancock";
+    for (const auto& [fleetName, aboard] :
+         {std::pair{"USS Hancock", "USS Hancock"}, {"Task Force 49", "USS Hancock, Task Force 49"}}) {
+        fleet.Name = fleetName;
+        EXPECT_EQ(DescribeUnit(squadron, FULL_INTEL, DateInt(6, 1965)).Name,
+                  fmt::format("Squadron (aboard {})", aboard));
+        EXPECT_THAT(SquadronText(squadron),
+                    testing::StartsWith(Nations::GetNationality(US) + " carrier squadron aboard " + aboard + "\n"));
+    }
 }
 
 TEST(UnitRow, OnlyItsOwnSideSeesAUnitsOrder) {

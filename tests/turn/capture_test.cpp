@@ -97,6 +97,16 @@ void OverthrowSukarno(SmallGame& game) {
     RunEventsOf(game, 10, 1965);
 }
 
+// Indonesian paratroopers hold a Malaysian town for the Communists when Suharto takes power; in the next turn the
+// town is theirs for the Allies.
+void TurnParatroopersInAlorStar(SmallGame& game) {
+    game.PlaceDivision("Alor Star", INDONESIA).Name = "15th Battalion RPKAD";
+    RunEventsOf(game, 10, 1965);
+    AdvanceTime(game);
+    OpenReports(game);
+    UpdateBaseOwnership(game);
+}
+
 TEST(Capture, ReportSaysWhatTookAPlaceThatNoOrderOfItsCaptorsReached) {
     struct Case {
         const char* Way;
@@ -132,6 +142,12 @@ TEST(Capture, ReportSaysWhatTookAPlaceThatNoOrderOfItsCaptorsReached) {
          "Djakarta",
          "Suharto overthrows Sukarno; Indonesian 'New Order' begins\\.",
          nullptr},
+        {"changed sides",
+         {Town("Djakarta", 0, INDONESIA), Town("Alor Star", 900, MALAYAN_NLA)},
+         TurnParatroopersInAlorStar,
+         "Alor Star",
+         "Suharto overthrows Sukarno; Indonesian 'New Order' begins\\.",
+         "UN capture Alor Star"},
     };
     for (const Case& way : cases) {
         SCOPED_TRACE(way.Way);

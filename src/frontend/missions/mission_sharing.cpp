@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "platform/desktop.h"
 #include "save/save_json.h"
+#include "save/save_limits.h"
 #include "save/validator.h"
 
 namespace varnholt {
@@ -51,13 +52,16 @@ std::string FetchBody(QString code) {
 }  // namespace
 
 MissionSharing::MissionSharing(QObject* owner, Services& services, const Theatre& theatre, MissionLibrary& library)
-    : QObject{owner}, services_{services}, theatre_{theatre}, library_{library} {}
+    : QObject{owner}, services_{services}, theatre_{theatre}, library_{library} {
+    // The service answers with a mission or a share code, and no mission may be larger.
+    services_.Https.SetSizeLimit(MAX_SAVE_BYTES);
+}
 
 void MissionSharing::UploadMission() {
     const Mission* mission = library_.EditorList().Chosen();
     if (!mission) return;
     LOG_INFO("Reading mission {}", mission->File.string());
-    const auto text = ReadFile(mission->File);
+    const auto text = ReadFile(mission->File, MAX_SAVE_BYTES);
     if (!text) return Say(uploadText_, UNREADABLE);
 
     LOG_INFO("Uploading mission {}", mission->File.string());
@@ -72,8 +76,13 @@ void MissionSharing::ShowDownloadPopup() {
     emit changed();
 }
 
+// Closing the box gives the download up: the player no longer waits for it.
 void MissionSharing::HideDownloadPopup() {
     popupShown_ = false;
+    if (std::exchange(downloading_, false)) {
+        download_.reset();
+        downloadResult_.clear();
+    }
     emit changed();
 }
 
@@ -82,6 +91,7 @@ void MissionSharing::DownloadMission(const QString& code) {
 
     LOG_INFO("Downloading {}", code.toStdString());
     Say(downloadResult_, "Downloading...");
+    downloading_ = true;
     Send(download_, "/getMissionFile", FetchBody(code),
          [this, code](const HttpsAnswer& answer) { FinishDownload(code, answer); });
 }
@@ -104,6 +114,7 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
 }
 
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {
+    downloading_ = false;
     if (!answer.Succeeded()) return Say(downloadResult_, answer.Error);
     const std::string text = answer.Body.toStdString();
     const CheckedSave checked = ValidateSave(text, theatre_);

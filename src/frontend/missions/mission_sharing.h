@@ -53,6 +53,7 @@ private:
     bool popupShown_ = false;
     bool canDownload_ = true;
     bool canPlay_ = false;
+    bool downloading_ = false;
 };
 
 }  // namespace varnholt

@@ -9,6 +9,7 @@ Item {
 
     required property LiveTutorialManager controller
     readonly property rect target: controller.target
+    readonly property rect pointer: controller.pointer
     readonly property rect mapRegion: ScreenLayout.onScreenRegion
 
     visible: controller.shown
@@ -38,25 +39,42 @@ Item {
             border.width: Theme.px(canvas.controller.targetOnMap ? 2 : 5)
         }
 
-        // A ring alone is lost among the markers.
-        Picture {
-            x: -Theme.px(30)
-            y: x
-            width: Theme.px(38)
-            height: width
-            visible: canvas.controller.targetOnMap
-            rotation: 45
-            source: "art/markers/arrow_head.svg"
-            tint: Theme.accentLight
+    }
+
+    // A ring alone is lost among the markers. The arrow, turned to point at the ring, fills the box that the controller
+    // found clear of names and counters.
+    Item {
+        x: canvas.pointer.x
+        y: canvas.pointer.y
+        width: canvas.pointer.width
+        height: canvas.pointer.height
+        visible: ring.visible && canvas.controller.targetOnMap && width > 0
+
+        Item {
+            id: arrow
+
+            objectName: "tutorialPointer"
+            anchors.centerIn: parent
+            width: canvas.controller.pointerSize.width
+            height: canvas.controller.pointerSize.height
+            rotation: canvas.controller.pointerAngle
 
             Rectangle {
-                x: -Theme.px(24)
-                z: -1
+                x: 0
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.px(36)
-                height: Theme.px(14)
+                width: parent.width - head.width / 2
+                height: parent.height * 0.37
                 color: Theme.accentLight
                 border.color: Theme.textOnAccent
+            }
+            Picture {
+                id: head
+
+                x: parent.width - width
+                width: parent.height
+                height: width
+                source: "art/markers/arrow_head.svg"
+                tint: Theme.accentLight
             }
         }
     }
@@ -78,8 +96,10 @@ Item {
                                       : ScreenLayout.safeArea.bottom - height - Theme.gap
         readonly property real headY: canvas.mapRegion.y + Theme.gap
                                       + (ScreenLayout.portrait ? Theme.touch + 2 * Theme.gapSmall : 0)
-        readonly property bool inTheWay: ring.visible && ring.y < footY + height && ring.y + ring.height > footY
-                                         && ring.x < x + width && ring.x + ring.width > x
+        readonly property rect keptClear: canvas.controller.pointedArea
+        readonly property bool inTheWay: ring.visible && keptClear.y < footY + height
+                                         && keptClear.y + keptClear.height > footY
+                                         && keptClear.x < x + width && keptClear.x + keptClear.width > x
 
         objectName: "tutorialBox"
         x: canvas.mapRegion.x + Theme.gap

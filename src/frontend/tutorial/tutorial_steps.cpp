@@ -135,12 +135,15 @@ const TutorialStep STEPS[] = {
     {"Choose the target",
      "<b>Tap Inch'on.</b> It is weakly held, lies next to Seoul, and has a port that will supply your troops once they "
      "have taken it. Units sent to an enemy's place attack whoever is there.",
-     LandingIsOrdered, AimAtInchon},
+     LandingIsOrdered,
+     AimAtInchon,
+     {.Brings = Premise::LandingOrdered}},
     {"Look to your aircraft",
      "The arrow shows your order. Nothing moves until the turn ends, so you can still change it. A landing wants air "
      "support: <b>open the Air tab</b> of Fukuoka.",
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR); },
-     [](UIManager& ui) { return OpenList(ui, FUKUOKA, TAB_AIR); }},
+     [](UIManager& ui) { return OpenList(ui, FUKUOKA, TAB_AIR); },
+     {.Assumes = Premise::LandingOrdered}},
     {"Know your squadrons",
      "Aircraft differ in range, weapons and what they are good for. <b>Press and hold a squadron</b> to see its "
      "details. This works for divisions and fleets too.",
@@ -150,11 +153,14 @@ const TutorialStep STEPS[] = {
      "A mission can reach about a third of an aircraft's range, and further from a carrier. The loadout decides which "
      "missions it can fly. <b>Close the window</b> when you have read it.",
      [](UIManager& ui) { return ShowsList(ui, FUKUOKA, TAB_AIR) && !ShowsDetails(ui); },
-     [](UIManager& ui) { return ShowsDetails(ui) ? Control("close") : OpenList(ui, FUKUOKA, TAB_AIR); }, true},
+     [](UIManager& ui) { return ShowsDetails(ui) ? Control("close") : OpenList(ui, FUKUOKA, TAB_AIR); },
+     {.OverUnitDetails = true}},
     {"Air missions",
      "Squadrons take orders as troops do: tick, order, target. Land Strike weakens the enemy before your men arrive, "
      "CAP keeps his aircraft off them, and Recon shows what he has. Fighters without orders guard their own base.",
-     nullptr, Nothing},
+     nullptr,
+     Nothing,
+     {.Assumes = Premise::LandingOrdered}},
     {"Find the fleet",
      "Two carrier groups are already off the coast. Ships can lie in open water as well as in harbour. <b>Tap the "
      "Yellow Sea and open its Sea tab.</b>",
@@ -163,15 +169,21 @@ const TutorialStep STEPS[] = {
     {"Task forces",
      "A fleet fights any enemy ships it meets. Bombard sends it to shell the troops on a coast before yours land. The "
      "carriers' squadrons are on the Air tab, and take orders of their own.",
-     nullptr, Nothing},
+     nullptr,
+     Nothing,
+     {.Assumes = Premise::LandingOrdered}},
     {"Launch the operation",
      "To soften the beach, <b>press All, then Bombard, and tap Inch'on</b>. Give any other orders you like, then "
      "<b>press End Turn</b>. Both sides' orders are carried out together: air first, then sea, then land.",
-     [](UIManager& ui) { return IsIn(ui, MODE_REVIEW); }, FinishTurn},
+     [](UIManager& ui) { return IsIn(ui, MODE_REVIEW); },
+     FinishTurn,
+     {.Mark = Milestone::Launch}},
     {"Read the reports",
      "A week has passed. Each battle is replayed and then summed up; its Log tells why it went as it did. <b>Press "
      "Skip</b> to cut a replay short, and <b>Next</b> until you have seen every report.",
-     ReachedReinforcements, TurnPage},
+     ReachedReinforcements,
+     TurnPage,
+     {.Mark = Milestone::FirstReport}},
     {"Reinforcements",
      "The map now shows the new front, and this page what has joined you. Units refill their ranks at your own places, "
      "fastest at large ones, so pull worn divisions back. <b>Press Next.</b>",
@@ -183,11 +195,15 @@ const TutorialStep STEPS[] = {
     {"Your staff",
      "The game is saved after every turn. Staff keeps the intelligence reports, the statistics and an encyclopedia, "
      "and its AI Assistant can write routine orders for you. Objectives shows what is left to do.",
-     nullptr, [](UIManager&) { return Control("showStats"); }},
+     nullptr,
+     [](UIManager&) { return Control("showStats"); },
+     {.Mark = Milestone::AnyTurn}},
     {"The command is yours",
      "Hold Inch'on, Seoul, Taejon and Pusan together before January 1951 to win. Strike inland from the beachhead and "
      "break out from Taegu: an enemy cut off from P'yongyang and from his ports soon loses heart. Good luck.",
-     nullptr, Nothing},
+     nullptr,
+     Nothing,
+     {.Assumes = Premise::LandingOrdered}},
 };
 
 }  // namespace
@@ -196,14 +212,10 @@ std::span<const TutorialStep> TutorialSteps() {
     return STEPS;
 }
 
-// "Launch the operation".
-int LaunchStep() {
-    return 11;
-}
-
-// "Your staff".
-int AnyTurnStep() {
-    return 15;
+int StepMarked(Milestone mark) {
+    const auto marked = std::ranges::find(STEPS, mark, [](const TutorialStep& step) { return step.Marks.Mark; });
+    if (marked == std::end(STEPS)) throw std::logic_error("No tutorial step bears the mark");
+    return static_cast<int>(marked - std::begin(STEPS));
 }
 
 }  // namespace varnholt

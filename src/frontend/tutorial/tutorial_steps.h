@@ -12,6 +12,28 @@ struct TutorialCue {
     QString Control;
 };
 
+// The steps that the boxes jump to or from when the player goes his own way.
+enum class Milestone {
+    None,
+    Launch,       // Has the player end the first turn.
+    FirstReport,  // The first box that holds for the reports of a turn, whenever it ended.
+    AnyTurn,      // The first box that holds for any turn.
+};
+
+// What a box's words take for granted: that the player did a step that he may have skipped, or left behind by ending
+// the turn before it.
+enum class Premise { None, LandingOrdered };
+
+// Where a step stands in the course of the boxes, beyond what it asks.
+struct StepMarks {
+    Milestone Mark = Milestone::None;
+    // Done, the step makes the premise hold; a box that assumes it is left out while it does not. The box that has the
+    // player end the first turn assumes nothing, or a player who skipped a step could never end it with the boxes.
+    Premise Brings = Premise::None;
+    Premise Assumes = Premise::None;
+    bool OverUnitDetails = false;
+};
+
 struct TutorialStep {
     bool EndsOnTap() const { return IsDone == nullptr; }
 
@@ -21,12 +43,11 @@ struct TutorialStep {
     bool (*IsDone)(UIManager& ui);
     // Worked out from the screen as it stands, so that a player who has strayed is led back.
     TutorialCue (*Cue)(UIManager& ui);
-    bool OverUnitDetails = false;
+    StepMarks Marks = {};
 };
 
 std::span<const TutorialStep> TutorialSteps();
-// The step that has the player end the first turn, and the first whose box holds for any turn that follows.
-int LaunchStep();
-int AnyTurnStep();
+// The index of the step that bears the mark.
+int StepMarked(Milestone mark);
 
 }  // namespace varnholt

@@ -63,7 +63,7 @@ AircraftArt ToAircraftArt(const ArtIndex& index, const QJsonValue& entry) {
         return RotorArt{index.File(rotor["file"]), ToPoint(rotor["at"]), rotor["diameter"].toDouble(),
                         rotor["squash"].toDouble()};
     };
-    const auto toVariant = [&](const QJsonValue& name) { return name.isString() ? index.File(name) : QString{}; };
+    const auto toVariant = [&](const QJsonValue& name) { return index.HasFile(name) ? index.File(name) : QString{}; };
     return {.File = ToFiles(index, entry),
             .Desert = ToFacings(entry["desert"], toVariant),
             .Size = ToSize(entry["size"]),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -82,6 +83,13 @@ struct FieldWorkArt {
     Drawing Picture;
     bool InFront = false;  // Of the unit that it shelters.
 };
+
+class ArtIndex;
+
+// One picture of the index's "pictures", with its desert camouflage where it has one: {"right": ..., "left": ...}
+// under the key "desert", either of which may be left out. A camouflage whose file is missing counts as left out, so
+// that the aircraft keeps its usual picture rather than none.
+AircraftArt ToAircraftArt(const ArtIndex& index, const QJsonValue& entry);
 
 class ArtCatalogue {
 public:

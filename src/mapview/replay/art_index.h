@@ -15,16 +15,14 @@ public:
     QJsonValue operator[](const QString& key) const { return root_[key]; }
     // The path, from the assets folder, of a file that the index names.
     QString File(const QJsonValue& name) const { return folder_ + name.toString(); }
+    // Whether the index names a file and the file is there.
+    bool HasFile(const QJsonValue& name) const;
     Drawing ToDrawing(const QJsonValue& entry) const;
 
 private:
     QString folder_;
     QJsonObject root_;
 };
-
-// One picture of the index's "pictures", with its desert camouflage where it has one: {"right": ..., "left": ...}
-// under the key "desert", either of which may be left out.
-AircraftArt ToAircraftArt(const ArtIndex& index, const QJsonValue& entry);
 
 QPointF ToPoint(const QJsonValue& pair);
 QSizeF ToSize(const QJsonValue& pair);

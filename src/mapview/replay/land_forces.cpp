@@ -28,16 +28,6 @@ constexpr std::pair<Nation, int> NATIONAL_SQUADS[] = {
     {BRITAIN, 1},        {ANTI_COMMUNIST_REBELS, 1}, {JAPAN, 7},
 };
 
-struct Tally {
-    void Add(int present, int lost) {
-        Present = SaturatingAdd(Present, present);
-        Lost = SaturatingAdd(Lost, lost);
-    }
-
-    int Present = 0;
-    int Lost = 0;
-};
-
 struct Army {
     void Add(const ActionDisplayDivision& record, int dateInt) {
         Men.Add(record.Strength, record.Losses_Men);
@@ -71,7 +61,11 @@ class Muster {
 public:
     Muster(std::span<const ActionDisplayDivision> records, const Location& location, int dateInt)
         : location_{location}, dateInt_{dateInt} {
+        // A division has a record for each part it played here, and its losses go into every one of them: it stands
+        // once, as its first record has it, with the men it brought and all that it lost here.
+        std::set<int> mustered;
         for (const ActionDisplayDivision& record : records) {
+            if (!mustered.insert(record.Index).second) continue;
             armies_[record.Team].Add(record, dateInt);
             if (!location.Ocean) armies_[record.Team].AddTransport(record);
         }
@@ -80,6 +74,7 @@ public:
     }
 
     LandForces Compose() {
+        for (const Side side : SIDES) forces_.Men[side] = armies_[side].Men;
         forces_.Combat = armies_[AXIS].Men.Present > 0 && armies_[ALLIED].Men.Present > 0;
         for (const Side side : SIDES) forces_.Entrenchment[side] = Entrenchment(armies_[side]);
         for (const Side side : SIDES) AddSquads(side);
@@ -146,6 +141,11 @@ private:
 };
 
 }  // namespace
+
+void Tally::Add(int present, int lost) {
+    Present = SaturatingAdd(Present, present);
+    Lost = SaturatingAdd(Lost, lost);
+}
 
 int LandForces::Number(LandGroup group, Side side) const {
     const auto belongs = [&](const LandSprite& sprite) { return sprite.Group == group && sprite.Team == side; };

@@ -32,8 +32,17 @@ struct LandSprite {
     bool Destroyed;
 };
 
+// So many men, vehicles or guns in a battle, and of them so many lost there.
+struct Tally {
+    void Add(int present, int lost);
+
+    int Present = 0;
+    int Lost = 0;
+};
+
 struct LandForces {
     std::vector<LandSprite> Sprites;
+    PerSide<Tally> Men;  // What the squads stand for.
     PerSide<float> Entrenchment;
     bool Combat = false;  // Both sides have men on the ground.
 

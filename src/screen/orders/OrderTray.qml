@@ -6,7 +6,7 @@ import Varnholt.Platform
 import Varnholt.Screen
 
 // The ticked units summed up, over the orders that they can be given or the one that is being aimed. It keeps room for
-// the most buttons that any ticks in the open list can bring up, so that a tick never moves what lies above it, and a
+// every button that any ticks in the open list can bring up, so that a tick never moves what lies above it, and a
 // list whose units take few orders keeps more of its rows in sight.
 Panel {
     id: tray
@@ -21,9 +21,14 @@ Panel {
     readonly property int buttonColumns: 4
     readonly property int buttonRows: Math.ceil(orders.mostButtons / buttonColumns)
 
+    // Each button keeps its place while the list is open, whatever is ticked: a place is never filled by the next one.
     component TrayButton: Button {
-        Layout.fillWidth: true
-        Layout.preferredWidth: Theme.touch
+        required property int place
+
+        x: place % tray.buttonColumns * (width + Theme.gapSmall)
+        y: Math.floor(place / tray.buttonColumns) * (height + Theme.gapSmall)
+        width: (parent.width - (tray.buttonColumns - 1) * Theme.gapSmall) / tray.buttonColumns
+        height: Theme.touch
         font: Theme.typeface(16, Font.DemiBold, 0)
     }
 
@@ -54,19 +59,23 @@ Panel {
             color: summed ? Theme.accentLight : Theme.textMuted
         }
 
-        GridLayout {
+        // An order that the ticked units cannot take leaves its place empty, so that a tick slides no other order under
+        // the pointer.
+        Item {
             objectName: "orderButtons"
             visible: tray.ticked && !tray.aiming
-            columns: tray.buttonColumns
-            columnSpacing: Theme.gapSmall
-            rowSpacing: Theme.gapSmall
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(0, tray.buttonRows * (Theme.touch + Theme.gapSmall) - Theme.gapSmall)
 
-            LayoutRepeater {
+            Repeater {
                 model: tray.orders.buttons
 
                 TrayButton {
                     required property orderButton modelData
+                    required property int index
 
+                    place: index
+                    visible: tray.orders.offered[modelData.code] === true
                     objectName: "order" + modelData.code
                     text: modelData.text
                     iconName: modelData.icon
@@ -76,6 +85,7 @@ Panel {
             }
 
             TrayButton {
+                place: tray.orders.buttons.length
                 objectName: "split"
                 visible: tray.atSea
                 text: "Split"
@@ -84,6 +94,7 @@ Panel {
             }
 
             TrayButton {
+                place: tray.orders.buttons.length + 1
                 objectName: "merge"
                 visible: tray.atSea
                 enabled: tray.orders.canMerge

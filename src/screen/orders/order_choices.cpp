@@ -20,6 +20,13 @@ constexpr OrderType GROUND_ORDERS[] = {ORDER_MOVE_GROUND, ORDER_MOVE_SEATRANSPOR
                                        ORDER_HELI_RAID,   ORDER_SEA_RAID,          ORDER_RECRUIT};
 constexpr OrderType AIR_ORDERS[] = {ORDER_CAP,  ORDER_STRIKE, ORDER_NAVALSTRIKE, ORDER_STRATEGICBOMBING,
                                     ORDER_SEAD, ORDER_RECON,  ORDER_REBASE,      ORDER_NUCLEARSTRIKE};
+constexpr OrderType NAVAL_ORDERS[] = {ORDER_MOVE_SEA, ORDER_BOMBARD, ORDER_NAVAL_NUCLEAR_STRIKE};
+
+std::span<const OrderType> ButtonOrder(UnitKind kind) {
+    if (kind == UnitKind::Division) return GROUND_ORDERS;
+    if (kind == UnitKind::Squadron) return AIR_ORDERS;
+    return NAVAL_ORDERS;
+}
 
 template <typename T>
 std::vector<const T*> All(Selection units) {
@@ -82,7 +89,7 @@ std::vector<const Ship*> ShipsOf(Selection units) {
 std::vector<OrderType> NavalOrders(const GameLogic& game, Selection units) {
     const bool nuclear =
         std::ranges::any_of(ShipsOf(units), [](const Ship* ship) { return ship->Type->NuclearCapable; });
-    if (nuclear && game.victory.NuclearWeapons) return {ORDER_MOVE_SEA, ORDER_BOMBARD, ORDER_NAVAL_NUCLEAR_STRIKE};
+    if (nuclear && game.victory.NuclearWeapons) return {std::begin(NAVAL_ORDERS), std::end(NAVAL_ORDERS)};
     return {ORDER_MOVE_SEA, ORDER_BOMBARD};
 }
 
@@ -155,12 +162,18 @@ std::vector<OrderType> OfferedOrders(const GameLogic& game, Selection units) {
     return NavalOrders(game, units);
 }
 
-// Divisions and squadrons are offered only what all of them can do, so one of them alone gets the most; a fleet gets
-// whatever any of its ships can do, so all of them together get the most.
-std::size_t MostOffered(const GameLogic& game, Selection units) {
-    std::size_t most = OfferedOrders(game, units).size();
-    for (Unit* const& unit : units) most = std::max(most, OfferedOrders(game, Selection{&unit, 1}).size());
-    return most;
+// Divisions and squadrons are offered only what all of them can do, so whatever a choice of them is offered, some one
+// of them alone is offered too; a fleet gets whatever any of its ships can do, so all of them together get it all.
+std::vector<OrderType> OrderPlaces(const GameLogic& game, Selection units) {
+    if (units.empty()) return {};
+    std::vector<OrderType> anyChoice = OfferedOrders(game, units);
+    for (Unit* const& unit : units)
+        std::ranges::copy(OfferedOrders(game, Selection{&unit, 1}), std::back_inserter(anyChoice));
+    std::vector<OrderType> places;
+    for (const OrderType order : ButtonOrder(units.front()->Kind)) {
+        if (Contains(anyChoice, order)) places.push_back(order);
+    }
+    return places;
 }
 
 std::string SummariseSelection(Selection units) {

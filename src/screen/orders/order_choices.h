@@ -13,8 +13,9 @@ using Selection = std::span<Unit* const>;
 // The orders that every one of them can carry out.
 std::vector<OrderType> OfferedOrders(const GameLogic& game, Selection units);
 
-// The most orders that any choice among them can be offered, however they are ticked.
-std::size_t MostOffered(const GameLogic& game, Selection units);
+// Every order that some choice among them can be offered, in the order of the buttons: the places that the buttons keep
+// however they are ticked.
+std::vector<OrderType> OrderPlaces(const GameLogic& game, Selection units);
 
 // Divisions added up on one line; aircraft and ships by type, a line each.
 std::string SummariseSelection(Selection units);

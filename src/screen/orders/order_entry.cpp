@@ -33,6 +33,12 @@ const char* IconOf(OrderType order) {
     // clang-format on
 }
 
+QVariantMap ByCode(const std::vector<OrderType>& orders) {
+    QVariantMap codes;
+    for (const OrderType order : orders) codes[QString::number(ToInt(order))] = true;
+    return codes;
+}
+
 QVariantList ButtonsFor(const std::vector<OrderType>& orders) {
     std::vector<OrderButton> buttons;
     for (const OrderType order : orders) {
@@ -50,7 +56,7 @@ constexpr int REGROUPING_BUTTONS = 2;
 }  // namespace
 
 OrderEntry::OrderEntry(const ScreenContext& screen, BasePanel& base) : screen_{screen}, base_{base} {
-    connect(base.Units(), &UnitListModel::modelReset, this, &OrderEntry::UpdateMostButtons);
+    connect(base.Units(), &UnitListModel::modelReset, this, &OrderEntry::UpdateButtons);
     connect(base.Units(), &UnitListModel::TicksChanged, this, &OrderEntry::UpdateSelected);
 }
 
@@ -100,21 +106,23 @@ void OrderEntry::UpdateSelected() {
 
     // A fleet's many types would crowd out the list if each had a line.
     selectedUnitText_ = QString::fromStdString(SummariseSelection(units)).trimmed().replace('\n', ", ");
-    buttons_ = ButtonsFor(OfferedOrders(screen_.game, units));
+    offered_ = ByCode(OfferedOrders(screen_.game, units));
     canMerge_ = TickedTaskForces().size() > 1;
     ShowRangeCircles();
     emit changed();
     emit screen_.state.changed();
 }
 
-void OrderEntry::UpdateMostButtons() {
+void OrderEntry::UpdateButtons() {
     std::vector<Unit*> units;
     for (const UnitMenuItem& row : base_.Units()->Rows()) {
         if (row.Unit != nullptr && row.Tickable) units.push_back(row.Unit);
     }
     units = Commanded(std::move(units));
     const int regrouping = screen_.state.tab == ScreenState::TAB_SEA && !units.empty() ? REGROUPING_BUTTONS : 0;
-    mostButtons_ = static_cast<int>(MostOffered(screen_.game, units)) + regrouping;
+    const std::vector<OrderType> places = OrderPlaces(screen_.game, units);
+    buttons_ = ButtonsFor(places);
+    mostButtons_ = static_cast<int>(places.size()) + regrouping;
     emit listChanged();
 }
 

@@ -26,10 +26,13 @@ class OrderEntry : public QObject {
     QML_UNCREATABLE("The game screen owns it.")
     Q_PROPERTY(QString selectedUnitText READ SelectedUnitText NOTIFY changed)
     Q_PROPERTY(QString orderText READ OrderText NOTIFY changed)
-    Q_PROPERTY(QVariantList buttons MEMBER buttons_ NOTIFY changed)
+    // A button for every order that some ticks in the open list can bring up, in its place. They follow the list,
+    // never a tick, so that a tick moves no button under the pointer: it only shows or hides them.
+    Q_PROPERTY(QVariantList buttons MEMBER buttons_ NOTIFY listChanged)
+    // Whether the ticked units can take an order, by its code.
+    Q_PROPERTY(QVariantMap offered MEMBER offered_ NOTIFY changed)
     Q_PROPERTY(bool canMerge MEMBER canMerge_ NOTIFY changed)
-    // The most buttons that any ticks in the open list can bring up. It follows the list, never a tick, so that the
-    // orders can keep room for them all.
+    // The places of the buttons, Split and Merge among them, so that the orders can keep room for them all.
     Q_PROPERTY(int mostButtons MEMBER mostButtons_ NOTIFY listChanged)
 
 public:
@@ -54,7 +57,7 @@ signals:
 
 private:
     void UpdateSelected();
-    void UpdateMostButtons();
+    void UpdateButtons();
     void ShowRangeCircles();
     std::vector<Unit*> TickedBySlot() const;
     std::vector<Unit*> Commanded(std::vector<Unit*> units) const;
@@ -66,6 +69,7 @@ private:
     OrderType order_ = ORDER_MOVE_GROUND;
     QString selectedUnitText_;
     QVariantList buttons_;
+    QVariantMap offered_;
     bool canMerge_ = false;
     int mostButtons_ = 0;
 };

@@ -41,8 +41,7 @@ UnitDescription Describe(const Division& division, float intel, int date) {
 std::string NameWithCarrier(const Squadron& squadron) {
     const Ship* carrier = squadron.Carrier;
     if (carrier == nullptr) return squadron.Name;
-    if (carrier->TaskForce == nullptr) return fmt::format("{} (aboard {})", squadron.Name, carrier->Name);
-    return fmt::format("{} (aboard {}, {})", squadron.Name, carrier->Name, carrier->TaskForce->Name);
+    return fmt::format("{} (aboard {})", squadron.Name, carrier->WithTaskForce());
 }
 
 std::string RoleOf(const Squadron& squadron) {

@@ -62,8 +62,8 @@ std::string Whereabouts(const Squadron& squadron) {
     const std::string nationality = Nations::GetNationality(squadron.Nationality);
     const Ship* carrier = squadron.Carrier;
     if (carrier == nullptr) return fmt::format("{} squadron based in {}\n", nationality, squadron.Location->Name);
-    return fmt::format("{} {} squadron aboard {}{}\n", nationality, squadron.Type->Seaplane ? "seaplane" : "carrier",
-                       carrier->Name, carrier->TaskForce != nullptr ? ", " + carrier->TaskForce->Name : "");
+    return fmt::format("{} {} squadron aboard {}\n", nationality, squadron.Type->Seaplane ? "seaplane" : "carrier",
+                       carrier->WithTaskForce());
 }
 
 std::string AircraftLines(const AircraftType& type, int strength) {

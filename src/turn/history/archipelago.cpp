@@ -1,5 +1,6 @@
 #include "turn/history/archipelago.h"
 
+#include "game/defections.h"
 #include "game/territory.h"
 #include "turn/calendar.h"
 #include "turn/escalation.h"
@@ -120,7 +121,7 @@ bool SukarnoRules(const World& world) {
 // False for what is not Indonesian, which stays as it is.
 bool JoinNewOrder(auto& placeOrUnit) {
     if (placeOrUnit.Nationality != INDONESIA) return false;
-    placeOrUnit.Nationality = INDONESIA_NEW_ORDER;
+    placeOrUnit.Nationality = NEW_ORDER.TurnedTo;
     placeOrUnit.Team = ALLIED;
     return true;
 }
@@ -156,7 +157,7 @@ void TakePlayerAlong(GameLogic& game) {
 
 void BeginNewOrder(GameLogic& game) {
     if (!SukarnoRules(game)) return;
-    const std::string news = "Suharto overthrows Sukarno; Indonesian 'New Order' begins.";
+    const std::string news{NEW_ORDER.News};
     TurnIndonesiaWestward(game, news);
     SetLevels(game, {INDONESIA, INDONESIA_NEW_ORDER, MALAYSIA, SINGAPORE, BRITAIN}, DIPLOMACY_NEUTRAL);
     if (game.start.PlayerCount == 1 && game.start.PlayerNation[0] == INDONESIA) TakePlayerAlong(game);
@@ -174,7 +175,7 @@ constexpr Event EVENTS[] = {
     {DateInt(11, 1946), BritainLeavesIndonesia},
     {DateInt( 5, 1946), AustraliaLeavesIndonesia},
     {DateInt( 9, 1963), FoundMalaysia},
-    {DateInt(10, 1965), BeginNewOrder},
+    {NEW_ORDER.Month,   BeginNewOrder},
 };
 // clang-format on
 

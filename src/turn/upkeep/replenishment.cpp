@@ -75,7 +75,7 @@ void TryNewAirGroup(GameLogic& game, const TaskForce& taskForce, Ship& carrier) 
     const Squadron* squadron = AddCarrierSquadron(game, carrier);
     if (squadron == nullptr) return;
     AddUpkeepLine(game, base,
-                  fmt::format("Reinforcements: {} aboard {}({})", squadron->Name, carrier.Name, taskForce.Name));
+                  fmt::format("Reinforcements: {} aboard {}", squadron->Name, carrier.WithTaskForce("(", ")")));
     game.LocationReinforcementAAR[base].AddLoss(taskForce.Team, *squadron->Type, squadron->Strength);
 }
 

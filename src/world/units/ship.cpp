@@ -46,6 +46,11 @@ std::string Ship::FullName() const {
     return fmt::format("{} ({})", Name, WarshipType::ClassString(Type->Class));
 }
 
+std::string Ship::WithTaskForce(std::string_view open, std::string_view close) const {
+    if (TaskForce == nullptr || TaskForce->Name == Name) return Name;
+    return fmt::format("{}{}{}{}", Name, open, TaskForce->Name, close);
+}
+
 std::string Ship::GetHitLocation(Random& random) const {
     const auto locations = Type->HitLocations();
     return std::string(random.Pick(locations));

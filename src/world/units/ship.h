@@ -26,6 +26,9 @@ struct Ship {
     int TotalKills() const;
     // "Missouri (BB)".
     std::string FullName() const;
+    // Where a squadron is aboard: "HMAS Sydney, Task Force 49", the task force set off by `open` and `close`. A task
+    // force that bears the ship's own name, as a carrier sailing alone does, is not named twice: "USS Hancock".
+    std::string WithTaskForce(std::string_view open = ", ", std::string_view close = "") const;
     std::string GetHitLocation(Random& random) const;
 
     const WarshipType* Type;

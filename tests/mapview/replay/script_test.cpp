@@ -76,6 +76,23 @@ TEST(ReplayScript, NationsShareTheSquadsAndTheFirstAreTheLost) {
     EXPECT_EQ(script.Land.Entrenchment[AXIS], 0);
 }
 
+TEST(ReplayScript, ADivisionInTwoPartsStandsOnceWithItsMenAndItsDead) {
+    StagedBattle battle;
+    Division& haeju = battle.Game.PlaceDivision("Front", NORTH_KOREA, 33767);
+    battle.Report.AddInvolvedDivision(haeju, ROLE_ATTACKING);
+    battle.Report.AddInvolvedDivision(haeju, ROLE_DEFENDING);
+    battle.Report.AddInvolvedDivisionLosses(haeju, {.Men = 1103});
+    battle.Troops(ALLIED, ROLE_DEFENDING, 10000);
+    const LandForces land = ScriptOf(battle).Land;
+
+    EXPECT_EQ(land.Men[AXIS].Present, 33767);
+    EXPECT_EQ(land.Men[AXIS].Lost, 1103);
+    EXPECT_EQ(land.Men[ALLIED].Present, 10000);
+    // 43,767 men in all make squads of 1,641 men.
+    EXPECT_EQ(land.Number(LandGroup::Squads, AXIS), 21);
+    EXPECT_EQ(land.Number(LandGroup::Squads, ALLIED), 7);
+}
+
 TEST(ReplayScript, MotorisedDivisionsBringATruckOfTheirTime) {
     StagedBattle battle;
     const auto* motorised =

@@ -29,7 +29,7 @@ struct StagedBattle {
                                        {.Type = found, .Role = role, .Team = side, .Fate = fate, .orderCode = order});
     }
 
-    // It loses that share of everything.
+    // A division of its own, which loses that share of everything.
     ActionDisplayDivision& Troops(Side side, DivisionRole role, int men, int armour = 0, int guns = 0,
                                   int lostPercent = 0) {
         return Report.InvolvedDivision.emplace_back(
@@ -38,6 +38,7 @@ struct StagedBattle {
                                   .Guns = guns,
                                   .Role = role,
                                   .Team = side,
+                                  .Index = -1 - Count(Report.InvolvedDivision),  // No slot that the registry gives.
                                   .Type = &Game.tables.Divisions[side == AXIS ? KOREAN_INFANTRY : US_ARMOUR],
                                   .Entrenchment = role == ROLE_DEFENDING ? 60.0f : 0.0f,
                                   .Nationality = NationOf(side),

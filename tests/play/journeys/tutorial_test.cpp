@@ -1,4 +1,7 @@
 #include "frontend/tutorial/live_tutorial_manager.h"
+#include "mapview/map_look.h"
+#include "mapview/map_view.h"
+#include "mapview/marker.h"
 #include "play/commander.h"
 #include "play/journeys/play_test.h"
 
@@ -43,8 +46,50 @@ public:
 
     void Press(const QString& control) { Click(Ringed(AreaOf(control).center())); }
 
+    // The names and counters of the places as the map has drawn them, in the window's pixels, by place.
+    std::vector<std::pair<std::string, QRectF>> DrawnLabels() {
+        Scene& scene = *Screen().Map()->MapScene();
+        std::vector<std::pair<std::string, QRectF>> labels;
+        int index = 0;
+        for (const Node* node : scene.Root().Children()) {
+            const auto* marker = dynamic_cast<const LocationMarker*>(node);
+            if (marker == nullptr) continue;
+            const std::string& place = Game().lman[index++].Name;
+            for (const QRectF& part : {marker->Placed().Name, marker->Placed().Forces}) {
+                if (part.isNull()) continue;
+                QPolygonF pixels;
+                for (const QPointF corner : marker->WorldTransform().map(QPolygonF{part}))
+                    pixels << Find("map").mapToScene(scene.ToPixel(corner));
+                labels.emplace_back(place, pixels.boundingRect());
+            }
+        }
+        return labels;
+    }
+
+    // The ring and its arrow cover no name and no counter, and the box neither the arrow nor the place's own.
+    void ExpectClearOfLabels(std::string_view place) {
+        const QRectF ring = AreaOf("tutorialRing");
+        const QRectF pointer = AreaOf("tutorialPointer");
+        const QRectF box = AreaOf("tutorialBox");
+        ASSERT_TRUE(IsShown("tutorialPointer")) << place;
+        // Rounding lets neighbours share a hair's breadth.
+        const auto covers = [](const QRectF& a, const QRectF& b) { return Padded(a, -0.5).intersects(b); };
+        EXPECT_FALSE(covers(box, pointer)) << "the box covers the arrow, step " << Step();
+        for (const auto& [owner, label] : DrawnLabels()) {
+            EXPECT_FALSE(covers(ring, label)) << "the ring covers " << owner << "'s name or counters, step " << Step();
+            EXPECT_FALSE(covers(pointer, label))
+                << "the arrow covers " << owner << "'s name or counters, step " << Step();
+            if (owner == place) {
+                EXPECT_FALSE(covers(box, label))
+                    << "the box covers " << owner << "'s name or counters, step " << Step();
+            }
+        }
+    }
+
     void Touch(std::string_view place) {
         Advance(READING_SECONDS);
+        Settle();
+        ExpectClearOfLabels(place);
         Tap(Ringed(Find("map").mapToScene(Screen().Map()->ScreenPosition(Place(place)))));
     }
 
@@ -95,6 +140,22 @@ public:
         if (IsShown("endTurnConfirmation")) Click("End Turn");
         AdvanceUntil([this] { return State().mode == ScreenState::MODE_REVIEW; });
         Settle();
+    }
+
+    void OpenTheTroopsList() {
+        ReadAndTap(0);
+        Read(1);
+        Touch("Fukuoka");
+        Read(2);
+        Press("groundTab");
+    }
+
+    // Before the boxes ask for it.
+    void EndTheTurnAndReadTheReview() {
+        Click("endTurn");
+        AdvanceUntil([this] { return State().mode == ScreenState::MODE_REVIEW; });
+        Settle();
+        ReadTheReview();
     }
 
     void ReadTheReview() {
@@ -152,6 +213,8 @@ TEST_P(GuidedTutorial, TakesOneStepASecondAndLeadsBackAPlayerWhoStrays) {
 
 TEST_P(GuidedTutorial, CatchesUpWithAHastyReviewAndWaitsBehindAWindow) {
     Shared().Settings.EndTurnConfirmation = Shared().Settings.ShowActionDisplay = false;
+    ReadAndTap(0);
+    OrderTheLanding();
     SkipTo(11);
     OpenList("Pusan", "groundTab");
     Click("filterAll");
@@ -172,13 +235,11 @@ TEST_P(GuidedTutorial, CatchesUpWithAHastyReviewAndWaitsBehindAWindow) {
     Read(16);
 }
 
-TEST_P(GuidedTutorial, StepsAsideForTheReviewOfATurnEndedBeforeItAskedAndLeavesTheCameraBe) {
+// A player who has ordered the landing and ends the turn before the boxes ask for it is led through the reports of
+// that turn, and then to what holds for any turn.
+TEST_P(GuidedTutorial, PicksUpWithTheReportsOfATurnEndedBeforeItAskedAndLeavesTheCameraBe) {
     Shared().Settings.EndTurnConfirmation = false;
-    ReadAndTap(0);
-    Read(1);
-    Touch("Fukuoka");
-    Read(2);
-    Press("groundTab");
+    OpenTheTroopsList();
     Click(*FindAll("unitRow").first());
     Advance(READING_SECONDS);
     EXPECT_EQ(Step(), 3) << "one ticked division is enough to go on";
@@ -188,18 +249,28 @@ TEST_P(GuidedTutorial, StepsAsideForTheReviewOfATurnEndedBeforeItAskedAndLeavesT
     Touch("Inch'on");
     Read(5);
 
-    Click("endTurn");
-    while (AdvanceUntil([this] { return State().Resolving || State().mode == ScreenState::MODE_REVIEW; }, 1)) {
-        Advance(READING_SECONDS);
-        EXPECT_FALSE(IsShown("tutorialBox")) << "nothing can be done about the orders of the turn that has ended";
-        if (State().Resolving) continue;
-        Screenshot(QString{"tutorial_%1_review_%2"}.arg(GetParam().width()).arg(State().ReviewIndex));
-        Click(Screen().BattleReplay()->IsPlaying() ? "Skip" : "reviewNext");
-    }
-    DismissNews();
+    EndTheTurnAndReadTheReview();
     const QPointF fukuoka = Screen().Map()->ScreenPosition(Place("Fukuoka"));
     Read(15);
     EXPECT_EQ(Screen().Map()->ScreenPosition(Place("Fukuoka")), fukuoka) << "the camera stays where the turn left it";
+    ReadAndTap(15);
+    ReadAndTap(16);
+    EXPECT_FALSE(IsShown("tutorialBox"));
+}
+
+// A player who ends the first turn at the fourth box has made no landing: the boxes pick up again with the reports of
+// that turn, and none speaks of a beachhead.
+TEST_P(GuidedTutorial, AfterATurnEndedAtTheFourthBoxShowsNoBoxOfAStepThatWasSkipped) {
+    Shared().Settings.EndTurnConfirmation = false;
+    OpenTheTroopsList();
+    Press("filterAll");
+    Read(3);
+
+    EndTheTurnAndReadTheReview();
+    ReadAndTap(15);
+    Advance(2 * READING_SECONDS);
+    EXPECT_FALSE(IsShown("tutorialBox")) << "the last box tells of a beachhead that was never made";
+    Screenshot(QString{"tutorial_%1_early_end"}.arg(GetParam().width()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GuidedTutorial,
