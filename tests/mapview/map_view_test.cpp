@@ -108,6 +108,29 @@ TEST_F(MapTest, ADragDrawsOneFrameForAllThePointerMovesOfATick) {
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, start + QPoint{90, 60});
 }
 
+// The window draws when it is told the map has changed. Told only while it lays out a frame, it would draw an empty
+// one straight after each.
+TEST_F(MapTest, ADragHasTheWindowDrawOneFramePerTick) {
+    Show(game).CentreOn(game.At("Front"), 5);
+    const QPoint start = PixelOf(game.At("Border")).toPoint();
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, start);
+    QTest::qWait(50);
+    int frames = 0;
+    const QObject counting;
+    QObject::connect(&Window(), &QQuickWindow::afterRendering, &counting, [&] { ++frames; });
+
+    constexpr int TICKS = 6;
+    for (int tick = 1; tick <= TICKS; ++tick) {
+        for (int move = 1; move <= 4; ++move) QTest::mouseMove(&Window(), start + QPoint{move + 4 * tick, -tick});
+        StepFrame();
+        // Long enough for a frame that follows straight after.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= tick; }));
+        QTest::qWait(qRound(1000 * FrameLoop::FRAME_SECONDS));
+    }
+    EXPECT_EQ(frames, TICKS);
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, start + QPoint{4 * TICKS + 4, -TICKS});
+}
+
 TEST_F(MapTest, GesturesStopAtTheLimitsOfTheMap) {
     Show(game);
     Wheel("map", 30);

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "base/files.h"
+#include "platform/scene/canvas.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
 #include "platform/scene/sprite.h"
@@ -58,6 +59,57 @@ TEST_F(SceneTest, OrderAndActivityAreInheritedAndNothingStaleStaysOnScreen) {
     blue.Destroy();
     EXPECT_EQ(At(2, 1), Qt::black);
     EXPECT_EQ(At(0, 0), Qt::black);
+}
+
+// Ground that covers the whole view and notes how many of its pixels it is asked to paint.
+class CountedGround : public Node {
+public:
+    double PaintedPixels = 0;
+
+protected:
+    QRectF Bounds(const Placement&) const override { return {-1e4, -1e4, 2e4, 2e4}; }
+    void Paint(Canvas& canvas, const Placement&) override {
+        const QRectF area = canvas.Area();
+        PaintedPixels += area.width() * area.height();
+        canvas.Painter().fillRect(area, QColor{40, 70, 50});
+    }
+};
+
+// A pan moves the whole picture by whole pixels. Painting all of it again at every frame would cost as much as a
+// picture of a new place, so only the strips that come into view are painted, and what changed meanwhile.
+TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPictureWould) {
+    auto& ground = root.Add<CountedGround>();
+    std::vector<Sprite*> squares;
+    for (int i = 0; i < 12; ++i) {
+        squares.push_back(&Square(root, QColor::fromHsv(30 * i, 200, 230)));
+        squares.back()->SetPosition({i % 4 - 1.5, i / 4 - 1.0});
+        squares.back()->SetScale(0.4);
+    }
+    root.Add<Text>("Dien Bien Phu", TextStyle{.Height = 0.3}).SetPosition({0.2, -1.7});
+    Settle();
+    const QRect view = QRectF{Find("view").mapToScene({}), scene.ViewSize()}.toAlignedRect();
+    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] { return Grab().copy(view).convertToFormat(QImage::Format_RGB32); };
+
+    for (const QPointF slide : {QPointF{0.3, 0}, QPointF{0, -0.2}, QPointF{-0.25, 0.15}}) {
+        ground.PaintedPixels = 0;
+        scene.SetCamera(scene.CameraPosition() + slide, scene.CameraSize());
+        Draw();
+        const QSizeF strips = QSizeF{std::abs(slide.x()), std::abs(slide.y())} * scene.PixelsPerUnit();
+        EXPECT_LE(ground.PaintedPixels, strips.width() * view.height() + strips.height() * view.width() + 1);
+        EXPECT_TRUE(shown() == fresh()) << slide.x() << ", " << slide.y();
+        Draw();
+    }
+
+    // Meanwhile a square moves, another goes and one turns.
+    ground.PaintedPixels = 0;
+    scene.SetCamera(scene.CameraPosition() + QPointF{0.2, 0.1}, scene.CameraSize());
+    squares[0]->SetPosition({0.3, 0.3});
+    squares[5]->Destroy();
+    squares[7]->SetRotation(30);
+    Draw();
+    EXPECT_LT(ground.PaintedPixels, 0.25 * view.width() * view.height());
+    EXPECT_TRUE(shown() == fresh());
 }
 
 TEST_F(SceneTest, ASmallChangeRepaintsASmallArea) {

@@ -48,6 +48,29 @@ TEST_F(Turns, TheReviewRunsFromTheBattlesToTheNextTurn) {
     EXPECT_EQ(Game().order.size(), 0);
 }
 
+// The battle takes the report's place in the frame that the click brings, not in the one after the next tick.
+TEST_F(Turns, ReplayShowsTheBattleInTheFirstFrameAfterTheClick) {
+    Shared().Settings.ShowActionDisplay = false;
+    OpenWithABattle();
+    EndTurnAndResolve();
+    for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
+        Resize(screen.width(), screen.height());
+        QTest::mouseClick(&Window(), Qt::LeftButton, {}, Reach("replayBattle"));
+        int framesBefore = 0;
+        for (Draw(); !IsShown("AARSkipButton") && framesBefore < 3; Draw()) {
+            ++framesBefore;
+            StepFrame();
+        }
+        EXPECT_EQ(framesBefore, 0) << screen.width() << " x " << screen.height();
+        EXPECT_FALSE(IsShown("interface"));
+        // As it is, with the ground still blurred: the helper would wait until it is sharp.
+        if (const QString folder = qEnvironmentVariable("VARNHOLT_SCREENSHOTS"); !folder.isEmpty())
+            Grab().save(
+                QString{"%1/replay-first-frame-%2x%3.png"}.arg(folder).arg(screen.width()).arg(screen.height()));
+        Click("Skip");
+    }
+}
+
 TEST_F(Turns, AnAllysBattleIsToldWithoutAReplayOrNotAtAll) {
     Small->start.PlayerNation[0] = US;
     OpenWithABattle();

@@ -13,6 +13,7 @@ Item {
         area: ScreenLayout.battleViewport
 
         SceneView {
+            objectName: "battle"
             anchors.fill: parent
             scene: replay.controller.scene
         }

@@ -37,19 +37,19 @@ void ActionDisplay::PressPlayButton() {
     ticker_.Start();
 }
 
-// The battle is shown from the next frame on, and its pictures are made in the meantime: those of the opening
-// scene too, whose aircraft it launches at once.
+// The battle is shown in the very next frame, which waits for the pictures that are being made meanwhile in the pool
+// of threads: those of the opening scene too, whose aircraft it launches at once.
 void ActionDisplay::Begin() {
     ResetDisplay();
     replay_ = std::make_unique<Replay>(*script_, scene_, services_, dice_);
     replay_->Step(0);
     scene_.PreparePictures();
     ticker_.Start();
+    emit changed();
 }
 
 void ActionDisplay::ResetDisplay() {
     playButton_ = false;
-    shown_ = false;
     replay_.reset();
 }
 
@@ -69,8 +69,7 @@ void ActionDisplay::EndActionDisplay() {
 void ActionDisplay::Step(float seconds) {
     if (playButton_) Begin();
     replay_->Step(std::min(seconds, LONGEST_STEP));
-    if (replay_->IsOver()) return SkipActionDisplay();
-    if (!std::exchange(shown_, true)) emit changed();
+    if (replay_->IsOver()) SkipActionDisplay();
 }
 
 }  // namespace varnholt

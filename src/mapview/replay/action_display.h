@@ -23,7 +23,7 @@ class ActionDisplay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The replay belongs to the game screen")
-    Q_PROPERTY(bool playing READ IsShown NOTIFY changed)
+    Q_PROPERTY(bool playing READ IsPlaying NOTIFY changed)
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(varnholt::Scene* scene READ BattleScene CONSTANT)
 
@@ -42,8 +42,6 @@ public:
     void EndActionDisplay();
 
     bool IsPlaying() const { return replay_ != nullptr; }
-    // From the first frame after the start on, when its pictures are ready.
-    bool IsShown() const { return IsPlaying() && shown_; }
     const QString& Title() const { return title_; }
     Scene* BattleScene() { return &scene_; }
     // Null unless one plays.
@@ -65,7 +63,6 @@ private:
     std::unique_ptr<ReplayScript> script_;
     std::unique_ptr<Replay> replay_;
     bool playButton_ = false;
-    bool shown_ = false;
     QString title_;
     Ticker ticker_;
 };

@@ -28,12 +28,19 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     node.parent_ = this;
     if (!self_) node.MarkDestroyed();
     node.Touch();
+    // It may bring destroyed nodes along, or leave a hole where it was.
+    NeedTidying();
     return node;
 }
 
 void Node::Destroy() {
     Touch();
     MarkDestroyed();
+    NeedTidying();
+}
+
+void Node::NeedTidying() const {
+    if (Scene* scene = OwningScene()) scene->untidy_ = true;
 }
 
 void Node::MarkDestroyed() {

@@ -100,6 +100,7 @@ private:
 
     Node& Adopt(std::unique_ptr<Node> child);
     void MarkDestroyed();
+    void NeedTidying() const;
     void AdvanceTree(float seconds, unsigned step);
     void FreeDestroyed();
 

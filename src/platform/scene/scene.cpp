@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/scene/canvas.h"
@@ -14,6 +15,32 @@ namespace {
 
 // Rounding to whole pixels and smoothed edges reach a little past a node's bounds.
 constexpr QMarginsF EDGE_ALLOWANCE{2, 2, 2, 2};
+// Beyond this share of the view, painting it all afresh costs no more than moving the picture and painting the rest.
+constexpr double MOST_STALE_AFTER_SLIDE = 0.5;
+// Far below a pixel, so that only the rounding of the arithmetic is forgiven.
+constexpr double SAME_PLACE_PIXELS = 1e-6;
+
+// The camera moved by whole pixels, with neither its size nor its heading changed.
+std::optional<QPoint> SlideBetween(const QTransform& before, const QTransform& now) {
+    if (before.m11() != now.m11() || before.m22() != now.m22() || before.m12() != now.m12() ||
+        before.m21() != now.m21())
+        return std::nullopt;
+    const QPointF slide{now.dx() - before.dx(), now.dy() - before.dy()};
+    if (slide != QPointF{std::round(slide.x()), std::round(slide.y())}) return std::nullopt;
+    return slide.toPoint();
+}
+
+bool IsSlid(const QTransform& before, const QTransform& now, QPointF slide) {
+    return before.m11() == now.m11() && before.m12() == now.m12() && before.m21() == now.m21() &&
+           before.m22() == now.m22() && std::abs(before.dx() + slide.x() - now.dx()) < SAME_PLACE_PIXELS &&
+           std::abs(before.dy() + slide.y() - now.dy()) < SAME_PLACE_PIXELS;
+}
+
+double AreaOf(const QRegion& region) {
+    double area = 0;
+    for (const QRect& rect : region) area += static_cast<double>(rect.width()) * rect.height();
+    return area;
+}
 
 }  // namespace
 
@@ -62,7 +89,11 @@ QTransform Scene::SceneToPixels() const {
 
 void Scene::Advance(float seconds) {
     root_.AdvanceTree(seconds, ++step_);
-    root_.FreeDestroyed();
+    Tidy();
+}
+
+void Scene::Tidy() {
+    if (std::exchange(untidy_, false)) root_.FreeDestroyed();
 }
 
 void Scene::Invalidate() {
@@ -71,29 +102,38 @@ void Scene::Invalidate() {
 
 QRect Scene::PrepareFrame() {
     stale_ = false;
+    slide_.reset();
     pictures_.TakeMade();
-    root_.FreeDestroyed();
+    Tidy();
     const std::vector<DrawItem> previous = std::exchange(drawList_, {});
     drawList_.reserve(previous.size());
     const QTransform camera = SceneToPixels();
-    Collect(root_, {camera, camera}, 1, 0);
+    const std::optional<QPoint> slide = SlideBetween(std::exchange(shownCamera_, camera), camera);
+    Collect(root_, {camera, camera}, 1, 0, false);
     std::ranges::stable_sort(drawList_, {}, &DrawItem::Order);
-    return std::exchange(repaintAll_, false) ? ViewRect() : DifferenceFrom(previous);
+    if (std::exchange(repaintAll_, false)) return ViewRect();
+    if (!slide || slide->isNull()) return DifferenceFrom(previous);
+    if (std::optional<QRegion> stale = StaleAfter(*slide, previous)) {
+        slide_ = slide;
+        staleAfterSlide_ = *stale;
+    }
+    return ViewRect();
 }
 
-void Scene::Collect(Node& node, const Placement& parent, double opacity, int order) {
+void Scene::Collect(Node& node, const Placement& parent, double opacity, int order, bool parentChanged) {
     if (!node.active_ || !(node.opacity_ > 0)) return;
     const Placement place{node.LocalTransform() * parent.ToPixels, parent.SceneToPixels};
     opacity *= std::min(node.opacity_, 1.0);
     order += node.order_;
+    // A group that moves takes its children along, though they have not changed themselves.
+    const bool changed = std::exchange(node.changed_, false) || parentChanged;
 
     const QRectF bounds = node.Bounds(place);
     if (bounds.width() > 0 && std::isfinite(bounds.right() + bounds.bottom())) {
         const QRectF visible = bounds.marginsAdded(EDGE_ALLOWANCE) & ViewRect();
-        const bool changed = std::exchange(node.changed_, false);
         if (!visible.isEmpty()) drawList_.push_back({&node, place, visible.toAlignedRect(), opacity, order, changed});
     }
-    for (const auto& child : node.children_) Collect(*child, place, opacity, order);
+    for (const auto& child : node.children_) Collect(*child, place, opacity, order, changed);
 }
 
 QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
@@ -106,6 +146,33 @@ QRect Scene::DifferenceFrom(const std::vector<DrawItem>& previous) const {
         if (now.Changed || !same) difference |= before.Bounds | now.Bounds;
     }
     return difference;
+}
+
+// Where the previous picture, moved, is wrong: the strips that the slide uncovers and whatever changed meanwhile. A
+// node that has not changed is drawn where the slide takes it; one that has just come into view lies in the strips.
+std::optional<QRegion> Scene::StaleAfter(QPoint slide, const std::vector<DrawItem>& previous) const {
+    std::unordered_map<const Node*, const DrawItem*> before;
+    for (const DrawItem& item : previous) before.emplace(item.Source, &item);
+    QRect changed;
+    for (const DrawItem& now : drawList_) {
+        const auto found = before.find(now.Source);
+        if (found == before.end()) {
+            if (now.Changed) changed |= now.Bounds;
+            continue;
+        }
+        const DrawItem& was = *found->second;
+        const bool same = !now.Changed && now.Opacity == was.Opacity &&
+                          IsSlid(was.Place.ToPixels, now.Place.ToPixels, slide) &&
+                          IsSlid(was.Place.SceneToPixels, now.Place.SceneToPixels, slide);
+        if (!same) changed |= was.Bounds.translated(slide) | now.Bounds;
+        before.erase(found);
+    }
+    // Gone from view, or gone altogether.
+    for (const auto& [source, was] : before) changed |= was->Bounds.translated(slide);
+    const QRect view = ViewRect();
+    const QRegion stale = (QRegion{view} - QRegion{view.translated(slide)}) + (changed & view);
+    if (AreaOf(stale) > MOST_STALE_AFTER_SLIDE * view.width() * view.height()) return std::nullopt;
+    return stale;
 }
 
 void Scene::PaintFrame(QPainter& painter, qint64 sharpeningNanoseconds) {

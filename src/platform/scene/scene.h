@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QRegion>
 #include <limits>
+#include <optional>
 #include <random>
 #include <span>
 #include <utility>
@@ -69,6 +71,10 @@ public:
 
     // For the view: works out what is visible and returns the pixels that differ from the previous frame.
     QRect PrepareFrame();
+    // After a frame for which the camera only slid by whole pixels: the previous picture moved by this much is right
+    // everywhere but in StaleAfterSlide, so a view that keeps its picture need paint only that. Empty otherwise.
+    std::optional<QPoint> Slide() const { return slide_; }
+    const QRegion& StaleAfterSlide() const { return staleAfterSlide_; }
     // Some pictures may stay stretched after a zoom; the scene then paints itself again until they are sharp.
     void PaintFrame(QPainter& painter, qint64 sharpeningNanoseconds = SHARPENING_NANOSECONDS);
     // While the zoom changes, pictures are stretched rather than drawn anew; a later frame makes them sharp again.
@@ -104,17 +110,23 @@ private:
     static constexpr qint64 SHARPENING_NANOSECONDS = 8'000'000;
 
     void Invalidate();
+    // Walking the whole tree at every frame costs as much as painting a small one.
+    void Tidy();
     void SharpenFurther();
     void PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> items, Sharpening& sharpening);
     QTransform SceneToPixels() const;
-    void Collect(Node& node, const Placement& parent, double opacity, int order);
+    void Collect(Node& node, const Placement& parent, double opacity, int order, bool parentChanged);
     QRect DifferenceFrom(const std::vector<DrawItem>& previous) const;
+    std::optional<QRegion> StaleAfter(QPoint slide, const std::vector<DrawItem>& previous) const;
     QRect ViewRect() const { return QRectF{{}, viewSize_}.toAlignedRect(); }
 
     Node root_;
     PictureCache pictures_;
     std::minstd_rand effectChance_;
     std::vector<DrawItem> drawList_;
+    QTransform shownCamera_;  // of the previous frame
+    std::optional<QPoint> slide_;
+    QRegion staleAfterSlide_;
     QColor background_{Qt::black};
     QPointF cameraPosition_;
     double cameraSize_ = 1;
@@ -123,6 +135,7 @@ private:
     int poolOrder_ = std::numeric_limits<int>::min();
     unsigned step_ = 0;
     bool stale_ = false;
+    bool untidy_ = false;  // a node has been destroyed or has moved since the tree was last tidied
     bool repaintAll_ = true;
     bool zooming_ = false;
     bool zoomChanged_ = false;

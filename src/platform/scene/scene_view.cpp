@@ -2,14 +2,40 @@
 
 #include <QGuiApplication>
 #include <QLineF>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 
 namespace varnholt {
 namespace {
 
 constexpr std::chrono::milliseconds SHARPEN_DELAY{150};
+// Stands for a frame with nothing new to show.
+constexpr QRect ONE_PIXEL{0, 0, 1, 1};
+
+// Moves the pixels by whole pixels; those uncovered keep what they held.
+void SlidePixels(QImage& image, QPoint by) {
+    const int width = image.width();
+    const int height = image.height();
+    if (std::abs(by.x()) >= width || std::abs(by.y()) >= height) return;
+    const qsizetype stride = image.bytesPerLine();
+    const auto pixelBytes = static_cast<qsizetype>(image.depth() / 8);
+    const qsizetype bytes = (width - std::abs(by.x())) * pixelBytes;
+    const qsizetype from = std::max(0, -by.x()) * pixelBytes;
+    const qsizetype to = std::max(0, by.x()) * pixelBytes;
+    uchar* bits = image.bits();
+    const auto move = [&](int row) {
+        std::memmove(bits + (row + by.y()) * stride + to, bits + row * stride + from, bytes);
+    };
+    if (by.y() > 0) {
+        for (int row = height - 1 - by.y(); row >= 0; --row) move(row);
+    } else {
+        for (int row = -by.y(); row < height; ++row) move(row);
+    }
+}
 
 }  // namespace
 
@@ -29,7 +55,7 @@ void SceneView::SetScene(Scene* scene) {
     }
     scene_ = scene;
     if (scene_) {
-        connect(scene_, &Scene::Changed, this, &QQuickItem::polish);
+        connect(scene_, &Scene::Changed, this, &SceneView::AskForFrame);
         connect(&sharpenTimer_, &QTimer::timeout, scene_, &Scene::Sharpen);
         scene_->SetViewSize(size());
         if (window()) scene_->SetDensity(window()->effectiveDevicePixelRatio());
@@ -39,15 +65,62 @@ void SceneView::SetScene(Scene* scene) {
     emit sceneChanged();
 }
 
+// The item is marked for repainting before the frame begins. Marked only as the frame lays the scene out, it would
+// have the window draw another frame straight after, with nothing in it.
+void SceneView::AskForFrame() {
+    polish();
+    QQuickItem::update();
+}
+
 void SceneView::updatePolish() {
     if (!scene_ || !isVisible()) return;
-    const QRect changed = scene_->PrepareFrame();
-    if (!changed.isEmpty()) update(changed);
+    TakeChanges();
     if (scene_->TakeZoomChange()) sharpenTimer_.start();
 }
 
+void SceneView::TakeChanges() {
+    const QRect changed = scene_->PrepareFrame();
+    const std::optional<QPoint> slide = scene_->Slide();
+    const QRect whole = boundingRect().toAlignedRect();
+    if (slide && !pending_.Slide && pending_.Stale.isEmpty()) {
+        pending_ = {slide, scene_->StaleAfterSlide()};
+    } else if (slide || pending_.Slide) {
+        pending_ = {std::nullopt, QRegion{whole}};  // two frames' changes before one is painted: rare
+    } else {
+        pending_.Stale += changed;
+    }
+    if (pending_.Slide) return update(whole);
+    update(pending_.Stale.isEmpty() ? ONE_PIXEL : pending_.Stale.boundingRect());
+}
+
 void SceneView::paint(QPainter* painter) {
-    if (scene_ && isVisible()) scene_->PaintFrame(*painter);
+    if (!scene_ || !isVisible()) return;
+    BringUpToDate();
+    painter->drawImage(QPointF{}, kept_);
+}
+
+void SceneView::BringUpToDate() {
+    const double density = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const QSize pixels = QRectF{{}, size() * density}.toAlignedRect().size();
+    const bool slides = pending_.Slide && density == std::round(density);
+    if (kept_.size() != pixels || kept_.devicePixelRatio() != density || (pending_.Slide && !slides)) {
+        kept_ = QImage{pixels, QImage::Format_RGB32};
+        kept_.setDevicePixelRatio(density);
+        pending_ = {std::nullopt, QRegion{boundingRect().toAlignedRect()}};
+    }
+    if (pending_.Slide) SlidePixels(kept_, *pending_.Slide * static_cast<int>(density));
+    PaintKept(pending_.Stale);
+    pending_ = {};
+}
+
+void SceneView::PaintKept(const QRegion& stale) {
+    if (stale.isEmpty()) return;
+    QPainter painter{&kept_};
+    // Strip by strip, so that each paints only the nodes that it touches.
+    for (const QRect& rect : stale) {
+        painter.setClipRect(rect);
+        scene_->PaintFrame(painter);
+    }
 }
 
 void SceneView::geometryChange(const QRectF& now, const QRectF& before) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QTimer>
+#include <optional>
 
 #include "platform/scene/scene.h"
 
 namespace varnholt {
 
 // Shows a scene, repainting only what changed, and turns the pointer events that land on it into the scene's gestures.
+// It keeps the last picture, so that when the camera slides only the strips that come into view are painted.
 class SceneView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -36,12 +39,25 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // What the next paint must bring the kept picture up to date with.
+    struct Pending {
+        std::optional<QPoint> Slide;
+        QRegion Stale;
+    };
+
+    void AskForFrame();
+    void TakeChanges();
+    void BringUpToDate();
+    void PaintKept(const QRegion& stale);
+
     void Press(QPointF pixel);
     void Move(QPointF pixel);
     void Release(QPointF pixel);
     void FollowFingers(const QList<QPointF>& fingers);
 
     QPointer<Scene> scene_;
+    QImage kept_;
+    Pending pending_;
     QTimer sharpenTimer_;
     QList<QPointF> fingers_;
     QPointF anchor_;  // where the pointer went down, and then where the last drag step ended

@@ -108,8 +108,6 @@ TEST_F(ReplayTest, SkipEndsItWithItsSoundsAndLeavesNothingForTheNext) {
     StagedBattle battle;
     StageHugeBattle(battle);
     Play(battle);
-    EXPECT_FALSE(IsShown("Skip")) << "until the next frame";
-    StepFrame();
     EXPECT_EQ(TextOf("ActionDisplayTitle"), "Front");
     // In the middle of a move of the camera, with scenes still to come.
     ASSERT_TRUE(Sees([&] { return Display.Current()->CurrentScene() == ReplayScene::Surface; }));
