@@ -154,7 +154,7 @@ public:
     }
 
     // Whether a name set off with a leader stands clear of every other icon, and its leader passes none.
-    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader) const {
+    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader, const QRectF& ownForces) const {
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
@@ -170,8 +170,9 @@ public:
                             if (clear && found != squares_.end()) clear = std::ranges::none_of(found->Icons, near);
                         });
         for (int step = 1; clear && step < LEADER_CHECKS; ++step) {
+            // It may leave from under its own counters where they stand on the place.
             const QPointF point = leader.pointAt(double(step) / LEADER_CHECKS);
-            clear = IsFree({point, point}, NAMES | FORCES);
+            clear = ownForces.contains(point) || IsFree({point, point}, NAMES | FORCES);
         }
         return clear;
     }
@@ -342,7 +343,9 @@ public:
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
         if (!room_.IsFree(onMap, forces ? NAMES | FORCES | ARROWS : ANYTHING, kind)) return;
-        if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box)) : !IsOwn(entry, onMap, kind)) return;
+        if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
+                : !IsOwn(entry, onMap, kind))
+            return;
         entry.Layout.NameLed = led;
         Take(entry, box, kind);
     }
@@ -386,6 +389,8 @@ private:
         return all;
     }
 
+    static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
+
     // On the map, from the icon's rim to the letters of a name that stands at the box.
     static QLineF LeaderTo(const Entry& entry, const QRectF& box) {
         const QRectF letters = entry.Marker->Letters(box, entry.Layout.NameScale);
@@ -413,7 +418,7 @@ private:
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
                     if (!room_.IsFree(onMap, avoided) ||
-                        !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box)))
+                        !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry)))
                         continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);

@@ -122,9 +122,10 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         if (name.IsActive()) entry.NameInk = InkOf(name, scene);
         if (counters.IsActive()) entry.Counters = DrawnUnder(counters, scene);
         // A leader is a line of unit length, turned and stretched into place.
-        const Node& leader = *parts.at(3);
-        const QTransform toPixels = ToPixels(leader, scene);
-        if (leader.IsActive()) entry.NameLeader = {toPixels.map(QPointF{0, 0}), toPixels.map(QPointF{1, 0})};
+        if (parts.size() > 3 && parts[3]->IsActive()) {
+            const QTransform toPixels = ToPixels(*parts[3], scene);
+            entry.NameLeader = {toPixels.map(QPointF{0, 0}), toPixels.map(QPointF{1, 0})};
+        }
     }
     return drawn;
 }

@@ -2,6 +2,8 @@
 // own place, and each counter carries its size mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
+#include <set>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -229,7 +231,8 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
     const LocationMarker& from = *markers[division->Location->LocationManagerIndex];
     const LocationMarker& to = *markers[target->LocationManagerIndex];
     const LocationMarker& selected = *markers[inchon.LocationManagerIndex];
-    // From farther off than the opening view, a name that finds no spot plainly its own is left out, focus or not.
+    // From farther off than the opening view, a name or a row of counters that finds no spot plainly its own is left
+    // out, focus or not.
     const double opening = map.View().Zoom;
     for (const double zoom : {MapView::CLOSEST_ZOOM, opening, 4.0, 12.0}) {
         map.CentreOn(*target, zoom);
@@ -238,7 +241,7 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
         for (const LocationMarker* focus : {&from, &to, &selected}) {
             EXPECT_TRUE(zoom > opening || !focus->Placed().Name.isNull()) << NameOf(*focus) << " at zoom " << zoom;
         }
-        EXPECT_FALSE(selected.Placed().Forces.isNull()) << "at zoom " << zoom;
+        EXPECT_TRUE(zoom > opening || !selected.Placed().Forces.isNull()) << "at zoom " << zoom;
 
         // The shaft between the rims of the two icons.
         QLineF shaft{CentreOf(from), CentreOf(to)};
@@ -285,6 +288,35 @@ TEST_F(LaidOutMap, SelectingAPlaceThatStandsClearMovesNothing) {
             }
             EXPECT_GT(looked, 20) << key << " at zoom " << zoom;
         }
+    }
+}
+
+// Bien Hoa, selected, once took the Iron Triangle's name and was written by the Iron Triangle's dot; a click on Seoul
+// set Samch'ok's name beside Wonju's dot.
+TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOwnPlace) {
+    for (const PlayedOpening& opening : {PlayedOpening{"Vietnam1965", 0}, {"Korea1950", 0}, {"Korea1950", 8}}) {
+        MapView& map = Show(PlayedGame(opening));
+        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
+        const auto namedObjectives = [&] {
+            std::set<std::string> named;
+            for (const DrawnMarker& place : DrawnMarkers(View())) {
+                const Location& location = *game->lman.GetLocation(place.Name);
+                if (states[location].Objective && !place.NameInk.isNull()) named.insert(place.Name);
+            }
+            return named;
+        };
+        const std::set<std::string> before = namedObjectives();
+        for (const Location& place : game->lman) {
+            map.SetHighlight(&place);
+            std::vector<std::string> lost;
+            std::ranges::set_difference(before, namedObjectives(), std::back_inserter(lost));
+            EXPECT_TRUE(lost.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name
+                                      << " takes the names of " << fmt::format("{}", fmt::join(lost, ", "));
+            const std::vector<std::string> faults = Faults();
+            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name << ":"
+                                        << Listed(faults);
+        }
+        map.SetHighlight(nullptr);
     }
 }
 
