@@ -41,7 +41,7 @@ constexpr double NAME_LIFT_EMS = 0.03;
 // The painted letters with their outline, centred in the box.
 constexpr double LETTERS_HEIGHT_EMS = 1.0;
 // A hairline of one length, turned and stretched from the icon to the name.
-const Stroke LEADER{.Colour = QColor{235, 235, 235, 210}, .MinPixels = 1.2};
+const Stroke LEADER{.Colour = QColor{240, 240, 240, 235}, .MinPixels = 1.5};
 const TextStyle TOWN_NAME{.Height = 13, .Outline = MAP_INK};
 const TextStyle CITY_NAME{.Height = 15, .Outline = MAP_INK, .Weight = QFont::Bold};
 const TextStyle OCEAN_NAME{.Height = 13, .Colour = QColor{214, 238, 248}, .Outline = MAP_INK, .Italic = true};

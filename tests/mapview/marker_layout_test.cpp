@@ -320,6 +320,39 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
     }
 }
 
+// The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
+// Korean War at its opening and on 13 July 1950 from the opening view and from closest, and near December 1950 with
+// Seoul selected.
+TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
+    struct Look {
+        PlayedOpening Opening;
+        const char* Centre;
+        const char* Selected;
+        bool Closest;
+    };
+    const Look looks[] = {
+        {{"Vietnam1965", 0}, "Saigon", nullptr, false}, {{"Vietnam1965", 0}, "Saigon", "Bien Hoa", false},
+        {{"Korea1950", 0}, nullptr, nullptr, false},    {{"Korea1950", 0}, "Seoul", nullptr, true},
+        {{"Korea1950", 1}, nullptr, nullptr, false},    {{"Korea1950", 1}, "Seoul", nullptr, true},
+        {{"Korea1950", 8}, "Seoul", "Seoul", false}};
+    for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
+        Resize(screen.width(), screen.height());
+        for (const Look& look : looks) {
+            MapView& map = Show(PlayedGame(look.Opening));
+            const double opening = map.View().Zoom;
+            if (look.Centre)
+                map.CentreOn(*game->lman.GetLocation(look.Centre), look.Closest ? MapView::CLOSEST_ZOOM : opening);
+            map.SetHighlight(look.Selected ? game->lman.GetLocation(look.Selected) : nullptr);
+            const std::string name = fmt::format("{}x{}_{}_{}{}", screen.width(), screen.height(),
+                                                 varnholt::NameOf(look.Opening), look.Closest ? "closest" : "default",
+                                                 look.Selected ? std::string{"_"} + look.Selected : "");
+            Screenshot(QString::fromStdString(name));
+            const std::vector<std::string> faults = Faults(true);
+            EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryOpening, LaidOutMap, testing::ValuesIn(PlayedOpenings()),
                          [](const testing::TestParamInfo<PlayedOpening>& info) { return NameOf(info.param); });
 
