@@ -191,11 +191,12 @@ public:
                    (edge > OWN_GAP_SHARE * RimGap(box, icon) || middleGap >= RimGap(middle, icon) ||
                     farGap > FAR_END_SHARE * RimGap(farEnd, icon));
         };
-        const double reach =
-            std::max({edge / OWN_GAP_SHARE, middleGap + box.width() + box.height(), farGap / FAR_END_SHARE}) +
-            largestRadius_;
+        // Only an icon this near to the box, its middle or its far end can fail it.
+        const QRectF reach = Padded(Padded(box, edge / OWN_GAP_SHARE) | Padded({middle, middle}, middleGap) |
+                                        Padded({farEnd, farEnd}, farGap / FAR_END_SHARE),
+                                    largestRadius_);
         bool own_ = true;
-        ForSquaresUnder(Padded(box, reach), [&](QPoint square) {
+        ForSquaresUnder(reach, [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (!own_ || found == squares_.end()) return;
             own_ = std::ranges::none_of(found->Icons, strays);
