@@ -300,7 +300,7 @@ public:
     // Better small and on top of their own icon, where the eye looks for them, than large and beside it.
     void PlaceForces(Entry& entry, Need need) {
         if (entry.Marker->ForcesSize(1).isEmpty()) return;
-        Keep(entry, FORCES);
+        Keep(entry, FORCES, false, need);
         if (!entry.Layout.Forces.isNull()) return;
         for (const Rule& rule : ForcesRules(need)) {
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
@@ -331,8 +331,9 @@ public:
 
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
     // looking at a place moves nothing that already stood well.
-    // A name set off with a leader is kept only where it would be set off again.
-    void Keep(Entry& entry, Room kind, bool led = false) {
+    // A name set off with a leader is kept only where it would be set off again. Counters that may lie over other
+    // counters where room is short keep their spot even where the selected place's counters now lie over theirs.
+    void Keep(Entry& entry, Room kind, bool led = false, Need need = Need::WHERE_THERE_IS_ROOM) {
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
         if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
@@ -343,11 +344,12 @@ public:
         if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
-        if (!room_.IsFree(onMap, forces ? NAMES | FORCES | ARROWS : ANYTHING, kind)) return;
+        const unsigned forcesAvoid = need == Need::WHERE_THERE_IS_ROOM ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
+        if (!room_.IsFree(onMap, forces ? forcesAvoid : ANYTHING, kind)) return;
         if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
                 : !IsOwn(entry, onMap, kind))
             return;
-        entry.Layout.NameLed = led;
+        if (!forces) entry.Layout.NameLed = led;
         Take(entry, box, kind);
     }
 
