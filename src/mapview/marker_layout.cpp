@@ -329,6 +329,37 @@ public:
         room_.Take(named.Name.translated(entry.Own.Centre), NAMES);
     }
 
+    // Where a place's counters found no spot because the names of places around it took them all, those names make
+    // way, unless they are objectives' or the focus's: where the forces stand matters more to the player than what a
+    // lesser neighbour is called. The names then find another spot, or are left out. Names that moved for their own
+    // place's counters may have left room already.
+    void MakeWayForNeighbours(Entry& entry, std::span<Entry> entries) {
+        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
+        const QSizeF forces = entry.Marker->ForcesSize(FORCES_SCALES.front());
+        const QRectF reach =
+            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + forces.width() + forces.height());
+        std::vector<std::pair<Entry*, MarkerLayout>> yielded;
+        for (Entry& other : entries) {
+            const QRectF name = other.Layout.Name.translated(other.Own.Centre);
+            if (&other == &entry || other.Layout.Name.isNull() || other.NameNeed != Need::WHERE_THERE_IS_ROOM ||
+                !name.intersects(reach))
+                continue;
+            room_.Give(name, NAMES);
+            yielded.emplace_back(&other, other.Layout);
+            other.Layout.Name = {};
+            other.Layout.NameLed = false;
+        }
+        PlaceForces(entry, Need::WANTED);
+        for (auto& [other, before] : yielded) {
+            if (entry.Layout.Forces.isNull()) {
+                other->Layout = before;
+                room_.Take(before.Name.translated(other->Own.Centre), NAMES);
+            } else {
+                PlaceName(*other, Need::WHERE_THERE_IS_ROOM);
+            }
+        }
+    }
+
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
     // looking at a place moves nothing that already stood well.
     // A name set off with a leader is kept only where it would be set off again. Counters that may lie over other
@@ -533,6 +564,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     if (closeBy) placeForces(false);
     for (Entry& entry : entries) {
         if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry);
+    }
+    for (Entry& entry : entries) {
+        if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
     if (minorDetail) placeNames([](const Entry&) { return true; });
     if (minorDetail && !closeBy) placeForces(false);
