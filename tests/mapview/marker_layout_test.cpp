@@ -321,8 +321,8 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
 }
 
 // The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
-// Korean War at its opening and on 13 July 1950 from the opening view and from closest, and near December 1950 with
-// Seoul selected.
+// Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
+// turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot.
 TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     struct Look {
         PlayedOpening Opening;
@@ -334,7 +334,8 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
         {{"Vietnam1965", 0}, "Saigon", nullptr, false}, {{"Vietnam1965", 0}, "Saigon", "Bien Hoa", false},
         {{"Korea1950", 0}, nullptr, nullptr, false},    {{"Korea1950", 0}, "Seoul", nullptr, true},
         {{"Korea1950", 1}, nullptr, nullptr, false},    {{"Korea1950", 1}, "Seoul", nullptr, true},
-        {{"Korea1950", 8}, "Seoul", "Seoul", false}};
+        {{"Korea1950", 8}, "Seoul", "Seoul", false},    {{"Korea1950", 7}, nullptr, nullptr, false},
+        {{"Korea1950", 7}, nullptr, "Seoul", false}};
     for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
         Resize(screen.width(), screen.height());
         for (const Look& look : looks) {
