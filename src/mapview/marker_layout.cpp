@@ -148,6 +148,8 @@ public:
         }
     }
 
+    bool HasArrows() const { return !arrows_.empty(); }
+
     void AddIcon(const Icon& icon) {
         squares_[SquareOf(icon.Centre)].Icons.push_back(icon);
         largestRadius_ = std::max(largestRadius_, icon.Radius);
@@ -302,10 +304,10 @@ public:
         if (entry.Marker->ForcesSize(1).isEmpty()) return;
         Keep(entry, FORCES, false, need);
         if (!entry.Layout.Forces.isNull()) return;
-        for (const Rule& rule : ForcesRules(need)) {
+        for (const Rule& rule : Rules(ForcesRules(need))) {
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
         }
-        for (const Rule& rule : ON_PLACE_RULES) {
+        for (const Rule& rule : Rules(ON_PLACE_RULES)) {
             if (FitForces(entry, ON_PLACE, rule)) return;
         }
     }
@@ -390,12 +392,12 @@ public:
         Keep(entry, NAMES);
         if (!entry.Layout.Name.isNull()) return;
         if (need == Need::WHERE_THERE_IS_ROOM) {
-            for (const Rule& rule : CLEAR) {
+            for (const Rule& rule : Rules(CLEAR)) {
                 if (FitName(entry, NAME_SPOTS, rule)) return;
             }
             return;
         }
-        for (const Rule& rule : FORCED_NAME) {
+        for (const Rule& rule : Rules(FORCED_NAME)) {
             if (FitName(entry, NAME_SPOTS, rule)) return;
         }
         const Rule& last = FORCED_NAME[std::size(FORCED_NAME) - 1];
@@ -404,6 +406,18 @@ public:
     }
 
 private:
+    // Without arrows on the map, the rules that differ from the one before them only by letting a part lie over
+    // arrows would try the same spots again.
+    std::vector<Rule> Rules(std::span<const Rule> rules) const {
+        std::vector<Rule> useful;
+        for (const Rule& rule : rules) {
+            const bool same = !useful.empty() && useful.back().Avoided == (rule.Avoided | ARROWS) &&
+                              useful.back().Nearest == rule.Nearest;
+            if (room_.HasArrows() || !same) useful.push_back(rule);
+        }
+        return useful;
+    }
+
     bool FitName(Entry& entry, std::span<const QPointF> spots, const Rule& rule,
                  std::span<const double> scales = NAME_SCALES) {
         for (const double scale : scales) {
@@ -437,9 +451,7 @@ private:
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true);
         if (!entry.Layout.Name.isNull()) return;
-        for (const unsigned avoided : {unsigned{ANYTHING}, ANYTHING & ~ARROWS}) {
-            if (LeadName(entry, avoided)) return;
-        }
+        if (LeadName(entry, ANYTHING) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS))) return;
     }
 
     bool LeadName(Entry& entry, unsigned avoided) {
