@@ -25,12 +25,23 @@ constexpr double AIR_WIDTH = 21;
 constexpr double NAVY_WIDTH = 26;
 constexpr double UNKNOWN_WIDTH = 19;
 constexpr double COUNTER_HEIGHT = 19;
-constexpr double MARK_HEIGHT = 8;
+// With the size mark's outline.
+constexpr double MARK_HEIGHT = 13;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
 
 constexpr int MAJOR_PROMINENCE = 60;
 constexpr int SUPPLY_BASE_PROMINENCE = 20;
 constexpr int OCEAN_PROMINENCE = 40;
+// The box of a name holds its painted letters with their outline: small sizes are painted a little wider than
+// measured, and the descenders reach farther below the middle of the line than the capitals above it, so the text is
+// lifted a little within its box.
+constexpr double NAME_MARGIN_EMS = 0.5;
+constexpr double NAME_HEIGHT_EMS = 1.4;
+constexpr double NAME_LIFT_EMS = 0.03;
+// The painted letters with their outline, centred in the box.
+constexpr double LETTERS_HEIGHT_EMS = 1.0;
+// A hairline of one length, turned and stretched from the icon to the name.
+const Stroke LEADER{.Colour = QColor{240, 240, 240, 235}, .MinPixels = 1.5};
 const TextStyle TOWN_NAME{.Height = 13, .Outline = MAP_INK};
 const TextStyle CITY_NAME{.Height = 15, .Outline = MAP_INK, .Weight = QFont::Bold};
 const TextStyle OCEAN_NAME{.Height = 13, .Colour = QColor{214, 238, 248}, .Outline = MAP_INK, .Italic = true};
@@ -57,11 +68,13 @@ LocationMarker::LocationMarker(const Location& location)
       supplyRole_{icon_.Add<Sprite>(QString{}, Square(SUPPLY_SYMBOL))},
       neutral_{icon_.Add<Sprite>(Symbol("neutral"))},
       counters_{Add()},
-      name_{Add<Text>(QString::fromStdString(location.Name))} {
+      name_{Add<Text>(QString::fromStdString(location.Name))},
+      leader_{Add<Line>(QPolygonF{} << QPointF{0, 0} << QPointF{1, 0}, LEADER)} {
     SetPosition(PositionOf(location));
     icon_.SetOrder(LAYER_PLACES);
     counters_.SetOrder(LAYER_FORCES);
     name_.SetOrder(LAYER_NAMES);
+    leader_.SetOrder(LAYER_NAMES);
 }
 
 void LocationMarker::Show(const Location& location, const MarkerState& state) {
@@ -70,7 +83,8 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupSupplyIcon(state.Included ? location.SupplyType : SUPPLY_NONE);
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
-    if (state.Objective) prominence_ += MAJOR_PROMINENCE;
+    objective_ = state.Objective;
+    if (objective_) prominence_ += MAJOR_PROMINENCE;
     StyleName();
     SetOpacity(state.Included ? 1 : LEFT_OUT_OPACITY);
     if (!state.Included) prominence_ -= LARGEST_DRAWN_SIZE;
@@ -83,10 +97,8 @@ void LocationMarker::SetSize(const Location& location) {
     const int size = std::clamp(location.Size, 0, LARGEST_DRAWN_SIZE);
     diameter_ = LEAST_DIAMETER + DIAMETER_PER_SCALE * (ocean_ ? OCEAN_SCALE : size * 0.11 / 100 + 0.04);
     prominence_ = ocean_ ? OCEAN_PROMINENCE : size;
-    if (location.SupplyType != SUPPLY_NONE) {
-        diameter_ = std::max(diameter_, SUPPLY_BASE_DIAMETER);
-        prominence_ += SUPPLY_BASE_PROMINENCE;
-    }
+    supplyBase_ = location.SupplyType != SUPPLY_NONE;
+    if (supplyBase_) diameter_ = std::max(diameter_, SUPPLY_BASE_DIAMETER);
     side_.SetSize(Square(diameter_));
     damage_.SetSize(Square(diameter_));
 }
@@ -139,7 +151,7 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     if (presence.Men <= 0) return;
     Sprite& army = AddCounter("army", ARMY_WIDTH, TeamColour(side, presence.LandFriendlyAI));
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
-    mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2});
+    mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2 - 2});
     marked_ = true;
     if (presence.Supply == SUPPLYLEVEL_OK) return;
     army.Add<Sprite>(Symbol(presence.Supply == SUPPLYLEVEL_LOW ? "supply_low" : "supply_none"), army.Size());
@@ -197,7 +209,24 @@ void LocationMarker::Arrange() {
     counters_.SetPosition(placed.Forces.topLeft());
     name_.SetActive(!placed.Name.isNull());
     name_.SetScale(placed.NameScale);
-    name_.SetPosition(placed.Name.center());
+    name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
+    LeadTo(placed.NameLed ? Letters(placed.Name, placed.NameScale) : QRectF{}, diameter_ * placed.IconScale / 2);
+}
+
+QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
+    const QSizeF inset =
+        QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height * scale;
+    return nameBox.adjusted(inset.width(), inset.height(), -inset.width(), -inset.height());
+}
+
+// From the rim of the icon to the nearest point of the letters.
+void LocationMarker::LeadTo(const QRectF& box, double radius) {
+    const QPointF end{std::clamp(0.0, box.left(), box.right()), std::clamp(0.0, box.top(), box.bottom())};
+    const QLineF leader{end * (radius / std::max(QLineF{{}, end}.length(), radius)), end};
+    leader_.SetActive(!box.isNull() && leader.length() > 0);
+    leader_.SetPosition(leader.p1());
+    leader_.SetRotation(-leader.angle());
+    leader_.SetScale(leader.length(), 1);
 }
 
 QSizeF LocationMarker::ForcesSize(double scale) const {
@@ -205,11 +234,16 @@ QSizeF LocationMarker::ForcesSize(double scale) const {
 }
 
 QSizeF LocationMarker::NameSize() const {
-    return QSizeF{name_.WidthInEms() + 0.3, 1.1} * name_.Style().Height;
+    return QSizeF{name_.WidthInEms() + NAME_MARGIN_EMS, NAME_HEIGHT_EMS} * name_.Style().Height;
+}
+
+// A port or a supply source is drawn as a city, but a larger town still comes before it.
+int LocationMarker::Prominence() const {
+    return 2 * prominence_ + (supplyBase_ ? 1 : 0);
 }
 
 bool LocationMarker::IsMajor() const {
-    return prominence_ >= MAJOR_PROMINENCE;
+    return prominence_ + (supplyBase_ ? SUPPLY_BASE_PROMINENCE : 0) >= MAJOR_PROMINENCE;
 }
 
 int LocationMarker::Men() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapview/forces.h"
+#include "platform/scene/line.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
 
@@ -16,6 +17,8 @@ struct MarkerLayout {
     double NameScale = 1;
     QRectF Forces;  // Null when there is no room.
     QRectF Name;
+    // A name set off from a crowded place shows a thin line to it, as on a printed map.
+    bool NameLed = false;
 };
 
 // One location on the map: an icon for its holder, a row of counters for the forces there, and its name.
@@ -40,10 +43,13 @@ public:
     double IconDiameter() const { return diameter_; }
     QSizeF ForcesSize(double scale) const;
     QSizeF NameSize() const;
+    // Where the letters themselves stand in a name's box, which leaves room around them.
+    QRectF Letters(const QRectF& nameBox, double scale) const;
 
-    // Where room is short, the greater comes first.
-    int Prominence() const { return prominence_; }
+    // Where room is short, the greater comes first: objectives, then the larger places.
+    int Prominence() const;
     bool IsMajor() const;
+    bool IsObjective() const { return objective_; }
     int Men() const;
     // Anything other than a question mark.
     bool HasKnownForces() const;
@@ -60,10 +66,13 @@ private:
     void SetNavalForcesPresent(Side side, const Presence& presence);
     Sprite& AddCounter(const char* picture, double width, QColor tint);
     void Arrange();
+    void LeadTo(const QRectF& box, double radius);
     void StyleName();
 
     bool ocean_;
     int prominence_ = 0;
+    bool supplyBase_ = false;
+    bool objective_ = false;
     double diameter_ = 0;
     double forcesWidth_ = 0;
     bool marked_ = false;  // Land forces carry a size mark above the row.
@@ -78,6 +87,7 @@ private:
     Sprite& neutral_;
     Node& counters_;
     Text& name_;
+    Line& leader_;
 };
 
 }  // namespace varnholt

@@ -33,12 +33,35 @@ constexpr double FINGER_REACH = 26;
 // Half the width of an arrow's shaft, in interface units.
 constexpr double ARROW_REACH = 5;
 
+// A part reads as its own place's when its gap to its own icon's rim is at most this share of its gap to any other
+// icon's rim, and a name's middle and far end lie plainly nearer to its own icon too. The allowance stands for the
+// difference between a text's reckoned size and its painted letters.
+constexpr double OWN_GAP_SHARE = 2.0 / 3;
+constexpr double COUNTERS_ALLOWANCE = 3;
+// Between two layouts the parts move apart with the places, by up to this share of their distance from their icon.
+const double STRETCH_SHARE = std::exp2(1.0 / 6) - 1;
+constexpr double NAME_ALLOWANCE = 1.5;
+// A long name's far end may come nearer to a neighbour, but not close to it.
+constexpr double FAR_END_SHARE = 3;
+
+// Where a name that must be drawn finds no spot plainly its own, it is set off this far beyond the crowd, with a
+// leader to its place that passes no other icon, and stands this far from every other icon.
+constexpr double LEADER_LENGTHS[] = {12, 24, 36, 48, 64, 80};
+constexpr double LEADER_CLEARANCE = 4;
+constexpr int LEADER_CHECKS = 6;
+
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
+// Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map.
+constexpr QPointF ON_PLACE[] = {{0, 0}};
 constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
 constexpr std::array NAME_SCALES{1.0, 0.85};
+// A name that must be drawn may also slide along its icon's rim, and shrink a little further.
+constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
+                                       {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
+constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
 
 // What a spot may not lie over.
 enum Room : unsigned { ICONS = 1, FORCES = 2, NAMES = 4, ARROWS = 8, ANYTHING = ICONS | FORCES | NAMES | ARROWS };
@@ -54,21 +77,41 @@ bool Crosses(const QLineF& line, const QRectF& box) {
         edges, [&](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
 }
 
-double SquaredDistance(QPointF a, QPointF b) {
-    const QPointF d = a - b;
-    return QPointF::dotProduct(d, d);
+struct Icon {
+    QPointF Centre;
+    double Radius;
+    int Index;  // of its marker
+};
+
+double RimGap(const QRectF& box, const Icon& icon) {
+    const QPointF nearest{std::clamp(icon.Centre.x(), box.left(), box.right()),
+                          std::clamp(icon.Centre.y(), box.top(), box.bottom())};
+    return std::max(0.0, QLineF{nearest, icon.Centre}.length() - icon.Radius);
+}
+
+double RimGap(QPointF point, const Icon& icon) {
+    return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
+}
+
+QPointF FarthestCorner(const QRectF& box, QPointF from) {
+    return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
+            from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
 }
 
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
-    bool IsFree(const QRectF& wanted, unsigned avoided) const {
+    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES) const {
+        const QRectF wanted = Padded(box, SEPARATION);
+        const QRectF wider = Padded(box, 2 * SEPARATION);
         bool free = true;
         ForSquaresUnder(wanted, [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (!free || found == squares_.end()) return;
-            free = std::ranges::none_of(
-                found->Boxes, [&](const Box& box) { return (box.Kind & avoided) != 0 && box.Area.intersects(wanted); });
+            free = std::ranges::none_of(found->Boxes, [&](const Box& box) {
+                return (box.Kind & avoided) != 0 &&
+                       box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
+            });
         });
         if (!free || (avoided & ARROWS) == 0) return free;
         const QRectF reach = Padded(wanted, ARROW_REACH);
@@ -105,42 +148,69 @@ public:
         }
     }
 
-    void AddIcon(QPointF centre) { squares_[SquareOf(centre)].Icons.push_back(centre); }
+    bool HasArrows() const { return !arrows_.empty(); }
 
-    // Whether no other icon lies nearer to the box than its own, so that the eye takes it for that icon's. A row of
-    // counters is measured from its middle, a name, which may be long, from its nearest edge.
-    bool IsNearest(QPointF own, const QRectF& box, bool fromMiddle) const {
-        const auto distance = [&](QPointF icon) {
-            if (fromMiddle) return SquaredDistance(icon, box.center());
-            return SquaredDistance(
-                icon, {std::clamp(icon.x(), box.left(), box.right()), std::clamp(icon.y(), box.top(), box.bottom())});
-        };
-        const double reach = distance(own);
-        bool nearest = true;
-        const double corner = std::sqrt(reach);
-        ForSquaresUnder(Padded(box, corner), [&](QPoint square) {
-            const auto found = squares_.constFind(square);
-            if (!nearest || found == squares_.end()) return;
-            nearest = std::ranges::none_of(found->Icons, [&](QPointF icon) { return distance(icon) < reach; });
-        });
-        return nearest;
+    void AddIcon(const Icon& icon) {
+        squares_[SquareOf(icon.Centre)].Icons.push_back(icon);
+        largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
 
-    // How much farther the nearest other icon lies from the point than its own, searched within that reach.
-    double Lead(QPointF own, QPointF point, double reach) const {
-        double nearest = reach;
-        ForSquaresUnder(Padded({point, point}, reach), [&](QPoint square) {
+    // Whether a name set off with a leader stands clear of every other icon, and its leader passes none.
+    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader, const QRectF& ownForces) const {
+        const auto near = [&](const Icon& icon) {
+            if (icon.Index == own.Index) return false;
+            const QPointF along = leader.pointAt(std::clamp(
+                QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
+                    std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
+                0.0, 1.0));
+            return RimGap(box, icon) < LEADER_CLEARANCE || RimGap(along, icon) < LEADER_CLEARANCE;
+        };
+        bool clear = true;
+        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), LEADER_CLEARANCE + largestRadius_),
+                        [&](QPoint square) {
+                            const auto found = squares_.constFind(square);
+                            if (clear && found != squares_.end()) clear = std::ranges::none_of(found->Icons, near);
+                        });
+        for (int step = 1; clear && step < LEADER_CHECKS; ++step) {
+            // It may leave from under its own counters where they stand on the place.
+            const QPointF point = leader.pointAt(double(step) / LEADER_CHECKS);
+            clear = ownForces.contains(point) || IsFree({point, point}, NAMES | FORCES);
+        }
+        return clear;
+    }
+
+    // Whether the eye takes the box for its own icon's, measured between the box and the icons' rims: by its nearest
+    // edge and its middle, and a name, which may be long, by its far end too.
+    bool IsOwn(const Icon& own, const QRectF& box, double allowance, bool name) const {
+        const QPointF middle = box.center();
+        allowance += STRETCH_SHARE * QLineF{middle, own.Centre}.length();
+        const double edge = RimGap(box, own) + allowance;
+        const double middleGap = RimGap(middle, own) + allowance;
+        const QPointF farEnd = FarthestCorner(box, own.Centre);
+        const double farGap = name ? RimGap(farEnd, own) : 0;
+        const auto strays = [&](const Icon& icon) {
+            return icon.Index != own.Index &&
+                   (edge > OWN_GAP_SHARE * RimGap(box, icon) || middleGap >= RimGap(middle, icon) ||
+                    farGap > FAR_END_SHARE * RimGap(farEnd, icon));
+        };
+        // Only an icon this near to the box, its middle or its far end can fail it.
+        const QRectF reach = Padded(Padded(box, edge / OWN_GAP_SHARE) | Padded({middle, middle}, middleGap) |
+                                        Padded({farEnd, farEnd}, farGap / FAR_END_SHARE),
+                                    largestRadius_);
+        bool own_ = true;
+        ForSquaresUnder(reach, [&](QPoint square) {
             const auto found = squares_.constFind(square);
-            if (found == squares_.end()) return;
-            for (const QPointF icon : found->Icons) {
-                if (icon != own) nearest = std::min(nearest, QLineF{icon, point}.length());
-            }
+            if (!own_ || found == squares_.end()) return;
+            own_ = std::ranges::none_of(found->Icons, strays);
         });
-        return nearest - QLineF{own, point}.length();
+        return own_;
     }
 
 private:
     static constexpr double SQUARE = 64;
+    // Painted letters and pictures stray a pixel beyond their reckoned boxes, and a row of counters, whose size mark
+    // and pictures are painted at rounded sizes, twice as far.
+    static constexpr double SEPARATION = 1;
     // Arrows are few and long, and so are filed in larger squares.
     static constexpr double ARROW_SQUARE = 256;
 
@@ -150,7 +220,7 @@ private:
     };
     struct Square {
         std::vector<Box> Boxes;
-        std::vector<QPointF> Icons;
+        std::vector<Icon> Icons;
     };
 
     template <double SIZE = SQUARE>
@@ -169,15 +239,21 @@ private:
 
     QHash<QPoint, Square> squares_;
     QHash<QPoint, std::vector<QLineF>> arrows_;
+    double largestRadius_ = 0;
 };
+
+// How badly a part is needed on the map.
+enum class Need { WHERE_THERE_IS_ROOM, WANTED, FOREMOST };
 
 struct Entry {
     LocationMarker* Marker;
-    QPointF Centre;
+    Icon Own;
     MarkerLayout Layout;
     bool Foremost = false;
+    // The player looks for an objective by name.
+    Need NameNeed = Need::WHERE_THERE_IS_ROOM;
 
-    double Radius() const { return Marker->IconDiameter() * Layout.IconScale / 2; }
+    double Radius() const { return Own.Radius; }
 
     QRectF Beside(QPointF direction, QSizeF size) const {
         // Off a corner the round icon leaves more room.
@@ -197,13 +273,12 @@ constexpr Rule CLEAR[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}};
 // Counters that should be drawn may then lie over icons, then over other counters, but never over a name, nor
 // nearer to a neighbour, who would seem to hold them.
 constexpr Rule FORCED_FORCES[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}, {NAMES, true}};
-// A name that must be drawn may lie over icons, but never over a name or a counter. It may move out farther.
-constexpr Rule FORCED_NAME[] = {
-    {ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}, {NAMES | FORCES, false}};
+// A name that must be drawn may lie over arrows, but never over a name or a counter, nor nearer to another place. It
+// may move out farther.
+constexpr Rule FORCED_NAME[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}};
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
-
-// How badly a part is needed on the map.
-enum class Need { WHERE_THERE_IS_ROOM, WANTED, FOREMOST };
+// Counters on their place cover its icon, but no other.
+constexpr Rule ON_PLACE_RULES[] = {{NAMES | FORCES | ARROWS, true}, {NAMES | FORCES, true}};
 
 std::span<const Rule> ForcesRules(Need need) {
     if (need == Need::WHERE_THERE_IS_ROOM) return CLEAR;
@@ -214,10 +289,11 @@ class Planner {
 public:
     explicit Planner(double spread) : spread_{spread}, detail_{DetailScale(spread)} {}
 
-    Entry PlaceIcon(LocationMarker& marker) {
-        const Entry entry{&marker, marker.Position() * spread_, {.IconScale = detail_}};
-        room_.Take(Padded({entry.Centre, entry.Centre}, entry.Radius() * 0.7), ICONS);
-        room_.AddIcon(entry.Centre);
+    Entry PlaceIcon(LocationMarker& marker, int index) {
+        const Icon icon{marker.Position() * spread_, marker.IconDiameter() * detail_ / 2, index};
+        const Entry entry{&marker, icon, {.IconScale = detail_}};
+        room_.Take(Padded({icon.Centre, icon.Centre}, icon.Radius * 0.7), ICONS);
+        room_.AddIcon(icon);
         return entry;
     }
 
@@ -225,11 +301,15 @@ public:
 
     // Better small and on top of their own icon, where the eye looks for them, than large and beside it.
     void PlaceForces(Entry& entry, Need need) {
-        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
-        for (const Rule& rule : ForcesRules(need)) {
+        if (entry.Marker->ForcesSize(1).isEmpty()) return;
+        Keep(entry, FORCES, false, need);
+        if (!entry.Layout.Forces.isNull()) return;
+        for (const Rule& rule : Rules(ForcesRules(need))) {
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
         }
-        if (need == Need::FOREMOST) Take(entry, LeastStrayingForces(entry), FORCES);
+        for (const Rule& rule : Rules(ON_PLACE_RULES)) {
+            if (FitForces(entry, ON_PLACE, rule)) return;
+        }
     }
 
     // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
@@ -237,72 +317,160 @@ public:
     void MakeWayForForces(Entry& entry) {
         if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
             return;
-        room_.Give(entry.Layout.Name.translated(entry.Centre), NAMES);
+        room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
         const MarkerLayout named = std::exchange(entry.Layout, {.IconScale = entry.Layout.IconScale});
         PlaceForces(entry, Need::WANTED);
-        if (entry.Layout.Forces.isNull()) {
-            entry.Layout = named;
-            room_.Take(named.Name.translated(entry.Centre), NAMES);
-            return;
+        if (!entry.Layout.Forces.isNull()) PlaceName(entry, entry.NameNeed);
+        // An objective keeps its name before its counters: the player looks for it by name.
+        const bool nameLost = entry.Layout.Name.isNull() && entry.NameNeed != Need::WHERE_THERE_IS_ROOM;
+        if (!entry.Layout.Forces.isNull() && !nameLost) return;
+        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
+            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
         }
-        PlaceName(entry, Need::WHERE_THERE_IS_ROOM);
+        entry.Layout = named;
+        room_.Take(named.Name.translated(entry.Own.Centre), NAMES);
+    }
+
+    // Where a place's counters found no spot because the names of places around it took them all, those names make
+    // way, unless they are objectives' or the focus's: where the forces stand matters more to the player than what a
+    // lesser neighbour is called. The names then find another spot, or are left out. Names that moved for their own
+    // place's counters may have left room already.
+    void MakeWayForNeighbours(Entry& entry, std::span<Entry> entries) {
+        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
+        const QSizeF forces = entry.Marker->ForcesSize(FORCES_SCALES.front());
+        const QRectF reach =
+            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + forces.width() + forces.height());
+        std::vector<std::pair<Entry*, MarkerLayout>> yielded;
+        for (Entry& other : entries) {
+            const QRectF name = other.Layout.Name.translated(other.Own.Centre);
+            if (&other == &entry || other.Layout.Name.isNull() || other.NameNeed != Need::WHERE_THERE_IS_ROOM ||
+                !name.intersects(reach))
+                continue;
+            room_.Give(name, NAMES);
+            yielded.emplace_back(&other, other.Layout);
+            other.Layout.Name = {};
+            other.Layout.NameLed = false;
+        }
+        PlaceForces(entry, Need::WANTED);
+        for (auto& [other, before] : yielded) {
+            if (entry.Layout.Forces.isNull()) {
+                other->Layout = before;
+                room_.Take(before.Name.translated(other->Own.Centre), NAMES);
+            } else {
+                PlaceName(*other, Need::WHERE_THERE_IS_ROOM);
+            }
+        }
     }
 
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
     // looking at a place moves nothing that already stood well.
-    void Keep(Entry& entry, Room kind) {
+    // A name set off with a leader is kept only where it would be set off again. Counters that may lie over other
+    // counters where room is short keep their spot even where the selected place's counters now lie over theirs.
+    void Keep(Entry& entry, Room kind, bool led = false, Need need = Need::WHERE_THERE_IS_ROOM) {
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
         if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
+        if (!forces && before.NameLed != led) return;
         const QRectF& box = forces ? before.Forces : before.Name;
         const QSizeF size =
             forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
         if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
-        const QRectF onMap = box.translated(entry.Centre);
-        if (!room_.IsFree(onMap, ANYTHING) || !room_.IsNearest(entry.Centre, onMap, forces)) return;
+        const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
+        const unsigned forcesAvoid = need == Need::WHERE_THERE_IS_ROOM ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
+        if (!room_.IsFree(onMap, forces ? forcesAvoid : ANYTHING, kind)) return;
+        if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
+                : !IsOwn(entry, onMap, kind))
+            return;
+        if (!forces) entry.Layout.NameLed = led;
         Take(entry, box, kind);
     }
 
+    // A name that stood well in the last layout keeps its spot. One that finds no spot plainly its own is left out:
+    // better no name than a name that seems another place's.
     void PlaceName(Entry& entry, Need need) {
+        Keep(entry, NAMES);
         if (!entry.Layout.Name.isNull()) return;
-        if (need != Need::FOREMOST) {
-            for (const Rule& rule : CLEAR) {
+        if (need == Need::WHERE_THERE_IS_ROOM) {
+            for (const Rule& rule : Rules(CLEAR)) {
                 if (FitName(entry, NAME_SPOTS, rule)) return;
             }
             return;
         }
-        for (const Rule& rule : FORCED_NAME) {
+        for (const Rule& rule : Rules(FORCED_NAME)) {
             if (FitName(entry, NAME_SPOTS, rule)) return;
         }
-        if (FitName(entry, FAR_NAME_SPOTS, FORCED_NAME[std::size(FORCED_NAME) - 1])) return;
-        Take(entry, entry.Beside(NAME_SPOTS[0], entry.Marker->NameSize() * entry.Layout.NameScale), NAMES);
+        const Rule& last = FORCED_NAME[std::size(FORCED_NAME) - 1];
+        if (FitName(entry, MORE_NAME_SPOTS, last, MORE_NAME_SCALES) || FitName(entry, FAR_NAME_SPOTS, last)) return;
+        LeadName(entry);
     }
 
 private:
-    // Off no name, and where its own icon is the nearest by the widest lead, or else the least narrow.
-    QRectF LeastStrayingForces(const Entry& entry) const {
-        const QSizeF size = entry.Marker->ForcesSize(entry.Layout.ForcesScale);
-        QRectF best = entry.Beside(ON_TOP[0], size);
-        double bestLead = -std::numeric_limits<double>::infinity();
-        for (const std::span<const QPointF> spots :
-             {std::span<const QPointF>{ON_TOP}, std::span<const QPointF>{FORCES_SPOTS}}) {
-            for (const QPointF direction : spots) {
-                const QRectF box = entry.Beside(direction, size);
-                if (!room_.IsFree(box.translated(entry.Centre), NAMES)) continue;
-                const double reach = 4 * QLineF{{}, box.center()}.length();
-                const double lead = room_.Lead(entry.Centre, entry.Centre + box.center(), reach);
-                if (lead > bestLead) std::tie(best, bestLead) = std::pair{box, lead};
-            }
+    // Without arrows on the map, the rules that differ from the one before them only by letting a part lie over
+    // arrows would try the same spots again.
+    std::vector<Rule> Rules(std::span<const Rule> rules) const {
+        std::vector<Rule> useful;
+        for (const Rule& rule : rules) {
+            const bool same = !useful.empty() && useful.back().Avoided == (rule.Avoided | ARROWS) &&
+                              useful.back().Nearest == rule.Nearest;
+            if (room_.HasArrows() || !same) useful.push_back(rule);
         }
-        return best;
+        return useful;
     }
 
-    bool FitName(Entry& entry, std::span<const QPointF> spots, const Rule& rule) {
-        for (const double scale : NAME_SCALES) {
+    bool FitName(Entry& entry, std::span<const QPointF> spots, const Rule& rule,
+                 std::span<const double> scales = NAME_SCALES) {
+        for (const double scale : scales) {
             entry.Layout.NameScale = scale;
             entry.Layout.Name = Claim(entry, spots, entry.Marker->NameSize() * scale, rule, NAMES);
             if (!entry.Layout.Name.isNull()) return true;
+        }
+        return false;
+    }
+
+    static const std::vector<QPointF>& AllNameSpots() {
+        static const std::vector<QPointF> all = [] {
+            std::vector<QPointF> spots{std::begin(NAME_SPOTS), std::end(NAME_SPOTS)};
+            spots.insert(spots.end(), std::begin(MORE_NAME_SPOTS), std::end(MORE_NAME_SPOTS));
+            return spots;
+        }();
+        return all;
+    }
+
+    static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
+
+    // On the map, from the icon's rim to the letters of a name that stands at the box.
+    static QLineF LeaderTo(const Entry& entry, const QRectF& box) {
+        const QRectF letters = entry.Marker->Letters(box, entry.Layout.NameScale);
+        const QPointF end{std::clamp(0.0, letters.left(), letters.right()),
+                          std::clamp(0.0, letters.top(), letters.bottom())};
+        return {entry.Own.Centre + end * (entry.Radius() / std::max(QLineF{{}, end}.length(), entry.Radius())),
+                entry.Own.Centre + end};
+    }
+
+    void LeadName(Entry& entry) {
+        Keep(entry, NAMES, true);
+        if (!entry.Layout.Name.isNull()) return;
+        if (LeadName(entry, ANYTHING) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS))) return;
+    }
+
+    bool LeadName(Entry& entry, unsigned avoided) {
+        for (const double scale : NAME_SCALES) {
+            const QSizeF size = entry.Marker->NameSize() * scale;
+            for (const double length : LEADER_LENGTHS) {
+                for (const QPointF direction : AllNameSpots()) {
+                    const QPointF away = direction / QLineF{{}, direction}.length() * length;
+                    const QRectF box = entry.Beside(direction, size).translated(away);
+                    const QRectF onMap = box.translated(entry.Own.Centre);
+                    entry.Layout.NameScale = scale;
+                    if (!room_.IsFree(onMap, avoided) ||
+                        !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry)))
+                        continue;
+                    entry.Layout.NameLed = true;
+                    Take(entry, box, NAMES);
+                    return true;
+                }
+            }
         }
         return false;
     }
@@ -321,18 +489,24 @@ private:
     QRectF Claim(Entry& entry, std::span<const QPointF> spots, QSizeF size, const Rule& rule, Room kind) {
         for (const QPointF direction : spots) {
             const QRectF box = entry.Beside(direction, size);
-            const QRectF onMap = box.translated(entry.Centre);
-            if (!room_.IsFree(onMap, rule.Avoided)) continue;
-            if (rule.Nearest && !room_.IsNearest(entry.Centre, onMap, kind == FORCES)) continue;
+            const QRectF onMap = box.translated(entry.Own.Centre);
+            if (!room_.IsFree(onMap, rule.Avoided, kind)) continue;
+            if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
             room_.Take(onMap, kind);
             return box;
         }
         return {};
     }
 
+    // A name is measured by its letters, not by the room left around them.
+    bool IsOwn(const Entry& entry, const QRectF& onMap, Room kind) const {
+        if (kind == FORCES) return room_.IsOwn(entry.Own, onMap, COUNTERS_ALLOWANCE, false);
+        return room_.IsOwn(entry.Own, entry.Marker->Letters(onMap, entry.Layout.NameScale), NAME_ALLOWANCE, true);
+    }
+
     void Take(Entry& entry, const QRectF& box, Room kind) {
         (kind == FORCES ? entry.Layout.Forces : entry.Layout.Name) = box;
-        room_.Take(box.translated(entry.Centre), kind);
+        room_.Take(box.translated(entry.Own.Centre), kind);
     }
 
     double spread_;
@@ -349,40 +523,35 @@ double DetailScale(double spread) {
 void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool showNames, const MarkerFocus& focus) {
     Planner planner{spread};
     std::vector<Entry> entries;
-    for (LocationMarker* marker : markers) entries.push_back(planner.PlaceIcon(*marker));
+    for (int i = 0; i < Count(markers); ++i) entries.push_back(planner.PlaceIcon(*markers[i], i));
     for (const QLineF& arrow : focus.Arrows) planner.PlaceArrow(arrow);
     const bool closeBy = spread >= ALL_FORCES_SPREAD;
     const bool minorDetail = spread >= MINOR_DETAIL_SPREAD;
 
-    // What the player looks at comes first, and so is never crowded out: the names of the selected place and of the
-    // places that orders touch are always drawn, as are the counters there wherever they can stand by their place.
+    // What the player looks at comes first, and so is never crowded out: the counters of the selected place and of
+    // the places that orders touch are drawn wherever they can stand by their place, and their names are drawn
+    // wherever an objective's name leaves room.
     std::vector<const LocationMarker*> foremost = focus.Ordered;
     if (focus.Selected) foremost.insert(foremost.begin(), focus.Selected);
     QHash<const LocationMarker*, Entry*> entryOf;
-    for (Entry& entry : entries) entryOf.insert(entry.Marker, &entry);
-    for (const bool names : {false, true}) {
-        for (const LocationMarker* marker : foremost) {
-            Entry* entry = entryOf.value(marker);
-            if (!entry) continue;
-            entry->Foremost = true;
-            if (!names) {
-                planner.Keep(*entry, FORCES);
-                // The selected place's counters are drawn even where they must stray: its ring shows whose they are.
-                planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
-            } else if (showNames) {
-                planner.Keep(*entry, NAMES);
-                planner.PlaceName(*entry, Need::FOREMOST);
-            }
-        }
+    for (Entry& entry : entries) {
+        entryOf.insert(entry.Marker, &entry);
+        if (entry.Marker->IsObjective()) entry.NameNeed = Need::WANTED;
+    }
+    for (const LocationMarker* marker : foremost) {
+        Entry* entry = entryOf.value(marker);
+        if (!entry) continue;
+        entry->Foremost = true;
+        entry->NameNeed = Need::FOREMOST;
+        // The selected place's counters stand on it where they find no spot beside it: its ring shows whose they are.
+        planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
     }
 
-    const auto sortBy = [&](int (LocationMarker::*rank)() const) {
-        std::ranges::stable_sort(entries, std::greater{}, [&](const Entry& entry) { return (entry.Marker->*rank)(); });
-    };
-    const auto placeNames = [&](bool majorOnly) {
+    // Objectives and the larger places keep their names before the lesser ones.
+    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.Marker->Prominence(); });
+    const auto placeNames = [&](const auto& wanted) {
         for (Entry& entry : entries) {
-            if (showNames && (entry.Marker->IsMajor() || !majorOnly))
-                planner.PlaceName(entry, Need::WHERE_THERE_IS_ROOM);
+            if (showNames && wanted(entry)) planner.PlaceName(entry, entry.NameNeed);
         }
     };
     const auto placeForces = [&](bool known) {
@@ -391,18 +560,27 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
                 planner.PlaceForces(entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
         }
     };
-    // The great cities' names orient the eye, and so come first; every other name yields to the counters.
-    sortBy(&LocationMarker::Prominence);
-    placeNames(true);
-    sortBy(&LocationMarker::Men);
-    placeForces(true);
+    // The objectives' and the great cities' names orient the eye, and so come first, then those of the places looked
+    // at; every other name yields to the counters.
+    placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
+    placeNames([](const Entry& entry) { return entry.Foremost; });
+    // By strength: the places that the reports will name are those where the armies stand.
+    std::vector<Entry*> byStrength;
+    for (Entry& entry : entries) byStrength.push_back(&entry);
+    std::ranges::stable_sort(byStrength, std::greater{}, [](const Entry* entry) { return entry->Marker->Men(); });
+    for (Entry* entry : byStrength) {
+        if (entry->Marker->HasKnownForces())
+            planner.PlaceForces(*entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
+    }
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
     for (Entry& entry : entries) {
         if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry);
     }
-    // Still by strength: the places that the reports will name are those where the armies stand.
-    if (minorDetail) placeNames(false);
+    for (Entry& entry : entries) {
+        if (closeBy) planner.MakeWayForNeighbours(entry, entries);
+    }
+    if (minorDetail) placeNames([](const Entry&) { return true; });
     if (minorDetail && !closeBy) placeForces(false);
     for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
 }

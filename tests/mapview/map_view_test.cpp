@@ -281,7 +281,8 @@ TEST_F(MapTest, NamesNeverOverlapFromAfar) {
             EXPECT_TRUE(std::ranges::none_of(names, touches)) << "at zoom " << zoom;
             names.push_back(name);
         }
-        EXPECT_GT(names.size(), 15);
+        // From farthest off, only the names that stand plainly by their own places are drawn.
+        EXPECT_GT(names.size(), zoom < 50 ? 15 : 5) << "at zoom " << zoom;
     }
 }
 

@@ -2,34 +2,50 @@
 // own place, and each counter carries its size mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
+#include <set>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "data/tables.h"
 #include "data/theatre/theatre.h"
+#include "drawn_markers.h"
 #include "game/orders.h"
 #include "mapview/map_look.h"
 #include "mapview/map_view.h"
 #include "play/screen_test.h"
-#include "support/scenario_keys.h"
+#include "support/played_openings.h"
 #include "turn/setup.h"
 
 namespace varnholt {
 namespace {
 
+// In pixels, a little less than the layout keeps, for rounding.
+constexpr double LEADER_CLEARANCE = 2;
+
+std::string Box(const QRectF& box) {
+    return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
+}
+
 // A base class, so that the game outlives the window that shows it.
 struct OpenedGame {
     Random dice{1};
-    std::optional<GameLogic> game;
+    std::optional<GameLogic> opened;
+    GameLogic* game = nullptr;
 };
 
-class LaidOutMap : public OpenedGame, public ScreenTest, public testing::WithParamInterface<std::string> {
+class LaidOutMap : public OpenedGame, public ScreenTest, public testing::WithParamInterface<PlayedOpening> {
 protected:
     MapView& Open(const std::string& key) {
         StartSettings start{.Campaign = key};
         start.Sandbox.SandboxEnabled = key.ends_with("Sandbox");
-        game.emplace(BuiltInTables(), dice, start);
-        SetUpNewGame(*game, Theatre{VARNHOLT_ASSETS});
+        opened.emplace(BuiltInTables(), dice, start);
+        SetUpNewGame(*opened, Theatre{VARNHOLT_ASSETS});
+        return Show(*opened);
+    }
+
+    MapView& Show(GameLogic& shown) {
+        game = &shown;
         map_ = &ScreenTest::Open<MapView>(TEST_QML("MapScreen.qml"), Shared(), *game);
         map_->UpdateUnitIcons(*game, game->start.PlayerTeam[0], 0);
         return *map_;
@@ -50,38 +66,42 @@ protected:
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    // Every fault of what is drawn now, one line each. Seen as close as the opening view or closer, every place that
-    // holds forces must show them.
-    std::vector<std::string> Faults(bool everyCounter = false) {
+    // Every fault of what is drawn now, one line each, measured on the painted names and counters. Seen as close as
+    // the opening view or closer, every objective in sight must be named, and every place that holds forces must show
+    // them unless it stands closer to a neighbour than its counters are wide.
+    std::vector<std::string> Faults(bool close = false) {
         std::vector<std::string> faults;
         const std::vector<const LocationMarker*> markers = Markers();
-        std::vector<std::pair<QRectF, std::string>> names;
-        std::vector<std::pair<QRectF, std::string>> forces;
-        for (const LocationMarker* marker : markers) {
-            const MarkerLayout layout = marker->Placed();
-            const std::string name = NameOf(*marker);
-            if (!layout.Name.isNull()) names.emplace_back(layout.Name.translated(CentreOf(*marker)), name);
-            if (everyCounter && layout.Forces.isNull() && !marker->ForcesSize(1).isEmpty())
-                faults.push_back(name + "'s counters are left out");
-            if (layout.Forces.isNull()) continue;
-            forces.emplace_back(layout.Forces.translated(CentreOf(*marker)), name);
-            const QPointF middle = forces.back().first.center();
-            const auto nearer = [&](const LocationMarker* other) {
-                return QLineF{CentreOf(*other), middle}.length() < QLineF{CentreOf(*marker), middle}.length() - 0.5;
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
+        const QRectF inSight{{}, View().ViewSize()};
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const DrawnMarker& place = drawn[i];
+            if (!place.Counters.isNull()) ExpectOwn(drawn, i, place.Counters, "counters", faults);
+            if (!place.NameInk.isNull() && place.NameLeader.isNull())
+                ExpectOwn(drawn, i, place.NameInk, "name", faults);
+            if (!place.NameInk.isNull() && !place.NameLeader.isNull()) ExpectLed(drawn, i, faults);
+            if (!close || !inSight.contains(place.Centre)) continue;
+            if (Shared().Settings.ShowLabels && states[game->lman[int(i)]].Objective && place.NameInk.isNull())
+                faults.push_back("the objective " + place.Name + " is not named");
+            const double width = markers[i]->ForcesSize(1).width() * Shared().Layout.Unit();
+            const auto crowding = [&](const DrawnMarker& other) {
+                return &other != &place &&
+                       QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < width;
             };
-            const auto stranger = std::ranges::find_if(markers, nearer);
-            if (stranger != markers.end()) faults.push_back(name + "'s counters lie nearer to " + NameOf(**stranger));
+            if (width > 0 && place.Counters.isNull() && std::ranges::none_of(drawn, crowding))
+                faults.push_back(place.Name + "'s counters are left out");
         }
-        // Rounding lets neighbours share a hair's breadth.
-        const auto covers = [](const QRectF& a, const QRectF& b) { return Padded(a, -0.5).intersects(b); };
-        for (size_t i = 0; i < names.size(); ++i) {
-            for (size_t j = i + 1; j < names.size(); ++j) {
-                if (covers(names[i].first, names[j].first))
-                    faults.push_back(names[i].second + "'s name covers " + names[j].second + "'s");
-            }
-            for (const auto& [box, owner] : forces) {
-                if (covers(names[i].first, box))
-                    faults.push_back(names[i].second + "'s name covers " + owner + "'s counters");
+        // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.
+        const auto covers = [](const QRectF& a, const QRectF& b) { return Padded(a, -1).intersects(b); };
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].NameInk.isNull()) continue;
+            for (size_t j = 0; j < drawn.size(); ++j) {
+                if (j > i && !drawn[j].NameInk.isNull() && covers(drawn[i].NameInk, drawn[j].NameInk))
+                    faults.push_back(drawn[i].Name + "'s name covers " + drawn[j].Name + "'s");
+                if (!drawn[j].Counters.isNull() && covers(drawn[i].NameInk, drawn[j].Counters))
+                    faults.push_back(fmt::format("{}'s name covers {}'s counters: {} on {}", drawn[i].Name,
+                                                 drawn[j].Name, Box(drawn[i].NameInk), Box(drawn[j].Counters)));
             }
         }
         for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
@@ -96,6 +116,54 @@ protected:
     }
 
 private:
+    // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
+    // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
+    static void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
+                          std::vector<std::string>& faults) {
+        const double ownGap = RimGap(box, drawn[own]);
+        const QRectF middle{box.center(), QSizeF{}};
+        const bool name = part == std::string{"name"};
+        for (size_t other = 0; other < drawn.size(); ++other) {
+            if (other == own) continue;
+            const double gap = RimGap(box, drawn[other]);
+            if (gap == 0 || ownGap > gap * 2 / 3) {
+                faults.push_back(fmt::format("{}'s {} stand {:.1f} px from its icon and {:.1f} px from {}'s",
+                                             drawn[own].Name, part, ownGap, gap, drawn[other].Name));
+                return;
+            }
+            if (name && RimGap(middle, drawn[own]) >= RimGap(middle, drawn[other])) {
+                faults.push_back(fmt::format("{}'s name is centred nearer to {}", drawn[own].Name, drawn[other].Name));
+                return;
+            }
+        }
+    }
+
+    // A name set off from its place shows a line from its own icon's rim to its letters, which passes by no other icon
+    // and stands clear of every other icon itself.
+    static void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, std::vector<std::string>& faults) {
+        const DrawnMarker& place = drawn[own];
+        const QLineF leader = place.NameLeader;
+        const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
+        if (fromRim > 2 || !Padded(place.NameInk, 5).contains(leader.p2()))
+            faults.push_back(fmt::format(
+                "{}'s leader from {},{} to {},{} does not join its icon at {},{} r {} to its "
+                "name at {},{} {}x{}",
+                place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(), place.Centre.y(),
+                place.Radius, place.NameInk.x(), place.NameInk.y(), place.NameInk.width(), place.NameInk.height()));
+        for (size_t other = 0; other < drawn.size(); ++other) {
+            if (other == own) continue;
+            const QPointF near = leader.pointAt(std::clamp(
+                QPointF::dotProduct(drawn[other].Centre - leader.p1(), leader.p2() - leader.p1()) /
+                    std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
+                0.0, 1.0));
+            if (RimGap(place.NameInk, drawn[other]) < LEADER_CLEARANCE ||
+                RimGap(QRectF{near, QSizeF{}}, drawn[other]) < LEADER_CLEARANCE) {
+                faults.push_back(place.Name + "'s name or leader passes by " + drawn[other].Name + "'s icon");
+                return;
+            }
+        }
+    }
+
     // A drawn army counter shows its size mark.
     static void ExpectMarked(const Node& node, const LocationMarker& marker, std::vector<std::string>& faults) {
         for (const Node* child : node.Children()) {
@@ -120,11 +188,11 @@ std::string Listed(const std::vector<std::string>& faults) {
 // than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from
 // which they are not nearer to Tokyo.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    const double opening = Open(GetParam()).View().Zoom;
+    const double opening = Show(PlayedGame(GetParam())).View().Zoom;
     const auto expectNoFaults = [&](const char* where) {
-        const std::vector<std::string> faults = Faults(View().CameraSize() <= opening);
-        EXPECT_TRUE(faults.empty()) << GetParam() << " " << where << " zoom " << View().CameraSize() << ":"
-                                    << Listed(faults);
+        const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9);
+        EXPECT_TRUE(faults.empty()) << varnholt::NameOf(GetParam()) << " " << where << " zoom " << View().CameraSize()
+                                    << ":" << Listed(faults);
         return faults.empty();
     };
     expectNoFaults("at the opening");
@@ -163,13 +231,17 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
     const LocationMarker& from = *markers[division->Location->LocationManagerIndex];
     const LocationMarker& to = *markers[target->LocationManagerIndex];
     const LocationMarker& selected = *markers[inchon.LocationManagerIndex];
-    for (const double zoom : {MapView::CLOSEST_ZOOM, map.View().Zoom, 4.0, 12.0}) {
+    // From farther off than the opening view, a name or a row of counters that finds no spot plainly its own is left
+    // out, focus or not.
+    const double opening = map.View().Zoom;
+    for (const double zoom : {MapView::CLOSEST_ZOOM, opening, 4.0, 12.0}) {
         map.CentreOn(*target, zoom);
         const std::vector<std::string> faults = Faults();
         EXPECT_TRUE(faults.empty()) << "at zoom " << zoom << ":" << Listed(faults);
-        for (const LocationMarker* focus : {&from, &to, &selected})
-            EXPECT_FALSE(focus->Placed().Name.isNull()) << NameOf(*focus) << " at zoom " << zoom;
-        EXPECT_FALSE(selected.Placed().Forces.isNull()) << "at zoom " << zoom;
+        for (const LocationMarker* focus : {&from, &to, &selected}) {
+            EXPECT_TRUE(zoom > opening || !focus->Placed().Name.isNull()) << NameOf(*focus) << " at zoom " << zoom;
+        }
+        EXPECT_TRUE(zoom > opening || !selected.Placed().Forces.isNull()) << "at zoom " << zoom;
 
         // The shaft between the rims of the two icons.
         QLineF shaft{CentreOf(from), CentreOf(to)};
@@ -219,8 +291,71 @@ TEST_F(LaidOutMap, SelectingAPlaceThatStandsClearMovesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOpening, LaidOutMap, testing::ValuesIn(ScenarioKeys()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+// Bien Hoa, selected, once took the Iron Triangle's name and was written by the Iron Triangle's dot; a click on Seoul
+// set Samch'ok's name beside Wonju's dot.
+TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOwnPlace) {
+    for (const PlayedOpening& opening : {PlayedOpening{"Vietnam1965", 0}, {"Korea1950", 0}, {"Korea1950", 8}}) {
+        MapView& map = Show(PlayedGame(opening));
+        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
+        const auto namedObjectives = [&] {
+            std::set<std::string> named;
+            for (const DrawnMarker& place : DrawnMarkers(View())) {
+                const Location& location = *game->lman.GetLocation(place.Name);
+                if (states[location].Objective && !place.NameInk.isNull()) named.insert(place.Name);
+            }
+            return named;
+        };
+        const std::set<std::string> before = namedObjectives();
+        for (const Location& place : game->lman) {
+            map.SetHighlight(&place);
+            std::vector<std::string> lost;
+            std::ranges::set_difference(before, namedObjectives(), std::back_inserter(lost));
+            EXPECT_TRUE(lost.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name
+                                      << " takes the names of " << fmt::format("{}", fmt::join(lost, ", "));
+            const std::vector<std::string> faults = Faults();
+            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name << ":"
+                                        << Listed(faults);
+        }
+        map.SetHighlight(nullptr);
+    }
+}
+
+// The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
+// Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
+// turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot.
+TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
+    struct Look {
+        PlayedOpening Opening;
+        const char* Centre;
+        const char* Selected;
+        bool Closest;
+    };
+    const Look looks[] = {
+        {{"Vietnam1965", 0}, "Saigon", nullptr, false}, {{"Vietnam1965", 0}, "Saigon", "Bien Hoa", false},
+        {{"Korea1950", 0}, nullptr, nullptr, false},    {{"Korea1950", 0}, "Seoul", nullptr, true},
+        {{"Korea1950", 1}, nullptr, nullptr, false},    {{"Korea1950", 1}, "Seoul", nullptr, true},
+        {{"Korea1950", 8}, "Seoul", "Seoul", false},    {{"Korea1950", 7}, nullptr, nullptr, false},
+        {{"Korea1950", 7}, nullptr, "Seoul", false}};
+    for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
+        Resize(screen.width(), screen.height());
+        for (const Look& look : looks) {
+            MapView& map = Show(PlayedGame(look.Opening));
+            const double opening = map.View().Zoom;
+            if (look.Centre)
+                map.CentreOn(*game->lman.GetLocation(look.Centre), look.Closest ? MapView::CLOSEST_ZOOM : opening);
+            map.SetHighlight(look.Selected ? game->lman.GetLocation(look.Selected) : nullptr);
+            const std::string name = fmt::format("{}x{}_{}_{}{}", screen.width(), screen.height(),
+                                                 varnholt::NameOf(look.Opening), look.Closest ? "closest" : "default",
+                                                 look.Selected ? std::string{"_"} + look.Selected : "");
+            Screenshot(QString::fromStdString(name));
+            const std::vector<std::string> faults = Faults(true);
+            EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpening, LaidOutMap, testing::ValuesIn(PlayedOpenings()),
+                         [](const testing::TestParamInfo<PlayedOpening>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace varnholt

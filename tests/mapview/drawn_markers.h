@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+// What the map's markers show on the screen, read from their nodes as the scene paints them: each name's ink from its
+// lettering as it is painted, each row of counters from its pictures and size marks, and each icon's rim. Nothing here
+// comes from the layout's own reckoning, so that a wrong guess of a text's size cannot blind the guard.
+namespace varnholt {
+
+// In the view's pixels.
+struct DrawnMarker {
+    std::string Name;
+    QPointF Centre;
+    double Radius = 0;  // of the largest picture centred on the place
+    QRectF NameInk;     // null when no name is drawn
+    QRectF Counters;    // null when none are drawn
+    QLineF NameLeader;  // null when the name shows none
+};
+
+// One entry per marker, in the order of the scene, which is that of the locations.
+std::vector<DrawnMarker> DrawnMarkers(Scene& scene);
+
+// The gap between a box and a place's rim; 0 where it touches or covers the icon.
+double RimGap(const QRectF& box, const DrawnMarker& place);
+
+}  // namespace varnholt
