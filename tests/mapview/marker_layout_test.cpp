@@ -121,7 +121,7 @@ private:
     static void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
                           std::vector<std::string>& faults) {
         const double ownGap = RimGap(box, drawn[own]);
-        const QRectF middle{box.center(), QSizeF{}};
+        const QRectF middle{box.center(), QSizeF{0, 0}};
         const bool name = part == std::string{"name"};
         for (size_t other = 0; other < drawn.size(); ++other) {
             if (other == own) continue;
@@ -157,7 +157,7 @@ private:
                     std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
                 0.0, 1.0));
             if (RimGap(place.NameInk, drawn[other]) < LEADER_CLEARANCE ||
-                RimGap(QRectF{near, QSizeF{}}, drawn[other]) < LEADER_CLEARANCE) {
+                RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
                 faults.push_back(place.Name + "'s name or leader passes by " + drawn[other].Name + "'s icon");
                 return;
             }
