@@ -9,11 +9,11 @@
 
 #include "data/tables.h"
 #include "data/theatre/theatre.h"
-#include "drawn_markers.h"
 #include "game/orders.h"
 #include "mapview/map_look.h"
 #include "mapview/map_view.h"
 #include "play/screen_test.h"
+#include "support/drawn_markers.h"
 #include "support/played_openings.h"
 #include "turn/setup.h"
 

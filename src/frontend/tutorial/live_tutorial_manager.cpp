@@ -15,6 +15,8 @@ namespace {
 constexpr double PLACE_RADIUS = 14;
 // The ring's own breadth beyond its target, as the canvas draws it.
 constexpr double RING_ROOM = 3;
+// Painted lettering and counters have a soft edge beyond the box that the map lays them out in.
+constexpr double INK_EDGE = 1;
 // The arrow toward a place, narrow enough to pass between a marker's counters above it and its name below.
 constexpr double POINTER_LENGTH = 46;
 constexpr double POINTER_WIDTH = 18;
@@ -203,7 +205,8 @@ void LiveTutorialManager::PointAt(const Location* place) {
     const std::vector<QRectF> labels = DrawnLabels();
     const QPointF centre = target_.center();
     double radius = target_.width() / 2 + room;
-    for (const QRectF& label : labels) radius = std::min(radius, ReachBefore(centre, label));
+    const double edge = std::ceil(INK_EDGE * layout_.Unit());
+    for (const QRectF& label : labels) radius = std::min(radius, ReachBefore(centre, label) - edge);
     // Still a ring, should a name lie over the marker itself.
     radius = std::max(radius, 2 * room);
     target_ = Padded(QRectF{centre, centre}, radius - room);

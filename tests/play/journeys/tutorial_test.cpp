@@ -4,6 +4,7 @@
 #include "mapview/marker.h"
 #include "play/commander.h"
 #include "play/journeys/play_test.h"
+#include "support/drawn_markers.h"
 
 namespace varnholt {
 namespace {
@@ -46,21 +47,16 @@ public:
 
     void Press(const QString& control) { Click(Ringed(AreaOf(control).center())); }
 
-    // The names and counters of the places as the map has drawn them, in the window's pixels, by place.
+    // The names and counters of the places as the map has painted them, in the window's pixels, by place.
     std::vector<std::pair<std::string, QRectF>> DrawnLabels() {
-        Scene& scene = *Screen().Map()->MapScene();
         std::vector<std::pair<std::string, QRectF>> labels;
-        int index = 0;
-        for (const Node* node : scene.Root().Children()) {
-            const auto* marker = dynamic_cast<const LocationMarker*>(node);
-            if (marker == nullptr) continue;
-            const std::string& place = Game().lman[index++].Name;
-            for (const QRectF& part : {marker->Placed().Name, marker->Placed().Forces}) {
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(*Screen().Map()->MapScene());
+        for (size_t index = 0; index < drawn.size(); ++index) {
+            for (const QRectF& part : {drawn[index].NameInk, drawn[index].Counters}) {
                 if (part.isNull()) continue;
-                QPolygonF pixels;
-                for (const QPointF corner : marker->WorldTransform().map(QPolygonF{part}))
-                    pixels << Find("map").mapToScene(scene.ToPixel(corner));
-                labels.emplace_back(place, pixels.boundingRect());
+                const QRectF inWindow{Find("map").mapToScene(part.topLeft()),
+                                      Find("map").mapToScene(part.bottomRight())};
+                labels.emplace_back(Game().lman[static_cast<int>(index)].Name, inWindow);
             }
         }
         return labels;

@@ -1,4 +1,4 @@
-#include "drawn_markers.h"
+#include "support/drawn_markers.h"
 
 #include <QImage>
 #include <algorithm>
