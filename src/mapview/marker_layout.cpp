@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <ranges>
 #include <tuple>
 #include <utility>
 
@@ -101,7 +103,8 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
-    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES) const {
+    // A part may touch its own icon, whose index is `own`.
+    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES, int own = -1) const {
         const QRectF wanted = Padded(box, SEPARATION);
         const QRectF wider = Padded(box, 2 * SEPARATION);
         bool free = true;
@@ -109,7 +112,7 @@ public:
             const auto found = squares_.constFind(square);
             if (!free || found == squares_.end()) return;
             free = std::ranges::none_of(found->Boxes, [&](const Box& box) {
-                return (box.Kind & avoided) != 0 &&
+                return (box.Kind & avoided) != 0 && (box.Kind != ICONS || box.Owner != own) &&
                        box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
             });
         });
@@ -123,8 +126,8 @@ public:
         return free;
     }
 
-    void Take(const QRectF& area, Room kind) {
-        ForSquaresUnder(area, [&](QPoint square) { squares_[square].Boxes.push_back({area, kind}); });
+    void Take(const QRectF& area, Room kind, int owner = -1) {
+        ForSquaresUnder(area, [&](QPoint square) { squares_[square].Boxes.push_back({area, kind, owner}); });
     }
 
     void Give(const QRectF& area, Room kind) {
@@ -217,6 +220,7 @@ private:
     struct Box {
         QRectF Area;
         Room Kind;
+        int Owner;  // The index of an icon's marker.
     };
     struct Square {
         std::vector<Box> Boxes;
@@ -292,7 +296,7 @@ public:
     Entry PlaceIcon(LocationMarker& marker, int index) {
         const Icon icon{marker.Position() * spread_, marker.IconDiameter() * detail_ / 2, index};
         const Entry entry{&marker, icon, {.IconScale = detail_}};
-        room_.Take(Padded({icon.Centre, icon.Centre}, icon.Radius * 0.7), ICONS);
+        room_.Take(Padded({icon.Centre, icon.Centre}, icon.Radius * 0.7), ICONS, index);
         room_.AddIcon(icon);
         return entry;
     }
@@ -312,15 +316,24 @@ public:
         }
     }
 
+    // Keeps the parts where they stood in the last layout, if that is still allowed.
+    void KeepLast(Entry& entry, bool named, std::optional<Need> forces) {
+        // Only a name that must be drawn is set off with a leader.
+        const bool led = entry.Marker->Layout().NameLed;
+        if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
+        if (forces && !entry.Marker->ForcesSize(1).isEmpty()) Keep(entry, FORCES, false, *forces);
+    }
+
     // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
     // moves, or is left out.
-    void MakeWayForForces(Entry& entry) {
+    void MakeWayForForces(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
             return;
         room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
         const MarkerLayout named = std::exchange(entry.Layout, {.IconScale = entry.Layout.IconScale});
         PlaceForces(entry, Need::WANTED);
         if (!entry.Layout.Forces.isNull()) PlaceName(entry, entry.NameNeed);
+        if (!entry.Layout.Forces.isNull()) MakeWayForName(entry, entries);
         // An objective keeps its name before its counters: the player looks for it by name.
         const bool nameLost = entry.Layout.Name.isNull() && entry.NameNeed != Need::WHERE_THERE_IS_ROOM;
         if (!entry.Layout.Forces.isNull() && !nameLost) return;
@@ -331,35 +344,27 @@ public:
         room_.Take(named.Name.translated(entry.Own.Centre), NAMES);
     }
 
-    // Where a place's counters found no spot because the names of places around it took them all, those names make
-    // way, unless they are objectives' or the focus's: where the forces stand matters more to the player than what a
-    // lesser neighbour is called. The names then find another spot, or are left out. Names that moved for their own
-    // place's counters may have left room already.
+    // Where a place's counters found no spot because the names of the places around it took them all, those names
+    // make way: where the forces stand matters more to the player than what a lesser neighbour is called. Names that
+    // moved for their own place's counters may have left room already.
     void MakeWayForNeighbours(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
         const QSizeF forces = entry.Marker->ForcesSize(FORCES_SCALES.front());
-        const QRectF reach =
-            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + forces.width() + forces.height());
-        std::vector<std::pair<Entry*, MarkerLayout>> yielded;
-        for (Entry& other : entries) {
-            const QRectF name = other.Layout.Name.translated(other.Own.Centre);
-            if (&other == &entry || other.Layout.Name.isNull() || other.NameNeed != Need::WHERE_THERE_IS_ROOM ||
-                !name.intersects(reach))
-                continue;
-            room_.Give(name, NAMES);
-            yielded.emplace_back(&other, other.Layout);
-            other.Layout.Name = {};
-            other.Layout.NameLed = false;
-        }
-        PlaceForces(entry, Need::WANTED);
-        for (auto& [other, before] : yielded) {
-            if (entry.Layout.Forces.isNull()) {
-                other->Layout = before;
-                room_.Take(before.Name.translated(other->Own.Centre), NAMES);
-            } else {
-                PlaceName(*other, Need::WHERE_THERE_IS_ROOM);
-            }
-        }
+        // Its own name may have to move with its neighbours'.
+        MakeWay(entry, entries, forces.width() + forces.height(), true, [&] {
+            PlaceForces(entry, Need::WANTED);
+            return FORCES;
+        });
+    }
+
+    // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
+    void MakeWayForName(Entry& entry, std::span<Entry> entries) {
+        if (!entry.Layout.Name.isNull() || entry.NameNeed == Need::WHERE_THERE_IS_ROOM) return;
+        const QSizeF name = entry.Marker->NameSize();
+        MakeWay(entry, entries, name.width() + name.height(), false, [&] {
+            PlaceName(entry, entry.NameNeed);
+            return NAMES;
+        });
     }
 
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
@@ -377,8 +382,11 @@ public:
         if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
-        const unsigned forcesAvoid = need == Need::WHERE_THERE_IS_ROOM ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
-        if (!room_.IsFree(onMap, forces ? forcesAvoid : ANYTHING, kind)) return;
+        const bool lesser = need == Need::WHERE_THERE_IS_ROOM;
+        const unsigned forcesAvoid = lesser ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
+        // A name is kept wherever the least strict of its rules would still put it.
+        const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
+        if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
         if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
                 : !IsOwn(entry, onMap, kind))
             return;
@@ -389,7 +397,7 @@ public:
     // A name that stood well in the last layout keeps its spot. One that finds no spot plainly its own is left out:
     // better no name than a name that seems another place's.
     void PlaceName(Entry& entry, Need need) {
-        Keep(entry, NAMES);
+        Keep(entry, NAMES, false, need);
         if (!entry.Layout.Name.isNull()) return;
         if (need == Need::WHERE_THERE_IS_ROOM) {
             for (const Rule& rule : Rules(CLEAR)) {
@@ -406,6 +414,71 @@ public:
     }
 
 private:
+    // The names near a place that stand in the way of one of its parts are lifted, and the part is placed again. A
+    // lesser neighbour's name then finds another spot or is left out; an objective's or the focus's name is lifted only
+    // where the part needs its spot, and only if it finds another spot itself. Otherwise all stays as it was.
+    template <class Placing>
+    void MakeWay(Entry& entry, std::span<Entry> entries, double reach, bool ownName, const Placing& place) {
+        const QRectF around = Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + reach);
+        std::vector<Entry*> lesser;
+        std::vector<Entry*> needed;
+        for (Entry& other : entries) {
+            if ((&other == &entry && !ownName) || other.Layout.Name.isNull() ||
+                !other.Layout.Name.translated(other.Own.Centre).intersects(around))
+                continue;
+            (other.NameNeed == Need::WHERE_THERE_IS_ROOM ? lesser : needed).push_back(&other);
+        }
+        // The lesser names alone first, then with each of the others, then with all of them.
+        std::vector<std::vector<Entry*>> tries{{}};
+        for (Entry* other : needed) tries.push_back({other});
+        if (needed.size() > 1) tries.push_back(needed);
+        for (const std::vector<Entry*>& movers : tries) {
+            std::vector<std::pair<Entry*, MarkerLayout>> lifted;
+            for (Entry* other : movers) lifted.emplace_back(other, LiftName(*other));
+            for (Entry* other : lesser) lifted.emplace_back(other, LiftName(*other));
+            const Room kind = place();
+            QRectF& part = kind == FORCES ? entry.Layout.Forces : entry.Layout.Name;
+            const auto putBack = [&](size_t i) { return PutBack(*lifted[i].first, lifted[i].second); };
+            if (!part.isNull() && std::ranges::all_of(std::views::iota(size_t{0}, movers.size()), putBack)) {
+                for (size_t i = movers.size(); i < lifted.size(); ++i) putBack(i);
+                return;
+            }
+            if (!part.isNull()) room_.Give(part.translated(entry.Own.Centre), kind);
+            part = {};
+            if (kind == NAMES) entry.Layout.NameLed = false;
+            for (auto& [other, before] : lifted) Restore(*other, before);
+        }
+    }
+
+    void Restore(Entry& entry, const MarkerLayout& before) {
+        if (!entry.Layout.Name.isNull()) room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
+        entry.Layout = before;
+        room_.Take(before.Name.translated(entry.Own.Centre), NAMES);
+    }
+
+    MarkerLayout LiftName(Entry& entry) {
+        const MarkerLayout before = entry.Layout;
+        room_.Give(before.Name.translated(entry.Own.Centre), NAMES);
+        entry.Layout.Name = {};
+        entry.Layout.NameLed = false;
+        return before;
+    }
+
+    // A lifted name goes back to its spot where that is still free, else finds another. Whether it is drawn.
+    bool PutBack(Entry& entry, const MarkerLayout& before) {
+        const QRectF onMap = before.Name.translated(entry.Own.Centre);
+        entry.Layout.NameScale = before.NameScale;
+        if (room_.IsFree(onMap, NAMES | FORCES) &&
+            (!before.NameLed ||
+             room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, before.Name), OwnForces(entry)))) {
+            entry.Layout.NameLed = before.NameLed;
+            Take(entry, before.Name, NAMES);
+            return true;
+        }
+        PlaceName(entry, entry.NameNeed);
+        return !entry.Layout.Name.isNull();
+    }
+
     // Without arrows on the map, the rules that differ from the one before them only by letting a part lie over
     // arrows would try the same spots again.
     std::vector<Rule> Rules(std::span<const Rule> rules) const {
@@ -449,7 +522,7 @@ private:
     }
 
     void LeadName(Entry& entry) {
-        Keep(entry, NAMES, true);
+        Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
         if (LeadName(entry, ANYTHING) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS))) return;
     }
@@ -490,7 +563,7 @@ private:
         for (const QPointF direction : spots) {
             const QRectF box = entry.Beside(direction, size);
             const QRectF onMap = box.translated(entry.Own.Centre);
-            if (!room_.IsFree(onMap, rule.Avoided, kind)) continue;
+            if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
             room_.Take(onMap, kind);
             return box;
@@ -533,22 +606,34 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     // wherever an objective's name leaves room.
     std::vector<const LocationMarker*> foremost = focus.Ordered;
     if (focus.Selected) foremost.insert(foremost.begin(), focus.Selected);
+    // Objectives and the larger places keep their names before the lesser ones.
+    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.Marker->Prominence(); });
     QHash<const LocationMarker*, Entry*> entryOf;
     for (Entry& entry : entries) {
         entryOf.insert(entry.Marker, &entry);
         if (entry.Marker->IsObjective()) entry.NameNeed = Need::WANTED;
     }
     for (const LocationMarker* marker : foremost) {
-        Entry* entry = entryOf.value(marker);
-        if (!entry) continue;
-        entry->Foremost = true;
-        entry->NameNeed = Need::FOREMOST;
-        // The selected place's counters stand on it where they find no spot beside it: its ring shows whose they are.
-        planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
+        if (Entry* entry = entryOf.value(marker)) {
+            entry->Foremost = true;
+            entry->NameNeed = Need::FOREMOST;
+        }
     }
-
-    // Objectives and the larger places keep their names before the lesser ones.
-    std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.Marker->Prominence(); });
+    const auto forcesNeed = [&](const Entry& entry) {
+        if (entry.Marker == focus.Selected) return Need::FOREMOST;
+        return entry.Foremost || closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM;
+    };
+    // What stood well in the last layout at this spread stays, whatever the player looks at now.
+    for (Entry& entry : entries) {
+        const bool named = showNames && (minorDetail || entry.Marker->IsMajor() || entry.Foremost);
+        const bool shown = closeBy || minorDetail || entry.Marker->HasKnownForces() || entry.Foremost;
+        planner.KeepLast(entry, named, shown ? forcesNeed(entry) : std::optional<Need>{});
+    }
+    for (const LocationMarker* marker : foremost) {
+        // The selected place's counters stand on it where they find no spot beside it: its ring shows whose they are.
+        if (Entry* entry = entryOf.value(marker))
+            planner.PlaceForces(*entry, marker == focus.Selected ? Need::FOREMOST : Need::WANTED);
+    }
     const auto placeNames = [&](const auto& wanted) {
         for (Entry& entry : entries) {
             if (showNames && wanted(entry)) planner.PlaceName(entry, entry.NameNeed);
@@ -564,6 +649,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     // at; every other name yields to the counters.
     placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
     placeNames([](const Entry& entry) { return entry.Foremost; });
+    for (Entry& entry : entries) {
+        if (showNames) planner.MakeWayForName(entry, entries);
+    }
     // By strength: the places that the reports will name are those where the armies stand.
     std::vector<Entry*> byStrength;
     for (Entry& entry : entries) byStrength.push_back(&entry);
@@ -575,7 +663,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
     for (Entry& entry : entries) {
-        if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry);
+        if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry, entries);
     }
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
