@@ -233,6 +233,10 @@ QSizeF LocationMarker::ForcesSize(double scale) const {
     return QSizeF{forcesWidth_, COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0)} * scale;
 }
 
+double LocationMarker::CounterWidth() {
+    return ARMY_WIDTH;
+}
+
 QSizeF LocationMarker::NameSize() const {
     return QSizeF{name_.WidthInEms() + NAME_MARGIN_EMS, NAME_HEIGHT_EMS} * name_.Style().Height;
 }

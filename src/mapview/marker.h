@@ -41,6 +41,8 @@ public:
 
     // Sizes at full scale.
     double IconDiameter() const { return diameter_; }
+    // Of one army counter: places closer together than this crowd.
+    static double CounterWidth();
     QSizeF ForcesSize(double scale) const;
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.

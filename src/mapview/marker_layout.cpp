@@ -48,9 +48,10 @@ constexpr double FAR_END_SHARE = 3;
 
 // Where a name that must be drawn finds no spot plainly its own, it is set off this far beyond the crowd, with a
 // leader to its place that passes no other icon, and stands this far from every other icon.
-constexpr double LEADER_LENGTHS[] = {12, 24, 36, 48, 64, 80};
+constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
 constexpr double LEADER_CLEARANCE = 4;
 constexpr int LEADER_CHECKS = 6;
+constexpr double CROWDED_LEADER_LENGTH = 32;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
@@ -158,18 +159,24 @@ public:
         largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
 
-    // Whether a name set off with a leader stands clear of every other icon, and its leader passes none.
-    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader, const QRectF& ownForces) const {
+    // Whether a name set off with a leader stands clear of every other icon, and nearer its own than any other, so
+    // that it is not read as a neighbour's; and whether its leader passes no other icon.
+    bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& letters, const QLineF& leader,
+                          const QRectF& ownForces, bool nearest) const {
+        const double ownGap =
+            RimGap(letters, own) + NAME_ALLOWANCE + STRETCH_SHARE * QLineF{letters.center(), own.Centre}.length();
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
                 QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
                 0.0, 1.0));
-            return RimGap(box, icon) < LEADER_CLEARANCE || RimGap(along, icon) < LEADER_CLEARANCE;
+            return RimGap(box, icon) < LEADER_CLEARANCE || (nearest && RimGap(letters, icon) <= ownGap) ||
+                   RimGap(along, icon) < LEADER_CLEARANCE;
         };
         bool clear = true;
-        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), LEADER_CLEARANCE + largestRadius_),
+        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}),
+                               (nearest ? std::max(LEADER_CLEARANCE, ownGap) : LEADER_CLEARANCE) + largestRadius_),
                         [&](QPoint square) {
                             const auto found = squares_.constFind(square);
                             if (clear && found != squares_.end()) clear = std::ranges::none_of(found->Icons, near);
@@ -180,6 +187,22 @@ public:
             clear = ownForces.contains(point) || IsFree({point, point}, NAMES | FORCES);
         }
         return clear;
+    }
+
+    // The gap between the icon's rim and its nearest neighbour's, if that is less than `within`, as wide as it may
+    // grow before the next layout.
+    double NearestRimGap(const Icon& own, double within) const {
+        double nearest = within;
+        ForSquaresUnder(Padded({own.Centre, own.Centre}, own.Radius + within + largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (found == squares_.end()) return;
+            for (const Icon& icon : found->Icons) {
+                if (icon.Index != own.Index)
+                    nearest = std::min(nearest, QLineF{icon.Centre, own.Centre}.length() * (1 + STRETCH_SHARE) -
+                                                    icon.Radius - own.Radius);
+            }
+        });
+        return nearest;
     }
 
     // Whether the eye takes the box for its own icon's, measured between the box and the icons' rims: by its nearest
@@ -387,9 +410,7 @@ public:
         // A name is kept wherever the least strict of its rules would still put it.
         const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
-        if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
-                : !IsOwn(entry, onMap, kind))
-            return;
+        if (led ? !ClearForLeader(entry, box, !IsCrowded(entry)) : !IsOwn(entry, onMap, kind)) return;
         if (!forces) entry.Layout.NameLed = led;
         Take(entry, box, kind);
     }
@@ -469,8 +490,7 @@ private:
         const QRectF onMap = before.Name.translated(entry.Own.Centre);
         entry.Layout.NameScale = before.NameScale;
         if (room_.IsFree(onMap, NAMES | FORCES) &&
-            (!before.NameLed ||
-             room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, before.Name), OwnForces(entry)))) {
+            (!before.NameLed || ClearForLeader(entry, before.Name, !IsCrowded(entry)))) {
             entry.Layout.NameLed = before.NameLed;
             Take(entry, before.Name, NAMES);
             return true;
@@ -510,6 +530,22 @@ private:
         return all;
     }
 
+    // Whether the name, set off at this box, and its leader stand clear; at the name's present scale.
+    bool ClearForLeader(const Entry& entry, const QRectF& box, bool nearest) const {
+        const QRectF onMap = box.translated(entry.Own.Centre);
+        return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
+                                      LeaderTo(entry, box), OwnForces(entry), nearest);
+    }
+
+    // Where places lie closer together than a counter is wide, or than its name is long, the name may find no spot
+    // nearer its own icon than any other, and its leader alone shows whose it is.
+    bool IsCrowded(const Entry& entry) const {
+        const double least = MORE_NAME_SCALES.back();
+        const double name = entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width();
+        const double room = std::max(LocationMarker::CounterWidth(), name);
+        return room_.NearestRimGap(entry.Own, room) < room;
+    }
+
     static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
 
     // On the map, from the icon's rim to the letters of a name that stands at the box.
@@ -524,21 +560,26 @@ private:
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
-        if (LeadName(entry, ANYTHING) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS))) return;
+        for (const bool nearest : {true, false}) {
+            if (!nearest && !IsCrowded(entry)) return;
+            if (LeadName(entry, ANYTHING, nearest) ||
+                (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, nearest)))
+                return;
+        }
     }
 
-    bool LeadName(Entry& entry, unsigned avoided) {
-        for (const double scale : NAME_SCALES) {
+    bool LeadName(Entry& entry, unsigned avoided, bool nearest) {
+        for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
             for (const double length : LEADER_LENGTHS) {
+                // A name that only its leader ties to its place stays close by.
+                if (!nearest && length > CROWDED_LEADER_LENGTH) break;
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided) ||
-                        !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry)))
-                        continue;
+                    if (!room_.IsFree(onMap, avoided) || !ClearForLeader(entry, box, nearest)) continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);
                     return true;

@@ -138,10 +138,16 @@ private:
         }
     }
 
-    // A name set off from its place shows a line from its own icon's rim to its letters, which passes by no other icon
-    // and stands clear of every other icon itself.
-    static void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, std::vector<std::string>& faults) {
+    // A name set off from its place shows a line from its own icon's rim to its letters, which passes by no other icon;
+    // the letters stand clear of every other icon, and nearer their own than any other, lest they read as a
+    // neighbour's, unless a neighbour stands closer than a counter is wide or the name is long: there the letters may
+    // find no such spot, and where the leader alone ties them they stand close by, within two counters' width.
+    void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, std::vector<std::string>& faults) {
         const DrawnMarker& place = drawn[own];
+        const double room = std::max(LocationMarker::CounterWidth() * Shared().Layout.Unit(), place.NameInk.width());
+        const bool crowded = std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
+            return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
+        });
         const QLineF leader = place.NameLeader;
         const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
         if (fromRim > 2 || !Padded(place.NameInk, 5).contains(leader.p2()))
@@ -156,9 +162,16 @@ private:
                 QPointF::dotProduct(drawn[other].Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
                 0.0, 1.0));
-            if (RimGap(place.NameInk, drawn[other]) < LEADER_CLEARANCE ||
-                RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
+            const double gap = RimGap(place.NameInk, drawn[other]);
+            if (gap < LEADER_CLEARANCE || RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
                 faults.push_back(place.Name + "'s name or leader passes by " + drawn[other].Name + "'s icon");
+                return;
+            }
+            const double ownGap = RimGap(place.NameInk, place);
+            const double reach = 2 * LocationMarker::CounterWidth() * Shared().Layout.Unit();
+            if (gap <= ownGap && (!crowded || ownGap > reach)) {
+                faults.push_back(fmt::format("{}'s led name stands {:.1f} px from its icon and {:.1f} px from {}'s",
+                                             place.Name, ownGap, gap, drawn[other].Name));
                 return;
             }
         }
