@@ -270,10 +270,11 @@ TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearO
 }
 
 // A click on a place whose name and counters stand clear already only rings it: nothing on the map moves, at the
-// opening view and from close by.
+// opening view and from close by, and on 7 December 1950, where a click on Taejon once moved Sangju's.
 TEST_F(LaidOutMap, SelectingAPlaceThatStandsClearMovesNothing) {
-    for (const char* key : {"Korea1950", "Vietnam1965"}) {
-        MapView& map = Open(key);
+    for (const PlayedOpening& opening : {PlayedOpening{"Korea1950", 0}, {"Vietnam1965", 0}, {"Korea1950", 7}}) {
+        MapView& map = Show(PlayedGame(opening));
+        const std::string key = varnholt::NameOf(opening);
         const auto placed = [&] {
             std::vector<std::pair<QRectF, QRectF>> parts;
             for (const LocationMarker* marker : Markers())
