@@ -210,6 +210,22 @@ TEST_F(SceneTest, PicturesMadeInAdvanceFitTheSharpnessOfTheScreenBeforeTheFirstF
     EXPECT_EQ(scene.Pictures().MadeOnDemand(), made);
 }
 
+// Turning the screen refits the camera, which the scene takes for a zoom; the view's timer ends the zoom a moment
+// later, at a time of its own, and that may well be before the next frame.
+TEST_F(SceneTest, PicturesMadeInAdvanceDuringAZoomAreTheSharpOnes) {
+    Scene scene;
+    scene.SetCamera({0, 0}, 3.6);
+    scene.Root().Add<Sprite>(Svg("badge", "<rect width='1' height='2' fill='#f80'/>"), QSizeF{2, 1.3});
+    scene.PrepareFrame();
+    scene.SetCamera({0, 0}, 2.5);
+
+    scene.PreparePictures();
+    const int made = scene.Pictures().MadeOnDemand();
+    scene.Sharpen();
+    scene.Render();
+    EXPECT_EQ(scene.Pictures().MadeOnDemand(), made);
+}
+
 TEST_F(SceneTest, ASalvoReleasesItsCountAndReportsWhereEachFalls) {
     Node& launcher = root.Add();
     launcher.SetRotation(90);

@@ -209,8 +209,11 @@ void Scene::PaintItems(QPainter& painter, QRect area, std::span<const DrawItem> 
     }
 }
 
-// Painted on a single pixel, with the pictures listed instead of made.
+// Painted on a single pixel, with the pictures listed instead of made. A zoom that is still under way, such as the
+// camera's refit to a turned screen, ends here: its stretched copies are what a view shows only until the view's
+// timer sharpens them, and that may ring before the next frame. So the pictures listed are the sharp ones.
 void Scene::PreparePictures() {
+    zooming_ = false;
     PrepareFrame();
     QImage pixel{QSize{1, 1} * density_, QImage::Format_ARGB32_Premultiplied};
     pixel.setDevicePixelRatio(density_);

@@ -65,7 +65,7 @@ public:
 
     // A view that opens full of new pictures would take several frames' time to make them all in its first frame.
     // So the pictures that it would show now are found out, and made in the pool of threads in the meantime; the next
-    // frame waits for those that are not ready.
+    // frame waits for those that are not ready. Any zoom under way ends, so that the next frame is sharp.
     void PreparePictures();
     const PictureCache& Pictures() const { return pictures_; }
 
