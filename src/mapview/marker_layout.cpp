@@ -47,13 +47,20 @@ constexpr double FAR_END_SHARE = 3;
 // Where a name that must be drawn finds no spot plainly its own, it is set off this far beyond the crowd, with a
 // leader to its place that passes no other icon, and stands this far from every other icon.
 constexpr double LEADER_LENGTHS[] = {12, 24, 36, 48, 64, 80};
+// From far off a long leader across the crowded network reads worse than no name at all.
+constexpr int FAR_OFF_LEADER_LENGTHS = 2;
+// From far off, a row of counters that finds no room on or beside its place is set off a little with a leader.
+constexpr double FORCES_LEADER_LENGTHS[] = {6, 12, 18, 24};
 constexpr double LEADER_CLEARANCE = 4;
+// A row of counters set off with a leader should not seem a neighbour's.
+constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
-// Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map.
-constexpr QPointF ON_PLACE[] = {{0, 0}};
+// Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map: over its middle,
+// or shifted to any side of it, so long as the icon stays under the row.
+constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
@@ -101,17 +108,23 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
-    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES) const {
+    // Nothing lies over a leader but its own place's counters.
+    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES, int owner = -1) const {
         const QRectF wanted = Padded(box, SEPARATION);
         const QRectF wider = Padded(box, 2 * SEPARATION);
         bool free = true;
         ForSquaresUnder(wanted, [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (!free || found == squares_.end()) return;
-            free = std::ranges::none_of(found->Boxes, [&](const Box& box) {
-                return (box.Kind & avoided) != 0 &&
-                       box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
-            });
+            free = std::ranges::none_of(
+                       found->Boxes,
+                       [&](const Box& box) {
+                           return (box.Kind & avoided) != 0 &&
+                                  box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
+                       }) &&
+                   std::ranges::none_of(found->Leaders, [&](const Leader& leader) {
+                       return (leader.Owner != owner || kind != FORCES) && Crosses(leader.Line, wanted);
+                   });
         });
         if (!free || (avoided & ARROWS) == 0) return free;
         const QRectF reach = Padded(wanted, ARROW_REACH);
@@ -150,27 +163,43 @@ public:
 
     bool HasArrows() const { return !arrows_.empty(); }
 
+    void TakeLeader(const QLineF& leader, int owner) {
+        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+            squares_[square].Leaders.push_back({leader, owner});
+        });
+    }
+
     void AddIcon(const Icon& icon) {
         squares_[SquareOf(icon.Centre)].Icons.push_back(icon);
         largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
 
-    // Whether a name set off with a leader stands clear of every other icon, and its leader passes none.
-    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader, const QRectF& ownForces) const {
+    // Whether a name or a row of counters set off with a leader stands clear of every other icon, and its leader passes
+    // none.
+    bool IsClearForLeader(const Icon& own, const QRectF& box, const QLineF& leader, const QRectF& ownForces,
+                          double clearance = LEADER_CLEARANCE) const {
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
                 QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
                 0.0, 1.0));
-            return RimGap(box, icon) < LEADER_CLEARANCE || RimGap(along, icon) < LEADER_CLEARANCE;
+            return RimGap(box, icon) < clearance || RimGap(along, icon) < LEADER_CLEARANCE;
+        };
+        // Nor does it cross another leader, or a name or a row of counters other than its own counters.
+        const auto crosses = [&](const Box& part) {
+            return (part.Kind & (NAMES | FORCES)) != 0 && !ownForces.contains(part.Area) && Crosses(leader, part.Area);
+        };
+        const auto meets = [&](const Leader& other) {
+            return leader.intersects(other.Line, nullptr) == QLineF::BoundedIntersection;
         };
         bool clear = true;
-        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), LEADER_CLEARANCE + largestRadius_),
-                        [&](QPoint square) {
-                            const auto found = squares_.constFind(square);
-                            if (clear && found != squares_.end()) clear = std::ranges::none_of(found->Icons, near);
-                        });
+        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), clearance + largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (clear && found != squares_.end())
+                clear = std::ranges::none_of(found->Icons, near) && std::ranges::none_of(found->Boxes, crosses) &&
+                        std::ranges::none_of(found->Leaders, meets);
+        });
         for (int step = 1; clear && step < LEADER_CHECKS; ++step) {
             // It may leave from under its own counters where they stand on the place.
             const QPointF point = leader.pointAt(double(step) / LEADER_CHECKS);
@@ -218,9 +247,14 @@ private:
         QRectF Area;
         Room Kind;
     };
+    struct Leader {
+        QLineF Line;
+        int Owner;  // the index of its marker
+    };
     struct Square {
         std::vector<Box> Boxes;
         std::vector<Icon> Icons;
+        std::vector<Leader> Leaders;
     };
 
     template <double SIZE = SQUARE>
@@ -255,6 +289,13 @@ struct Entry {
 
     double Radius() const { return Own.Radius; }
 
+    // With the icon's middle under the row, at its edge for a shift of 1.
+    QRectF Over(QPointF shift, QSizeF size) const {
+        const QPointF centre{shift.x() * std::max(0.0, size.width() / 2 - Radius()),
+                             shift.y() * std::max(0.0, size.height() / 2 - Radius())};
+        return {centre - QPointF{size.width(), size.height()} / 2, size};
+    }
+
     QRectF Beside(QPointF direction, QSizeF size) const {
         // Off a corner the round icon leaves more room.
         const double gap = Radius() * (direction.manhattanLength() > 1 ? 0.72 : 1);
@@ -287,7 +328,8 @@ std::span<const Rule> ForcesRules(Need need) {
 
 class Planner {
 public:
-    explicit Planner(double spread) : spread_{spread}, detail_{DetailScale(spread)} {}
+    explicit Planner(double spread)
+        : spread_{spread}, detail_{DetailScale(spread)}, farOff_{spread < ALL_FORCES_SPREAD} {}
 
     Entry PlaceIcon(LocationMarker& marker, int index) {
         const Icon icon{marker.Position() * spread_, marker.IconDiameter() * detail_ / 2, index};
@@ -308,8 +350,9 @@ public:
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
         }
         for (const Rule& rule : Rules(ON_PLACE_RULES)) {
-            if (FitForces(entry, ON_PLACE, rule)) return;
+            if (FitForces(entry, ON_PLACE, rule, true)) return;
         }
+        if (farOff_) LeadForces(entry, need);
     }
 
     // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
@@ -370,7 +413,7 @@ public:
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
         if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
-        if (!forces && before.NameLed != led) return;
+        if ((forces ? before.ForcesLed : before.NameLed) != led) return;
         const QRectF& box = forces ? before.Forces : before.Name;
         const QSizeF size =
             forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
@@ -378,11 +421,13 @@ public:
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
         const unsigned forcesAvoid = need == Need::WHERE_THERE_IS_ROOM ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
-        if (!room_.IsFree(onMap, forces ? forcesAvoid : ANYTHING, kind)) return;
-        if (led ? !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry))
+        if (!room_.IsFree(onMap, forces ? forcesAvoid : ANYTHING, kind, entry.Own.Index)) return;
+        if (led ? !(forces ? room_.IsClearForLeader(entry.Own, entry.Marker->ForcesInk(onMap, before.ForcesScale),
+                                                    LeaderTo(entry, box, kind), {}, LED_FORCES_CLEARANCE)
+                           : room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry)))
                 : !IsOwn(entry, onMap, kind))
             return;
-        if (!forces) entry.Layout.NameLed = led;
+        (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
         Take(entry, box, kind);
     }
 
@@ -439,9 +484,9 @@ private:
 
     static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
 
-    // On the map, from the icon's rim to the letters of a name that stands at the box.
-    static QLineF LeaderTo(const Entry& entry, const QRectF& box) {
-        const QRectF letters = entry.Marker->Letters(box, entry.Layout.NameScale);
+    // On the map, from the icon's rim to the letters of a name, or to a row of counters, that stands at the box.
+    static QLineF LeaderTo(const Entry& entry, const QRectF& box, Room kind = NAMES) {
+        const QRectF letters = kind == NAMES ? entry.Marker->Letters(box, entry.Layout.NameScale) : box;
         const QPointF end{std::clamp(0.0, letters.left(), letters.right()),
                           std::clamp(0.0, letters.top(), letters.bottom())};
         return {entry.Own.Centre + end * (entry.Radius() / std::max(QLineF{{}, end}.length(), entry.Radius())),
@@ -455,15 +500,17 @@ private:
     }
 
     bool LeadName(Entry& entry, unsigned avoided) {
+        const std::span<const double> lengths =
+            farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
         for (const double scale : NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
-            for (const double length : LEADER_LENGTHS) {
+            for (const double length : lengths) {
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided) ||
+                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
                         !room_.IsClearForLeader(entry.Own, onMap, LeaderTo(entry, box), OwnForces(entry)))
                         continue;
                     entry.Layout.NameLed = true;
@@ -475,22 +522,54 @@ private:
         return false;
     }
 
+    // Set off a little, the row stands clear of every other icon, and its leader passes none, nor crosses a name.
+    void LeadForces(Entry& entry, Need need) {
+        Keep(entry, FORCES, true, need);
+        if (!entry.Layout.Forces.isNull()) return;
+        if (LeadForces(entry, NAMES | FORCES | ARROWS) || (room_.HasArrows() && LeadForces(entry, NAMES | FORCES)))
+            return;
+    }
+
+    bool LeadForces(Entry& entry, unsigned avoided) {
+        for (const double scale : FORCES_SCALES) {
+            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            const QSizeF size = entry.Marker->ForcesSize(scale);
+            for (const double length : FORCES_LEADER_LENGTHS) {
+                for (const QPointF direction : AllNameSpots()) {
+                    const QPointF away = direction / QLineF{{}, direction}.length() * length;
+                    const QRectF box = entry.Beside(direction, size).translated(away);
+                    const QRectF onMap = box.translated(entry.Own.Centre);
+                    const QRectF ink = entry.Marker->ForcesInk(onMap, scale);
+                    if (!room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
+                        !room_.IsClearForLeader(entry.Own, ink, LeaderTo(entry, box, FORCES), {}, LED_FORCES_CLEARANCE))
+                        continue;
+                    entry.Layout.ForcesScale = scale;
+                    entry.Layout.ForcesLed = true;
+                    Take(entry, box, FORCES);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Tries ever smaller counters, and leaves the scale at the last one tried.
-    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule) {
+    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule, bool over = false) {
         for (const double scale : FORCES_SCALES) {
             if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
             entry.Layout.ForcesScale = scale;
-            entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES);
+            entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES, over);
             if (!entry.Layout.Forces.isNull()) return true;
         }
         return false;
     }
 
-    QRectF Claim(Entry& entry, std::span<const QPointF> spots, QSizeF size, const Rule& rule, Room kind) {
+    QRectF Claim(Entry& entry, std::span<const QPointF> spots, QSizeF size, const Rule& rule, Room kind,
+                 bool over = false) {
         for (const QPointF direction : spots) {
-            const QRectF box = entry.Beside(direction, size);
+            const QRectF box = over ? entry.Over(direction, size) : entry.Beside(direction, size);
             const QRectF onMap = box.translated(entry.Own.Centre);
-            if (!room_.IsFree(onMap, rule.Avoided, kind)) continue;
+            if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
             room_.Take(onMap, kind);
             return box;
@@ -507,10 +586,13 @@ private:
     void Take(Entry& entry, const QRectF& box, Room kind) {
         (kind == FORCES ? entry.Layout.Forces : entry.Layout.Name) = box;
         room_.Take(box.translated(entry.Own.Centre), kind);
+        if (kind == FORCES ? entry.Layout.ForcesLed : entry.Layout.NameLed)
+            room_.TakeLeader(LeaderTo(entry, box, kind), entry.Own.Index);
     }
 
     double spread_;
     double detail_;
+    bool farOff_;
     TakenRoom room_;
 };
 
