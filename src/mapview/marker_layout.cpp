@@ -618,7 +618,8 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     QHash<const LocationMarker*, Entry*> entryOf;
     for (Entry& entry : entries) {
         entryOf.insert(entry.Marker, &entry);
-        if (entry.Marker->IsObjective()) entry.NameNeed = Need::WANTED;
+        // From far off, the great cities' names are what the eye finds its way by.
+        if (entry.Marker->IsObjective() || (!closeBy && entry.Marker->IsMajor())) entry.NameNeed = Need::WANTED;
     }
     for (const LocationMarker* marker : foremost) {
         Entry* entry = entryOf.value(marker);
@@ -642,18 +643,24 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
                 planner.PlaceForces(entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
         }
     };
-    // The objectives' and the great cities' names orient the eye, and so come first, then those of the places looked
-    // at; every other name yields to the counters.
-    placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
-    placeNames([](const Entry& entry) { return entry.Foremost; });
     // By strength: the places that the reports will name are those where the armies stand.
     std::vector<Entry*> byStrength;
     for (Entry& entry : entries) byStrength.push_back(&entry);
     std::ranges::stable_sort(byStrength, std::greater{}, [](const Entry* entry) { return entry->Marker->Men(); });
-    for (Entry* entry : byStrength) {
-        if (entry->Marker->HasKnownForces())
-            planner.PlaceForces(*entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
-    }
+    const auto placeArmies = [&] {
+        for (Entry* entry : byStrength) {
+            if (entry->Marker->HasKnownForces())
+                planner.PlaceForces(*entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
+        }
+    };
+    // The objectives' and the great cities' names orient the eye, and so come first, then those of the places looked
+    // at; every other name yields to the counters. From far off, where room is short, the armies come before all but
+    // the objectives' names: the player zooms out to see the war.
+    if (!closeBy) placeNames([](const Entry& entry) { return entry.Marker->IsObjective(); });
+    if (!closeBy) placeArmies();
+    placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
+    placeNames([](const Entry& entry) { return entry.Foremost; });
+    if (closeBy) placeArmies();
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
     for (Entry& entry : entries) {
