@@ -408,6 +408,43 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     }
 }
 
+// Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
+// across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
+// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
+TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
+    constexpr double LONGEST_LEADER = 52;
+    Resize(1280, 720);
+    for (const char* key : {"Korea1950", "IndonesiaSandbox"}) {
+        Open(key);
+        const QRectF inSight{{}, View().ViewSize()};
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            emit View().Wheeled(-1, inSight.center());
+            StepFrame();
+        }
+        const std::vector<const LocationMarker*> markers = Markers();
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        std::vector<size_t> armies;
+        int cities = 0;
+        int named = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!inSight.contains(drawn[i].Centre)) continue;
+            if (markers[i]->Men() > 0) armies.push_back(i);
+            cities += markers[i]->IsMajor();
+            named += markers[i]->IsMajor() && !drawn[i].NameInk.isNull();
+            for (const QLineF& leader : {drawn[i].NameLeader, drawn[i].CountersLeader})
+                EXPECT_LE(leader.length(), LONGEST_LEADER * Shared().Layout.Unit()) << key << ": " << drawn[i].Name;
+        }
+        std::ranges::sort(armies, std::greater{}, [&](size_t i) { return markers[i]->Men(); });
+        armies.resize(std::min<size_t>(armies.size(), 10));
+        const auto shown = std::ranges::count_if(armies, [&](size_t i) { return !drawn[i].Counters.isNull(); });
+        EXPECT_GE(5 * shown, Count(armies)) << key << ": " << shown << " of the strongest armies show";
+        EXPECT_GE(4 * named, cities) << key << ": " << named << " of " << cities << " great cities are named";
+        const std::vector<std::string> faults = Faults();
+        EXPECT_TRUE(faults.empty()) << key << ":" << Listed(faults);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryOpening, LaidOutMap, testing::ValuesIn(PlayedOpenings()),
                          [](const testing::TestParamInfo<PlayedOpening>& info) { return NameOf(info.param); });
 
