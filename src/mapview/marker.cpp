@@ -233,6 +233,7 @@ void LocationMarker::LeadTo(Line& leader, const QRectF& box, double radius) {
     const QPointF end{std::clamp(0.0, box.left(), box.right()), std::clamp(0.0, box.top(), box.bottom())};
     const QLineF line{end * (radius / std::max(QLineF{{}, end}.length(), radius)), end};
     leader.SetActive(!box.isNull() && line.length() > 0);
+    if (!leader.IsActive()) return;
     leader.SetPosition(line.p1());
     leader.SetRotation(-line.angle());
     leader.SetScale(line.length(), 1);

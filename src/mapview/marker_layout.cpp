@@ -62,6 +62,8 @@ constexpr QPointF ON_TOP[] = {{0, 1}};
 // or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
+constexpr QPointF LED_FORCES_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
+                                        {1, -1}, {-1, -1}, {0.5, 1}, {-0.5, 1}, {0.5, -1}, {-0.5, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
 constexpr std::array NAME_SCALES{1.0, 0.85};
@@ -94,6 +96,13 @@ double RimGap(const QRectF& box, const Icon& icon) {
     const QPointF nearest{std::clamp(icon.Centre.x(), box.left(), box.right()),
                           std::clamp(icon.Centre.y(), box.top(), box.bottom())};
     return std::max(0.0, QLineF{nearest, icon.Centre}.length() - icon.Radius);
+}
+
+// Whether the icon's rim comes nearer to the box than the gap, without taking a root.
+bool IsWithin(const QRectF& box, const Icon& icon, double gap) {
+    const double dx = std::max({box.left() - icon.Centre.x(), 0.0, icon.Centre.x() - box.right()});
+    const double dy = std::max({box.top() - icon.Centre.y(), 0.0, icon.Centre.y() - box.bottom()});
+    return dx * dx + dy * dy < (icon.Radius + gap) * (icon.Radius + gap);
 }
 
 double RimGap(QPointF point, const Icon& icon) {
@@ -167,6 +176,16 @@ public:
         ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
             squares_[square].Leaders.push_back({leader, owner});
         });
+    }
+
+    // Every icon whose rim may come within the box.
+    std::vector<Icon> IconsNear(const QRectF& box) const {
+        std::vector<Icon> near;
+        ForSquaresUnder(Padded(box, largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (found != squares_.end()) near.insert(near.end(), found->Icons.begin(), found->Icons.end());
+        });
+        return near;
     }
 
     void AddIcon(const Icon& icon) {
@@ -440,6 +459,8 @@ public:
             for (const Rule& rule : Rules(CLEAR)) {
                 if (FitName(entry, NAME_SPOTS, rule)) return;
             }
+            // From far off, the great cities' names are what the eye finds its way by.
+            if (farOff_ && entry.Marker->IsMajor()) LeadName(entry);
             return;
         }
         for (const Rule& rule : Rules(FORCED_NAME)) {
@@ -526,21 +547,28 @@ private:
     void LeadForces(Entry& entry, Need need) {
         Keep(entry, FORCES, true, need);
         if (!entry.Layout.Forces.isNull()) return;
-        if (LeadForces(entry, NAMES | FORCES | ARROWS) || (room_.HasArrows() && LeadForces(entry, NAMES | FORCES)))
-            return;
+        if (!LeadForces(entry, NAMES | FORCES | ARROWS) && room_.HasArrows()) LeadForces(entry, NAMES | FORCES);
     }
 
     bool LeadForces(Entry& entry, unsigned avoided) {
         for (const double scale : FORCES_SCALES) {
             if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
             const QSizeF size = entry.Marker->ForcesSize(scale);
+            // Most spots in a crowd lie too near another icon: those are passed over at once.
+            const QRectF reach =
+                Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + *std::rbegin(FORCES_LEADER_LENGTHS) +
+                                                                 size.width() + size.height() + LED_FORCES_CLEARANCE);
+            const std::vector<Icon> near = room_.IconsNear(reach);
             for (const double length : FORCES_LEADER_LENGTHS) {
-                for (const QPointF direction : AllNameSpots()) {
+                for (const QPointF direction : LED_FORCES_SPOTS) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     const QRectF ink = entry.Marker->ForcesInk(onMap, scale);
-                    if (!room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
+                    const auto crowding = [&](const Icon& icon) {
+                        return icon.Index != entry.Own.Index && IsWithin(ink, icon, LED_FORCES_CLEARANCE);
+                    };
+                    if (std::ranges::any_of(near, crowding) || !room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
                         !room_.IsClearForLeader(entry.Own, ink, LeaderTo(entry, box, FORCES), {}, LED_FORCES_CLEARANCE))
                         continue;
                     entry.Layout.ForcesScale = scale;
@@ -618,8 +646,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     QHash<const LocationMarker*, Entry*> entryOf;
     for (Entry& entry : entries) {
         entryOf.insert(entry.Marker, &entry);
-        // From far off, the great cities' names are what the eye finds its way by.
-        if (entry.Marker->IsObjective() || (!closeBy && entry.Marker->IsMajor())) entry.NameNeed = Need::WANTED;
+        if (entry.Marker->IsObjective()) entry.NameNeed = Need::WANTED;
     }
     for (const LocationMarker* marker : foremost) {
         Entry* entry = entryOf.value(marker);
@@ -658,7 +685,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     // the objectives' names: the player zooms out to see the war.
     if (!closeBy) placeNames([](const Entry& entry) { return entry.Marker->IsObjective(); });
     if (!closeBy) placeArmies();
-    placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
+    // From far off the objectives have been named already.
+    placeNames(
+        [&](const Entry& entry) { return entry.Marker->IsMajor() && (closeBy || !entry.Marker->IsObjective()); });
     placeNames([](const Entry& entry) { return entry.Foremost; });
     if (closeBy) placeArmies();
     // A place that lost its question mark would look known to be empty.
@@ -669,7 +698,8 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
-    if (minorDetail) placeNames([](const Entry&) { return true; });
+    // From far off the great cities have had every chance already.
+    if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
     if (minorDetail && !closeBy) placeForces(false);
     for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
 }
