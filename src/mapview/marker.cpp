@@ -69,12 +69,14 @@ LocationMarker::LocationMarker(const Location& location)
       neutral_{icon_.Add<Sprite>(Symbol("neutral"))},
       counters_{Add()},
       name_{Add<Text>(QString::fromStdString(location.Name))},
-      leader_{Add<Line>(QPolygonF{} << QPointF{0, 0} << QPointF{1, 0}, LEADER)} {
+      leader_{Add<Line>(QPolygonF{} << QPointF{0, 0} << QPointF{1, 0}, LEADER)},
+      forcesLeader_{Add<Line>(QPolygonF{} << QPointF{0, 0} << QPointF{1, 0}, LEADER)} {
     SetPosition(PositionOf(location));
     icon_.SetOrder(LAYER_PLACES);
     counters_.SetOrder(LAYER_FORCES);
     name_.SetOrder(LAYER_NAMES);
     leader_.SetOrder(LAYER_NAMES);
+    forcesLeader_.SetOrder(LAYER_FORCES);
 }
 
 void LocationMarker::Show(const Location& location, const MarkerState& state) {
@@ -135,6 +137,7 @@ void LocationMarker::SetupForces() {
     counters_.DestroyChildren();
     marked_ = false;
     forcesWidth_ = 0;
+    marksLeft_ = marksRight_ = 0;
     for (const Side side : SIDES) {
         const Presence& presence = forces_[side];
         if (presence.Unknown) {
@@ -153,6 +156,10 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
     mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2 - 2});
     marked_ = true;
+    // With its outline.
+    const double halfMark = mark.WidthInEms() * MARK_STYLE.Height / 2 + 1;
+    marksLeft_ = std::min(marksLeft_, army.Position().x() - halfMark);
+    marksRight_ = std::max(marksRight_, army.Position().x() + halfMark);
     if (presence.Supply == SUPPLYLEVEL_OK) return;
     army.Add<Sprite>(Symbol(presence.Supply == SUPPLYLEVEL_LOW ? "supply_low" : "supply_none"), army.Size());
 }
@@ -210,7 +217,9 @@ void LocationMarker::Arrange() {
     name_.SetActive(!placed.Name.isNull());
     name_.SetScale(placed.NameScale);
     name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
-    LeadTo(placed.NameLed ? Letters(placed.Name, placed.NameScale) : QRectF{}, diameter_ * placed.IconScale / 2);
+    const double radius = diameter_ * placed.IconScale / 2;
+    LeadTo(leader_, placed.NameLed ? Letters(placed.Name, placed.NameScale) : QRectF{}, radius);
+    LeadTo(forcesLeader_, placed.ForcesLed ? placed.Forces : QRectF{}, radius);
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
@@ -219,14 +228,15 @@ QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
     return nameBox.adjusted(inset.width(), inset.height(), -inset.width(), -inset.height());
 }
 
-// From the rim of the icon to the nearest point of the letters.
-void LocationMarker::LeadTo(const QRectF& box, double radius) {
+// From the rim of the icon to the nearest point of the letters or of the row of counters.
+void LocationMarker::LeadTo(Line& leader, const QRectF& box, double radius) {
     const QPointF end{std::clamp(0.0, box.left(), box.right()), std::clamp(0.0, box.top(), box.bottom())};
-    const QLineF leader{end * (radius / std::max(QLineF{{}, end}.length(), radius)), end};
-    leader_.SetActive(!box.isNull() && leader.length() > 0);
-    leader_.SetPosition(leader.p1());
-    leader_.SetRotation(-leader.angle());
-    leader_.SetScale(leader.length(), 1);
+    const QLineF line{end * (radius / std::max(QLineF{{}, end}.length(), radius)), end};
+    leader.SetActive(!box.isNull() && line.length() > 0);
+    if (!leader.IsActive()) return;
+    leader.SetPosition(line.p1());
+    leader.SetRotation(-line.angle());
+    leader.SetScale(line.length(), 1);
 }
 
 QSizeF LocationMarker::ForcesSize(double scale) const {
@@ -235,6 +245,12 @@ QSizeF LocationMarker::ForcesSize(double scale) const {
 
 double LocationMarker::CounterWidth() {
     return ARMY_WIDTH;
+}
+
+// The counters' square pictures reach a little above and below the row.
+QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
+    const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
+    return forcesBox.adjusted(marksLeft_ * scale, -beyond, std::max(0.0, marksRight_ - forcesWidth_) * scale, beyond);
 }
 
 QSizeF LocationMarker::NameSize() const {

@@ -17,8 +17,9 @@ struct MarkerLayout {
     double NameScale = 1;
     QRectF Forces;  // Null when there is no room.
     QRectF Name;
-    // A name set off from a crowded place shows a thin line to it, as on a printed map.
+    // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
     bool NameLed = false;
+    bool ForcesLed = false;
 };
 
 // One location on the map: an icon for its holder, a row of counters for the forces there, and its name.
@@ -44,6 +45,8 @@ public:
     // Of one army counter: places closer together than this crowd.
     static double CounterWidth();
     QSizeF ForcesSize(double scale) const;
+    // The row of counters at the box as painted: a long size mark reaches out beyond its counter.
+    QRectF ForcesInk(const QRectF& forcesBox, double scale) const;
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.
     QRectF Letters(const QRectF& nameBox, double scale) const;
@@ -68,7 +71,7 @@ private:
     void SetNavalForcesPresent(Side side, const Presence& presence);
     Sprite& AddCounter(const char* picture, double width, QColor tint);
     void Arrange();
-    void LeadTo(const QRectF& box, double radius);
+    static void LeadTo(Line& leader, const QRectF& box, double radius);
     void StyleName();
 
     bool ocean_;
@@ -77,7 +80,9 @@ private:
     bool objective_ = false;
     double diameter_ = 0;
     double forcesWidth_ = 0;
-    bool marked_ = false;  // Land forces carry a size mark above the row.
+    bool marked_ = false;   // Land forces carry a size mark above the row.
+    double marksLeft_ = 0;  // Where the size marks reach, from the row's start.
+    double marksRight_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
     double stretch_ = 1;
@@ -90,6 +95,7 @@ private:
     Node& counters_;
     Text& name_;
     Line& leader_;
+    Line& forcesLeader_;
 };
 
 }  // namespace varnholt

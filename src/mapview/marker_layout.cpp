@@ -49,15 +49,24 @@ constexpr double FAR_END_SHARE = 3;
 // Where a name that must be drawn finds no spot plainly its own, it is set off this far beyond the crowd, with a
 // leader to its place that passes no other icon, and stands this far from every other icon.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
+// From far off a long leader across the crowded network reads worse than no name at all.
+constexpr int FAR_OFF_LEADER_LENGTHS = 3;
+// From far off, a row of counters that finds no room on or beside its place is set off a little with a leader.
+constexpr double FORCES_LEADER_LENGTHS[] = {6, 12, 18, 24};
 constexpr double LEADER_CLEARANCE = 4;
+// A row of counters set off with a leader should not seem a neighbour's.
+constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
 constexpr double CROWDED_LEADER_LENGTH = 32;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
-// Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map.
-constexpr QPointF ON_PLACE[] = {{0, 0}};
+// Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map: over its middle,
+// or shifted to any side of it, so long as the icon stays under the row.
+constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
+constexpr QPointF LED_FORCES_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
+                                        {1, -1}, {-1, -1}, {0.5, 1}, {-0.5, 1}, {0.5, -1}, {-0.5, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
 constexpr std::array NAME_SCALES{1.0, 0.85};
@@ -92,6 +101,13 @@ double RimGap(const QRectF& box, const Icon& icon) {
     return std::max(0.0, QLineF{nearest, icon.Centre}.length() - icon.Radius);
 }
 
+// Whether the icon's rim comes nearer to the box than the gap, without taking a root.
+bool IsWithin(const QRectF& box, const Icon& icon, double gap) {
+    const double dx = std::max({box.left() - icon.Centre.x(), 0.0, icon.Centre.x() - box.right()});
+    const double dy = std::max({box.top() - icon.Centre.y(), 0.0, icon.Centre.y() - box.bottom()});
+    return dx * dx + dy * dy < (icon.Radius + gap) * (icon.Radius + gap);
+}
+
 double RimGap(QPointF point, const Icon& icon) {
     return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
 }
@@ -104,18 +120,23 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
-    // A part may touch its own icon, whose index is `own`.
-    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES, int own = -1) const {
+    // A part may touch its own icon, whose index is `owner`, and only its counters may lie over its leaders.
+    bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES, int owner = -1) const {
         const QRectF wanted = Padded(box, SEPARATION);
         const QRectF wider = Padded(box, 2 * SEPARATION);
         bool free = true;
         ForSquaresUnder(wanted, [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (!free || found == squares_.end()) return;
-            free = std::ranges::none_of(found->Boxes, [&](const Box& box) {
-                return (box.Kind & avoided) != 0 && (box.Kind != ICONS || box.Owner != own) &&
-                       box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
-            });
+            free = std::ranges::none_of(
+                       found->Boxes,
+                       [&](const Box& box) {
+                           return (box.Kind & avoided) != 0 && (box.Kind != ICONS || box.Owner != owner) &&
+                                  box.Area.intersects(box.Kind == FORCES || kind == FORCES ? wider : wanted);
+                       }) &&
+                   std::ranges::none_of(found->Leaders, [&](const Leader& leader) {
+                       return (leader.Owner != owner || kind != FORCES) && Crosses(leader.Line, wanted);
+                   });
         });
         if (!free || (avoided & ARROWS) == 0) return free;
         const QRectF reach = Padded(wanted, ARROW_REACH);
@@ -154,33 +175,58 @@ public:
 
     bool HasArrows() const { return !arrows_.empty(); }
 
+    void TakeLeader(const QLineF& leader, int owner) {
+        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+            squares_[square].Leaders.push_back({leader, owner});
+        });
+    }
+
+    // Every icon whose rim may come within the box.
+    std::vector<Icon> IconsNear(const QRectF& box) const {
+        std::vector<Icon> near;
+        ForSquaresUnder(Padded(box, largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (found != squares_.end()) near.insert(near.end(), found->Icons.begin(), found->Icons.end());
+        });
+        return near;
+    }
+
     void AddIcon(const Icon& icon) {
         squares_[SquareOf(icon.Centre)].Icons.push_back(icon);
         largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
 
-    // Whether a name set off with a leader stands clear of every other icon, and nearer its own than any other, so
-    // that it is not read as a neighbour's; and whether its leader passes no other icon.
-    bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& letters, const QLineF& leader,
-                          const QRectF& ownForces, bool nearest) const {
+    // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `nearest`,
+    // nearer its own than any other, so that it is not read as a neighbour's; and whether its leader passes no other
+    // icon. `ink` is what of the part is painted.
+    bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
+                          const QRectF& ownForces, bool nearest, double clearance = LEADER_CLEARANCE) const {
         const double ownGap =
-            RimGap(letters, own) + NAME_ALLOWANCE + STRETCH_SHARE * QLineF{letters.center(), own.Centre}.length();
+            RimGap(ink, own) + NAME_ALLOWANCE + STRETCH_SHARE * QLineF{ink.center(), own.Centre}.length();
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
                 QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
                 0.0, 1.0));
-            return RimGap(box, icon) < LEADER_CLEARANCE || (nearest && RimGap(letters, icon) <= ownGap) ||
+            return RimGap(box, icon) < clearance || (nearest && RimGap(ink, icon) <= ownGap) ||
                    RimGap(along, icon) < LEADER_CLEARANCE;
         };
+        // Nor does it cross another leader, or a name or a row of counters other than its own counters.
+        const auto crosses = [&](const Box& part) {
+            return (part.Kind & (NAMES | FORCES)) != 0 && !ownForces.contains(part.Area) && Crosses(leader, part.Area);
+        };
+        const auto meets = [&](const Leader& other) {
+            return leader.intersects(other.Line, nullptr) == QLineF::BoundedIntersection;
+        };
         bool clear = true;
-        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}),
-                               (nearest ? std::max(LEADER_CLEARANCE, ownGap) : LEADER_CLEARANCE) + largestRadius_),
-                        [&](QPoint square) {
-                            const auto found = squares_.constFind(square);
-                            if (clear && found != squares_.end()) clear = std::ranges::none_of(found->Icons, near);
-                        });
+        const double reach = nearest ? std::max(clearance, ownGap) : clearance;
+        ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), reach + largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (clear && found != squares_.end())
+                clear = std::ranges::none_of(found->Icons, near) && std::ranges::none_of(found->Boxes, crosses) &&
+                        std::ranges::none_of(found->Leaders, meets);
+        });
         for (int step = 1; clear && step < LEADER_CHECKS; ++step) {
             // It may leave from under its own counters where they stand on the place.
             const QPointF point = leader.pointAt(double(step) / LEADER_CHECKS);
@@ -245,9 +291,14 @@ private:
         Room Kind;
         int Owner;  // The index of an icon's marker.
     };
+    struct Leader {
+        QLineF Line;
+        int Owner;  // the index of its marker
+    };
     struct Square {
         std::vector<Box> Boxes;
         std::vector<Icon> Icons;
+        std::vector<Leader> Leaders;
     };
 
     template <double SIZE = SQUARE>
@@ -282,6 +333,13 @@ struct Entry {
 
     double Radius() const { return Own.Radius; }
 
+    // With the icon's middle under the row, at its edge for a shift of 1.
+    QRectF Over(QPointF shift, QSizeF size) const {
+        const QPointF centre{shift.x() * std::max(0.0, size.width() / 2 - Radius()),
+                             shift.y() * std::max(0.0, size.height() / 2 - Radius())};
+        return {centre - QPointF{size.width(), size.height()} / 2, size};
+    }
+
     QRectF Beside(QPointF direction, QSizeF size) const {
         // Off a corner the round icon leaves more room.
         const double gap = Radius() * (direction.manhattanLength() > 1 ? 0.72 : 1);
@@ -314,7 +372,8 @@ std::span<const Rule> ForcesRules(Need need) {
 
 class Planner {
 public:
-    explicit Planner(double spread) : spread_{spread}, detail_{DetailScale(spread)} {}
+    explicit Planner(double spread)
+        : spread_{spread}, detail_{DetailScale(spread)}, farOff_{spread < ALL_FORCES_SPREAD} {}
 
     Entry PlaceIcon(LocationMarker& marker, int index) {
         const Icon icon{marker.Position() * spread_, marker.IconDiameter() * detail_ / 2, index};
@@ -335,8 +394,9 @@ public:
             if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
         }
         for (const Rule& rule : Rules(ON_PLACE_RULES)) {
-            if (FitForces(entry, ON_PLACE, rule)) return;
+            if (FitForces(entry, ON_PLACE, rule, true)) return;
         }
+        if (farOff_) LeadForces(entry, need);
     }
 
     // Keeps the parts where they stood in the last layout, if that is still allowed.
@@ -398,7 +458,7 @@ public:
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
         if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
-        if (!forces && before.NameLed != led) return;
+        if ((forces ? before.ForcesLed : before.NameLed) != led) return;
         const QRectF& box = forces ? before.Forces : before.Name;
         const QSizeF size =
             forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
@@ -410,8 +470,11 @@ public:
         // A name is kept wherever the least strict of its rules would still put it.
         const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
-        if (led ? !ClearForLeader(entry, box, !IsCrowded(entry)) : !IsOwn(entry, onMap, kind)) return;
-        if (!forces) entry.Layout.NameLed = led;
+        if (led ? !(forces ? ClearForForcesLeader(entry, box, before.ForcesScale)
+                           : ClearForLeader(entry, box, !IsCrowded(entry)))
+                : !IsOwn(entry, onMap, kind))
+            return;
+        (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
         Take(entry, box, kind);
     }
 
@@ -424,6 +487,8 @@ public:
             for (const Rule& rule : Rules(CLEAR)) {
                 if (FitName(entry, NAME_SPOTS, rule)) return;
             }
+            // From far off, the great cities' names are what the eye finds its way by.
+            if (farOff_ && entry.Marker->IsMajor()) LeadName(entry);
             return;
         }
         for (const Rule& rule : Rules(FORCED_NAME)) {
@@ -537,20 +602,30 @@ private:
                                       LeaderTo(entry, box), OwnForces(entry), nearest);
     }
 
-    // Where places lie closer together than a counter is wide, or than its name is long, the name may find no spot
+    // Where places lie closer together than a counter is wide, or than the part is long, the part may find no spot
     // nearer its own icon than any other, and its leader alone shows whose it is.
+    bool IsCrowded(const Entry& entry, double length) const {
+        const double room = std::max(LocationMarker::CounterWidth(), length);
+        return room_.NearestRimGap(entry.Own, room) < room;
+    }
+
     bool IsCrowded(const Entry& entry) const {
         const double least = MORE_NAME_SCALES.back();
-        const double name = entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width();
-        const double room = std::max(LocationMarker::CounterWidth(), name);
-        return room_.NearestRimGap(entry.Own, room) < room;
+        return IsCrowded(entry, entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width());
+    }
+
+    // Whether a row of counters, set off at this box, and its leader stand clear.
+    bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
+        const QRectF ink = entry.Marker->ForcesInk(box.translated(entry.Own.Centre), scale);
+        return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {},
+                                      !IsCrowded(entry, ink.width()), LED_FORCES_CLEARANCE);
     }
 
     static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
 
-    // On the map, from the icon's rim to the letters of a name that stands at the box.
-    static QLineF LeaderTo(const Entry& entry, const QRectF& box) {
-        const QRectF letters = entry.Marker->Letters(box, entry.Layout.NameScale);
+    // On the map, from the icon's rim to the letters of a name, or to a row of counters, that stands at the box.
+    static QLineF LeaderTo(const Entry& entry, const QRectF& box, Room kind = NAMES) {
+        const QRectF letters = kind == NAMES ? entry.Marker->Letters(box, entry.Layout.NameScale) : box;
         const QPointF end{std::clamp(0.0, letters.left(), letters.right()),
                           std::clamp(0.0, letters.top(), letters.bottom())};
         return {entry.Own.Centre + end * (entry.Radius() / std::max(QLineF{{}, end}.length(), entry.Radius())),
@@ -569,9 +644,11 @@ private:
     }
 
     bool LeadName(Entry& entry, unsigned avoided, bool nearest) {
+        const std::span<const double> lengths =
+            farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
         for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
-            for (const double length : LEADER_LENGTHS) {
+            for (const double length : lengths) {
                 // A name that only its leader ties to its place stays close by.
                 if (!nearest && length > CROWDED_LEADER_LENGTH) break;
                 for (const QPointF direction : AllNameSpots()) {
@@ -579,7 +656,8 @@ private:
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided) || !ClearForLeader(entry, box, nearest)) continue;
+                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, nearest))
+                        continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);
                     return true;
@@ -589,20 +667,59 @@ private:
         return false;
     }
 
+    // Set off a little, the row stands clear of every other icon, and its leader passes none, nor crosses a name.
+    void LeadForces(Entry& entry, Need need) {
+        Keep(entry, FORCES, true, need);
+        if (!entry.Layout.Forces.isNull()) return;
+        if (!LeadForces(entry, NAMES | FORCES | ARROWS) && room_.HasArrows()) LeadForces(entry, NAMES | FORCES);
+    }
+
+    bool LeadForces(Entry& entry, unsigned avoided) {
+        for (const double scale : FORCES_SCALES) {
+            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            const QSizeF size = entry.Marker->ForcesSize(scale);
+            // Most spots in a crowd lie too near another icon: those are passed over at once.
+            const QRectF reach =
+                Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + *std::rbegin(FORCES_LEADER_LENGTHS) +
+                                                                 size.width() + size.height() + LED_FORCES_CLEARANCE);
+            const std::vector<Icon> near = room_.IconsNear(reach);
+            for (const double length : FORCES_LEADER_LENGTHS) {
+                for (const QPointF direction : LED_FORCES_SPOTS) {
+                    const QPointF away = direction / QLineF{{}, direction}.length() * length;
+                    const QRectF box = entry.Beside(direction, size).translated(away);
+                    const QRectF onMap = box.translated(entry.Own.Centre);
+                    const QRectF ink = entry.Marker->ForcesInk(onMap, scale);
+                    const auto crowding = [&](const Icon& icon) {
+                        return icon.Index != entry.Own.Index && IsWithin(ink, icon, LED_FORCES_CLEARANCE);
+                    };
+                    if (std::ranges::any_of(near, crowding) || !room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
+                        !ClearForForcesLeader(entry, box, scale))
+                        continue;
+                    entry.Layout.ForcesScale = scale;
+                    entry.Layout.ForcesLed = true;
+                    Take(entry, box, FORCES);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Tries ever smaller counters, and leaves the scale at the last one tried.
-    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule) {
+    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule, bool over = false) {
         for (const double scale : FORCES_SCALES) {
             if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
             entry.Layout.ForcesScale = scale;
-            entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES);
+            entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES, over);
             if (!entry.Layout.Forces.isNull()) return true;
         }
         return false;
     }
 
-    QRectF Claim(Entry& entry, std::span<const QPointF> spots, QSizeF size, const Rule& rule, Room kind) {
+    QRectF Claim(Entry& entry, std::span<const QPointF> spots, QSizeF size, const Rule& rule, Room kind,
+                 bool over = false) {
         for (const QPointF direction : spots) {
-            const QRectF box = entry.Beside(direction, size);
+            const QRectF box = over ? entry.Over(direction, size) : entry.Beside(direction, size);
             const QRectF onMap = box.translated(entry.Own.Centre);
             if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
@@ -621,10 +738,13 @@ private:
     void Take(Entry& entry, const QRectF& box, Room kind) {
         (kind == FORCES ? entry.Layout.Forces : entry.Layout.Name) = box;
         room_.Take(box.translated(entry.Own.Centre), kind);
+        if (kind == FORCES ? entry.Layout.ForcesLed : entry.Layout.NameLed)
+            room_.TakeLeader(LeaderTo(entry, box, kind), entry.Own.Index);
     }
 
     double spread_;
     double detail_;
+    bool farOff_;
     TakenRoom room_;
 };
 
@@ -686,21 +806,29 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
                 planner.PlaceForces(entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
         }
     };
-    // The objectives' and the great cities' names orient the eye, and so come first, then those of the places looked
-    // at; every other name yields to the counters.
-    placeNames([](const Entry& entry) { return entry.Marker->IsMajor(); });
-    placeNames([](const Entry& entry) { return entry.Foremost; });
-    for (Entry& entry : entries) {
-        if (showNames) planner.MakeWayForName(entry, entries);
-    }
     // By strength: the places that the reports will name are those where the armies stand.
     std::vector<Entry*> byStrength;
     for (Entry& entry : entries) byStrength.push_back(&entry);
     std::ranges::stable_sort(byStrength, std::greater{}, [](const Entry* entry) { return entry->Marker->Men(); });
-    for (Entry* entry : byStrength) {
-        if (entry->Marker->HasKnownForces())
-            planner.PlaceForces(*entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
+    const auto placeArmies = [&] {
+        for (Entry* entry : byStrength) {
+            if (entry->Marker->HasKnownForces())
+                planner.PlaceForces(*entry, closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM);
+        }
+    };
+    // The objectives' and the great cities' names orient the eye, and so come first, then those of the places looked
+    // at; every other name yields to the counters. From far off, where room is short, the armies come before all but
+    // the objectives' names: the player zooms out to see the war.
+    if (!closeBy) placeNames([](const Entry& entry) { return entry.Marker->IsObjective(); });
+    if (!closeBy) placeArmies();
+    // From far off the objectives have been named already.
+    placeNames(
+        [&](const Entry& entry) { return entry.Marker->IsMajor() && (closeBy || !entry.Marker->IsObjective()); });
+    placeNames([](const Entry& entry) { return entry.Foremost; });
+    for (Entry& entry : entries) {
+        if (showNames) planner.MakeWayForName(entry, entries);
     }
+    if (closeBy) placeArmies();
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
     for (Entry& entry : entries) {
@@ -709,7 +837,8 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
-    if (minorDetail) placeNames([](const Entry&) { return true; });
+    // From far off the great cities have had every chance already.
+    if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
     if (minorDetail && !closeBy) placeForces(false);
     for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
 }

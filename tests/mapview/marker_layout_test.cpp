@@ -77,10 +77,14 @@ protected:
         const QRectF inSight{{}, View().ViewSize()};
         for (size_t i = 0; i < drawn.size(); ++i) {
             const DrawnMarker& place = drawn[i];
-            if (!place.Counters.isNull()) ExpectOwn(drawn, i, place.Counters, "counters", faults);
+            if (!place.Counters.isNull() && place.CountersLeader.isNull())
+                ExpectOwn(drawn, i, place.Counters, "counters", faults);
+            if (!place.Counters.isNull() && !place.CountersLeader.isNull())
+                ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", faults);
             if (!place.NameInk.isNull() && place.NameLeader.isNull())
                 ExpectOwn(drawn, i, place.NameInk, "name", faults);
-            if (!place.NameInk.isNull() && !place.NameLeader.isNull()) ExpectLed(drawn, i, faults);
+            if (!place.NameInk.isNull() && !place.NameLeader.isNull())
+                ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", faults);
             if (!close || !inSight.contains(place.Centre)) continue;
             if (Shared().Settings.ShowLabels && states[game->lman[int(i)]].Objective && place.NameInk.isNull())
                 faults.push_back("the objective " + place.Name + " is not named");
@@ -104,6 +108,7 @@ protected:
                                                  drawn[j].Name, Box(drawn[i].NameInk), Box(drawn[j].Counters)));
             }
         }
+        ExpectLeadersCrossNothing(drawn, faults);
         for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
         return faults;
     }
@@ -138,43 +143,92 @@ private:
         }
     }
 
-    // A name set off from its place shows a line from its own icon's rim to its letters, which passes by no other icon;
-    // the letters stand clear of every other icon, and nearer their own than any other, lest they read as a
-    // neighbour's, unless a neighbour stands closer than a counter is wide or the name is long: there the letters may
-    // find no such spot, and where the leader alone ties them they stand close by, within two counters' width.
-    void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, std::vector<std::string>& faults) {
+    // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
+    // no other icon; the part stands clear of every other icon, and nearer its own than any other, lest it read as a
+    // neighbour's, unless a neighbour stands closer than a counter is wide or the part is long: there it may find no
+    // such spot, and where the leader alone ties it, it stands close by, within two counters' width.
+    void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
+                   const char* what, std::vector<std::string>& faults) {
         const DrawnMarker& place = drawn[own];
-        const double room = std::max(LocationMarker::CounterWidth() * Shared().Layout.Unit(), place.NameInk.width());
+        const double room = std::max(LocationMarker::CounterWidth() * Shared().Layout.Unit(), part.width());
         const bool crowded = std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
             return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
         });
-        const QLineF leader = place.NameLeader;
         const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
-        if (fromRim > 2 || !Padded(place.NameInk, 5).contains(leader.p2()))
-            faults.push_back(fmt::format(
-                "{}'s leader from {},{} to {},{} does not join its icon at {},{} r {} to its "
-                "name at {},{} {}x{}",
-                place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(), place.Centre.y(),
-                place.Radius, place.NameInk.x(), place.NameInk.y(), place.NameInk.width(), place.NameInk.height()));
+        if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
+            faults.push_back(
+                fmt::format("{}'s leader from {},{} to {},{} does not join its icon at {},{} r {} to its "
+                            "{} at {}",
+                            place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(),
+                            place.Centre.y(), place.Radius, what, Box(part)));
         for (size_t other = 0; other < drawn.size(); ++other) {
             if (other == own) continue;
             const QPointF near = leader.pointAt(std::clamp(
                 QPointF::dotProduct(drawn[other].Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
                 0.0, 1.0));
-            const double gap = RimGap(place.NameInk, drawn[other]);
+            const double gap = RimGap(part, drawn[other]);
             if (gap < LEADER_CLEARANCE || RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
-                faults.push_back(place.Name + "'s name or leader passes by " + drawn[other].Name + "'s icon");
+                faults.push_back(fmt::format("{}'s {} or leader passes by {}'s icon: {:.1f} and {:.1f} px from its rim",
+                                             place.Name, what, drawn[other].Name, gap,
+                                             RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other])));
                 return;
             }
-            const double ownGap = RimGap(place.NameInk, place);
+            const double ownGap = RimGap(part, place);
             const double reach = 2 * LocationMarker::CounterWidth() * Shared().Layout.Unit();
             if (gap <= ownGap && (!crowded || ownGap > reach)) {
-                faults.push_back(fmt::format("{}'s led name stands {:.1f} px from its icon and {:.1f} px from {}'s",
-                                             place.Name, ownGap, gap, drawn[other].Name));
+                faults.push_back(fmt::format("{}'s led {} stands {:.1f} px from its icon and {:.1f} px from {}'s",
+                                             place.Name, what, ownGap, gap, drawn[other].Name));
                 return;
             }
         }
+    }
+
+    // A leader crosses no other leader, and no name or row of counters but the one that it leads to. A name's leader
+    // may pass under its own place's counters.
+    static void ExpectLeadersCrossNothing(const std::vector<DrawnMarker>& drawn, std::vector<std::string>& faults) {
+        struct Led {
+            const DrawnMarker* Place;
+            QLineF Leader;
+            const QRectF* To;
+        };
+        std::vector<Led> leaders;
+        for (const DrawnMarker& place : drawn) {
+            if (!place.NameLeader.isNull()) leaders.push_back({&place, place.NameLeader, &place.NameInk});
+            if (!place.CountersLeader.isNull()) leaders.push_back({&place, place.CountersLeader, &place.Counters});
+        }
+        for (size_t i = 0; i < leaders.size(); ++i) {
+            const auto& [place, leader, to] = leaders[i];
+            for (size_t j = i + 1; j < leaders.size(); ++j) {
+                if (leader.intersects(leaders[j].Leader, nullptr) == QLineF::BoundedIntersection)
+                    faults.push_back(fmt::format("{}'s leader crosses {}'s", place->Name, leaders[j].Place->Name));
+            }
+            for (const DrawnMarker& other : drawn) {
+                for (const QRectF* part : {&other.NameInk, &other.Counters}) {
+                    if (part == to || part == &place->Counters || part->isNull() || !Crosses(leader, Padded(*part, -1)))
+                        continue;
+                    faults.push_back(fmt::format("{}'s leader crosses {}'s {}", place->Name, other.Name,
+                                                 part == &other.NameInk ? "name" : "counters"));
+                }
+            }
+        }
+    }
+
+    // Whether any point of the line lies in the box: the part of the line between the box's edges is not empty.
+    static bool Crosses(const QLineF& line, const QRectF& box) {
+        double from = 0;
+        double to = 1;
+        const QPointF step = line.p2() - line.p1();
+        const std::pair<double, double> sides[] = {{-step.x(), line.x1() - box.left()},
+                                                   {step.x(), box.right() - line.x1()},
+                                                   {-step.y(), line.y1() - box.top()},
+                                                   {step.y(), box.bottom() - line.y1()}};
+        for (const auto& [towards, room] : sides) {
+            if (towards == 0 && room < 0) return false;
+            if (towards < 0) from = std::max(from, room / towards);
+            if (towards > 0) to = std::min(to, room / towards);
+        }
+        return from <= to;
     }
 
     // A drawn army counter shows its size mark.
@@ -365,6 +419,43 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
             const std::vector<std::string> faults = Faults(true);
             EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
         }
+    }
+}
+
+// Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
+// across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
+// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
+TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
+    constexpr double LONGEST_LEADER = 52;
+    Resize(1280, 720);
+    for (const char* key : {"Korea1950", "IndonesiaSandbox"}) {
+        Open(key);
+        const QRectF inSight{{}, View().ViewSize()};
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            emit View().Wheeled(-1, inSight.center());
+            StepFrame();
+        }
+        const std::vector<const LocationMarker*> markers = Markers();
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        std::vector<size_t> armies;
+        int cities = 0;
+        int named = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!inSight.contains(drawn[i].Centre)) continue;
+            if (markers[i]->Men() > 0) armies.push_back(i);
+            cities += markers[i]->IsMajor();
+            named += markers[i]->IsMajor() && !drawn[i].NameInk.isNull();
+            for (const QLineF& leader : {drawn[i].NameLeader, drawn[i].CountersLeader})
+                EXPECT_LE(leader.length(), LONGEST_LEADER * Shared().Layout.Unit()) << key << ": " << drawn[i].Name;
+        }
+        std::ranges::sort(armies, std::greater{}, [&](size_t i) { return markers[i]->Men(); });
+        armies.resize(std::min<size_t>(armies.size(), 10));
+        const auto shown = std::ranges::count_if(armies, [&](size_t i) { return !drawn[i].Counters.isNull(); });
+        EXPECT_GE(5 * shown, Count(armies)) << key << ": " << shown << " of the strongest armies show";
+        EXPECT_GE(4 * named, cities) << key << ": " << named << " of " << cities << " great cities are named";
+        const std::vector<std::string> faults = Faults();
+        EXPECT_TRUE(faults.empty()) << key << ":" << Listed(faults);
     }
 }
 

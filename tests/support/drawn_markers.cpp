@@ -108,8 +108,8 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
     for (const Node* node : scene.Root().Children()) {
         const auto* marker = dynamic_cast<const LocationMarker*>(node);
         if (!marker) continue;
-        // The marker's own parts, in the order in which it makes them: its icon, its row of counters, its name and the
-        // leader to its name.
+        // The marker's own parts, in the order in which it makes them: its icon, its row of counters, its name, the
+        // leader to its name and the leader to its counters.
         const std::vector<Node*> parts = marker->Children();
         const Node& icon = *parts.at(0);
         const Node& counters = *parts.at(1);
@@ -122,10 +122,13 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         if (name.IsActive()) entry.NameInk = InkOf(name, scene);
         if (counters.IsActive()) entry.Counters = DrawnUnder(counters, scene);
         // A leader is a line of unit length, turned and stretched into place.
-        if (parts.size() > 3 && parts[3]->IsActive()) {
-            const QTransform toPixels = ToPixels(*parts[3], scene);
-            entry.NameLeader = {toPixels.map(QPointF{0, 0}), toPixels.map(QPointF{1, 0})};
-        }
+        const auto leader = [&](size_t part) {
+            if (parts.size() <= part || !parts[part]->IsActive()) return QLineF{};
+            const QTransform toPixels = ToPixels(*parts[part], scene);
+            return QLineF{toPixels.map(QPointF{0, 0}), toPixels.map(QPointF{1, 0})};
+        };
+        entry.NameLeader = leader(3);
+        entry.CountersLeader = leader(4);
     }
     return drawn;
 }

@@ -20,6 +20,7 @@ struct DrawnMarker {
     QRectF NameInk;     // null when no name is drawn
     QRectF Counters;    // null when none are drawn
     QLineF NameLeader;  // null when the name shows none
+    QLineF CountersLeader;
 };
 
 // One entry per marker, in the order of the scene, which is that of the locations.
