@@ -49,9 +49,13 @@ void MarkAllies(const GameLogic& game, int player, PerLocation<MarkerState>& sta
     mark(game.uman.tf, &Presence::SeaFriendlyAI);
 }
 
-bool IsObjective(const GameLogic& game, const Location& location) {
-    return std::ranges::any_of(SIDES,
-                               [&](Side side) { return Contains(game.victory.AimsOf(side).Mandatory, location.Name); });
+// The places that a side may choose among ("plus at least two of ...") are aims as much as those it must take.
+bool IsObjective(const GameLogic& game, const Location& location, bool mustTake) {
+    return std::ranges::any_of(SIDES, [&](Side side) {
+        const WarAims aims = game.victory.AimsOf(side);
+        return Contains(aims.Mandatory, location.Name) ||
+               (!mustTake && aims.OptionalsRequired > 0 && Contains(aims.Optional, location.Name));
+    });
 }
 
 void HideEnemy(MarkerState& state, Side viewer) {
@@ -73,7 +77,8 @@ PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int act
     if (game.start.PlayerNation.at(player) != WHOLE_SIDE) MarkAllies(game, player, states);
     for (const Location& location : game.lman) {
         states[location].InWar = IsInWar(game, location);
-        states[location].Objective = IsObjective(game, location);
+        states[location].Objective = IsObjective(game, location, false);
+        states[location].MustTake = IsObjective(game, location, true);
         if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
     }
     return states;

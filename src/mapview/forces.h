@@ -28,6 +28,7 @@ struct MarkerState {
     PerSide<Presence> Forces;
     bool InWar = true;
     bool Objective = false;  // The player will look for it by name.
+    bool MustTake = false;   // An objective that its side must take, not one of several to choose among.
     bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
 };
 

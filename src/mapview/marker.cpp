@@ -86,8 +86,10 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
     objective_ = state.Objective;
-    if (objective_) prominence_ += MAJOR_PROMINENCE;
-    StyleName();
+    // A great city, or a place that must be taken, is written large; one of several to choose among, by its size.
+    StyleName(IsMajor() || state.MustTake);
+    // One that must be taken comes before all that may be.
+    if (objective_) prominence_ += MAJOR_PROMINENCE + (state.MustTake ? LARGEST_DRAWN_SIZE : 0);
     SetOpacity(state.Included ? 1 : LEFT_OUT_OPACITY);
     if (!state.Included) prominence_ -= LARGEST_DRAWN_SIZE;
 
@@ -128,8 +130,8 @@ void LocationMarker::SetupNeutralIcon(const MarkerState& state) {
     neutral_.SetPosition(state.Included ? QPointF{diameter_, -diameter_} / 3 : QPointF{});
 }
 
-void LocationMarker::StyleName() {
-    const TextStyle& style = ocean_ ? OCEAN_NAME : IsMajor() ? CITY_NAME : TOWN_NAME;
+void LocationMarker::StyleName(bool large) {
+    const TextStyle& style = ocean_ ? OCEAN_NAME : large ? CITY_NAME : TOWN_NAME;
     if (style != name_.Style()) name_.SetStyle(style);
 }
 

@@ -72,7 +72,7 @@ private:
     Sprite& AddCounter(const char* picture, double width, QColor tint);
     void Arrange();
     static void LeadTo(Line& leader, const QRectF& box, double radius);
-    void StyleName();
+    void StyleName(bool large);
 
     bool ocean_;
     int prominence_ = 0;
