@@ -26,6 +26,7 @@ constexpr double LEAST_DETAIL = 0.3;
 constexpr double ALL_FORCES_SPREAD = 36;
 // Seen from farther off than this, question marks and village names would only bury the map.
 constexpr double MINOR_DETAIL_SPREAD = 22;
+constexpr int OWN_NAME_ROUNDS = 2;
 
 // Any smaller, and the size marks could not be read.
 constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8};
@@ -441,6 +442,28 @@ public:
     }
 
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
+    // A place's own counters may have taken the only spot for its name: then they move, where they find another
+    // spot, so that a larger place is not left unnamed beside a lesser one that is named.
+    void MakeWayForOwnName(Entry& entry, Need forcesNeed) {
+        if (!entry.Layout.Name.isNull() || entry.Layout.Forces.isNull() || entry.Layout.ForcesLed) return;
+        const MarkerLayout before = entry.Layout;
+        room_.Give(before.Forces.translated(entry.Own.Centre), FORCES);
+        entry.Layout.Forces = {};
+        PlaceName(entry, entry.NameNeed);
+        if (entry.Layout.Name.isNull()) {
+            entry.Layout = before;
+            room_.Take(before.Forces.translated(entry.Own.Centre), FORCES, entry.Own.Index);
+            return;
+        }
+        PlaceForces(entry, forcesNeed);
+        if (!entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed) return;
+        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
+            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
+        }
+        entry.Layout = before;
+        room_.Take(before.Forces.translated(entry.Own.Centre), FORCES, entry.Own.Index);
+    }
+
     void MakeWayForName(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Name.isNull() || entry.NameNeed == Need::WHERE_THERE_IS_ROOM) return;
         const QSizeF name = entry.Marker->NameSize();
@@ -839,6 +862,12 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     }
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
+    // Counters that moved for their own name may leave room for another's name, which the next layout would take.
+    for (int round = 0; round < OWN_NAME_ROUNDS; ++round) {
+        for (Entry& entry : entries) {
+            if (showNames && minorDetail) planner.MakeWayForOwnName(entry, forcesNeed(entry));
+        }
+    }
     if (minorDetail && !closeBy) placeForces(false);
     for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
 }
