@@ -329,7 +329,7 @@ struct Entry {
     Icon Own;
     MarkerLayout Layout;
     bool Foremost = false;
-    // The player looks for an objective by name.
+    // The player looks for an objective, or a great city, by name.
     Need NameNeed = Need::WHERE_THERE_IS_ROOM;
 
     double Radius() const { return Own.Radius; }
@@ -795,7 +795,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     QHash<const LocationMarker*, Entry*> entryOf;
     for (Entry& entry : entries) {
         entryOf.insert(entry.Marker, &entry);
-        if (entry.Marker->IsObjective()) entry.NameNeed = Need::WANTED;
+        if (entry.Marker->IsMajor()) entry.NameNeed = Need::WANTED;
     }
     for (const LocationMarker* marker : foremost) {
         if (Entry* entry = entryOf.value(marker)) {
