@@ -67,8 +67,8 @@ protected:
     }
 
     // Every fault of what is drawn now, one line each, measured on the painted names and counters. Seen as close as
-    // the opening view or closer, every objective in sight must be named, and every place that holds forces must show
-    // them unless it stands closer to a neighbour than its counters are wide.
+    // the opening view or closer, every objective and great city in sight must be named, and every place that holds
+    // forces must show them unless it stands closer to a neighbour than its counters are wide.
     std::vector<std::string> Faults(bool close = false) {
         std::vector<std::string> faults;
         const std::vector<const LocationMarker*> markers = Markers();
@@ -88,6 +88,8 @@ protected:
             if (!close || !inSight.contains(place.Centre)) continue;
             if (Shared().Settings.ShowLabels && states[game->lman[int(i)]].Objective && place.NameInk.isNull())
                 faults.push_back("the objective " + place.Name + " is not named");
+            else if (Shared().Settings.ShowLabels && markers[i]->IsMajor() && place.NameInk.isNull())
+                faults.push_back("the great city " + place.Name + " is not named");
             const double width = markers[i]->ForcesSize(1).width() * Shared().Layout.Unit();
             const auto crowding = [&](const DrawnMarker& other) {
                 return &other != &place &&
