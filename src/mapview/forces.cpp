@@ -49,12 +49,16 @@ void MarkAllies(const GameLogic& game, int player, PerLocation<MarkerState>& sta
     mark(game.uman.tf, &Presence::SeaFriendlyAI);
 }
 
+bool MustBeTaken(const GameLogic& game, const Location& location) {
+    return std::ranges::any_of(SIDES,
+                               [&](Side side) { return Contains(game.victory.AimsOf(side).Mandatory, location.Name); });
+}
+
 // The places that a side may choose among ("plus at least two of ...") are aims as much as those it must take.
-bool IsObjective(const GameLogic& game, const Location& location, bool mustTake) {
+bool MayBeChosen(const GameLogic& game, const Location& location) {
     return std::ranges::any_of(SIDES, [&](Side side) {
         const WarAims aims = game.victory.AimsOf(side);
-        return Contains(aims.Mandatory, location.Name) ||
-               (!mustTake && aims.OptionalsRequired > 0 && Contains(aims.Optional, location.Name));
+        return aims.OptionalsRequired > 0 && Contains(aims.Optional, location.Name);
     });
 }
 
@@ -77,8 +81,8 @@ PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int act
     if (game.start.PlayerNation.at(player) != WHOLE_SIDE) MarkAllies(game, player, states);
     for (const Location& location : game.lman) {
         states[location].InWar = IsInWar(game, location);
-        states[location].Objective = IsObjective(game, location, false);
-        states[location].MustTake = IsObjective(game, location, true);
+        states[location].MustTake = MustBeTaken(game, location);
+        states[location].Objective = states[location].MustTake || MayBeChosen(game, location);
         if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
     }
     return states;

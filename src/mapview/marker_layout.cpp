@@ -26,6 +26,8 @@ constexpr double LEAST_DETAIL = 0.3;
 constexpr double ALL_FORCES_SPREAD = 36;
 // Seen from farther off than this, question marks and village names would only bury the map.
 constexpr double MINOR_DETAIL_SPREAD = 22;
+// Counters that move aside for their own place's name may leave room for another's: a second round takes it, as the
+// next layout would.
 constexpr int OWN_NAME_ROUNDS = 2;
 
 // Any smaller, and the size marks could not be read.
@@ -294,7 +296,7 @@ private:
     };
     struct Leader {
         QLineF Line;
-        int Owner;  // the index of its marker
+        int Owner;  // The index of its marker.
     };
     struct Square {
         std::vector<Box> Boxes;
@@ -421,11 +423,7 @@ public:
         // An objective keeps its name before its counters: the player looks for it by name.
         const bool nameLost = entry.Layout.Name.isNull() && entry.NameNeed != Need::WHERE_THERE_IS_ROOM;
         if (!entry.Layout.Forces.isNull() && !nameLost) return;
-        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
-            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
-        }
-        entry.Layout = named;
-        room_.Take(named.Name.translated(entry.Own.Centre), NAMES);
+        Restore(entry, named);
     }
 
     // Where a place's counters found no spot because the names of the places around it took them all, those names
@@ -441,7 +439,6 @@ public:
         });
     }
 
-    // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
     // A place's own counters may have taken the only spot for its name: then they move, where they find another
     // spot, so that a larger place is not left unnamed beside a lesser one that is named.
     void MakeWayForOwnName(Entry& entry, Need forcesNeed) {
@@ -450,20 +447,12 @@ public:
         room_.Give(before.Forces.translated(entry.Own.Centre), FORCES);
         entry.Layout.Forces = {};
         PlaceName(entry, entry.NameNeed);
-        if (entry.Layout.Name.isNull()) {
-            entry.Layout = before;
-            room_.Take(before.Forces.translated(entry.Own.Centre), FORCES, entry.Own.Index);
-            return;
-        }
-        PlaceForces(entry, forcesNeed);
-        if (!entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed) return;
-        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
-            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
-        }
-        entry.Layout = before;
-        room_.Take(before.Forces.translated(entry.Own.Centre), FORCES, entry.Own.Index);
+        if (!entry.Layout.Name.isNull()) PlaceForces(entry, forcesNeed);
+        if (!entry.Layout.Name.isNull() && !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed) return;
+        Restore(entry, before);
     }
 
+    // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
     void MakeWayForName(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Name.isNull() || entry.NameNeed == Need::WHERE_THERE_IS_ROOM) return;
         const QSizeF name = entry.Marker->NameSize();
@@ -559,10 +548,15 @@ private:
         }
     }
 
+    // Gives back the spots that the parts hold now, and puts them where they stood before.
     void Restore(Entry& entry, const MarkerLayout& before) {
-        if (!entry.Layout.Name.isNull()) room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
+        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
+            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
+        }
         entry.Layout = before;
-        room_.Take(before.Name.translated(entry.Own.Centre), NAMES);
+        for (const auto& [box, kind] : {std::pair{before.Forces, FORCES}, std::pair{before.Name, NAMES}}) {
+            if (!box.isNull()) room_.Take(box.translated(entry.Own.Centre), kind);
+        }
     }
 
     MarkerLayout LiftName(Entry& entry) {
@@ -862,7 +856,6 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     }
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
-    // Counters that moved for their own name may leave room for another's name, which the next layout would take.
     for (int round = 0; round < OWN_NAME_ROUNDS; ++round) {
         for (Entry& entry : entries) {
             if (showNames && minorDetail) planner.MakeWayForOwnName(entry, forcesNeed(entry));

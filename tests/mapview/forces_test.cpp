@@ -1,5 +1,7 @@
 #include "mapview/forces.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "mapview/marker.h"
@@ -28,6 +30,22 @@ TEST(Marker, SizeMarksChangeJustAboveTheirThresholds) {
 TEST(Marker, DamageStagesRoundHalvesToEvenAndStayAmongThePictures) {
     const std::pair<float, int> cases[] = {{0, 0}, {12.5f, 0}, {37.5f, 2}, {62.5f, 2}, {100, 4}, {900, 4}, {-50, 0}};
     for (const auto& [damage, stage] : cases) EXPECT_EQ(DamageStage(damage), stage) << damage;
+}
+
+// "Take South, plus at least one of Front or Border": both kinds are objectives, and South must be taken. A list to
+// choose among of which none is needed names no objective.
+TEST_F(ForcesTest, PlacesToChooseAmongAreObjectivesButNotOnesThatMustBeTaken) {
+    game.victory.AxisMandatory = {"South"};
+    game.victory.AxisOptional = {"Front", "Border"};
+    game.victory.AxisOptionalsRequired = 1;
+    game.victory.AlliedOptional = {"North"};
+    game.victory.AlliedOptionalsRequired = 0;
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"South", true, true}, {"Front", true, false}, {"Border", true, false}, {"North", false, false}};
+    for (const auto& [place, objective, mustTake] : cases) {
+        EXPECT_EQ(At(place).Objective, objective) << place;
+        EXPECT_EQ(At(place).MustTake, mustTake) << place;
+    }
 }
 
 TEST_F(ForcesTest, MenAddUpBySideAndTheWorstSupplyShows) {

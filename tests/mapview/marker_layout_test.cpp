@@ -91,11 +91,7 @@ protected:
             else if (Shared().Settings.ShowLabels && markers[i]->IsMajor() && place.NameInk.isNull())
                 faults.push_back("the great city " + place.Name + " is not named");
             const double width = markers[i]->ForcesSize(1).width() * Shared().Layout.Unit();
-            const auto crowding = [&](const DrawnMarker& other) {
-                return &other != &place &&
-                       QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < width;
-            };
-            if (width > 0 && place.Counters.isNull() && std::ranges::none_of(drawn, crowding))
+            if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, width))
                 faults.push_back(place.Name + "'s counters are left out");
         }
         // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.
@@ -123,6 +119,13 @@ protected:
     }
 
 private:
+    // Whether another place's rim comes nearer to this one's than `room`.
+    static bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room) {
+        return std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
+            return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
+        });
+    }
+
     // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
     // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
     static void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
@@ -153,9 +156,7 @@ private:
                    const char* what, std::vector<std::string>& faults) {
         const DrawnMarker& place = drawn[own];
         const double room = std::max(LocationMarker::CounterWidth() * Shared().Layout.Unit(), part.width());
-        const bool crowded = std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
-            return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
-        });
+        const bool crowded = IsCrowded(drawn, place, room);
         const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
         if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
             faults.push_back(
