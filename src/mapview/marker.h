@@ -20,6 +20,8 @@ struct MarkerLayout {
     // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
     bool NameLed = false;
     bool ForcesLed = false;
+
+    bool operator==(const MarkerLayout&) const = default;
 };
 
 // One location on the map: an icon for its holder, a row of counters for the forces there, and its name.

@@ -26,9 +26,10 @@ constexpr double LEAST_DETAIL = 0.3;
 constexpr double ALL_FORCES_SPREAD = 36;
 // Seen from farther off than this, question marks and village names would only bury the map.
 constexpr double MINOR_DETAIL_SPREAD = 22;
-// Counters that move aside for their own place's name may leave room for another's: a second round takes it, as the
-// next layout would.
-constexpr int OWN_NAME_ROUNDS = 2;
+// Counters that move aside for a name may leave room for another: a second round takes it, as the next layout would.
+constexpr int NAME_AMONG_COUNTERS_ROUNDS = 2;
+// How many of its spots a name tries, one after another, for one that leaves the counters around it room.
+constexpr int NAME_SPOTS_TRIED = 6;
 
 // Any smaller, and the size marks could not be read.
 constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8};
@@ -67,7 +68,8 @@ constexpr QPointF ON_TOP[] = {{0, 1}};
 // Where no spot beside the place is plainly its own, its counters stand on it, as on a printed map: over its middle,
 // or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, 1}, {0, -1}};
+constexpr QPointF FORCES_SPOTS[] = {{0.5, 1}, {-0.5, 1}, {1, 0},     {-1, 0},  {1, 1},
+                                    {-1, 1},  {0, -1},   {-0.5, -1}, {0.5, -1}};
 constexpr QPointF LED_FORCES_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
                                         {1, -1}, {-1, -1}, {0.5, 1}, {-0.5, 1}, {0.5, -1}, {-0.5, -1}};
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
@@ -389,15 +391,17 @@ public:
     void PlaceArrow(const QLineF& arrow) { room_.TakeArrow({arrow.p1() * spread_, arrow.p2() * spread_}); }
 
     // Better small and on top of their own icon, where the eye looks for them, than large and beside it.
-    void PlaceForces(Entry& entry, Need need) {
+    // Counters moved aside for a neighbour's name keep their size and stay beside their place: `smallest` scale.
+    void PlaceForces(Entry& entry, Need need, std::optional<double> smallest = {}) {
         if (entry.Marker->ForcesSize(1).isEmpty()) return;
         Keep(entry, FORCES, false, need);
         if (!entry.Layout.Forces.isNull()) return;
         for (const Rule& rule : Rules(ForcesRules(need))) {
-            if (FitForces(entry, ON_TOP, rule) || FitForces(entry, FORCES_SPOTS, rule)) return;
+            if (FitForces(entry, ON_TOP, rule, smallest) || FitForces(entry, FORCES_SPOTS, rule, smallest)) return;
         }
+        if (smallest) return;
         for (const Rule& rule : Rules(ON_PLACE_RULES)) {
-            if (FitForces(entry, ON_PLACE, rule, true)) return;
+            if (FitForces(entry, ON_PLACE, rule, {}, true)) return;
         }
         if (farOff_) LeadForces(entry, need);
     }
@@ -439,17 +443,15 @@ public:
         });
     }
 
-    // A place's own counters may have taken the only spot for its name: then they move, where they find another
-    // spot, so that a larger place is not left unnamed beside a lesser one that is named.
-    void MakeWayForOwnName(Entry& entry, Need forcesNeed) {
-        if (!entry.Layout.Name.isNull() || entry.Layout.Forces.isNull() || entry.Layout.ForcesLed) return;
-        const MarkerLayout before = entry.Layout;
-        room_.Give(before.Forces.translated(entry.Own.Centre), FORCES);
-        entry.Layout.Forces = {};
-        PlaceName(entry, entry.NameNeed);
-        if (!entry.Layout.Name.isNull()) PlaceForces(entry, forcesNeed);
-        if (!entry.Layout.Name.isNull() && !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed) return;
-        Restore(entry, before);
+    // Counters may have taken every spot for a place's name, its own place's or a neighbour's: then they move aside,
+    // where each of them finds another spot beside its place, a neighbour's at no smaller size, so that a larger place
+    // is not left unnamed beside a lesser one that is named. First its own counters move, then its neighbours' too,
+    // and last the lesser neighbours' names as well, which then find another spot or are left out.
+    template <class NeedOf>
+    void MakeWayForNameAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed) {
+        for (const Lifting lifting : {Lifting::OWN_COUNTERS, Lifting::COUNTERS, Lifting::COUNTERS_AND_LESSER_NAMES}) {
+            if (!entry.Layout.Name.isNull() || MoveAsideForName(entry, entries, forcesNeed, lifting)) return;
+        }
     }
 
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
@@ -475,6 +477,7 @@ public:
         const QSizeF size =
             forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
         if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
+        if (!forces && IsRefused(box)) return;
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
         const bool lesser = need == Need::WHERE_THERE_IS_ROOM;
@@ -548,6 +551,65 @@ private:
         }
     }
 
+    enum class Lifting { OWN_COUNTERS, COUNTERS, COUNTERS_AND_LESSER_NAMES };
+
+    // Whether the name found a spot, with what stood in its way moved aside. The name's first spot may leave the
+    // counters none where another would, as a name below a place leaves no room for a tall row beside it: a few of
+    // its spots are tried in turn.
+    template <class NeedOf>
+    bool MoveAsideForName(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, Lifting lifting) {
+        const QSizeF name = entry.Marker->NameSize();
+        const QRectF around =
+            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + name.width() + name.height());
+        struct Moved {
+            Entry* Mover;
+            MarkerLayout Before;
+            MarkerLayout Lifted;
+        };
+        std::vector<Moved> moved;
+        bool lifted = false;
+        for (Entry& other : entries) {
+            const MarkerLayout before = other.Layout;
+            const bool neighbour = &other != &entry;
+            const QRectF& forces = other.Layout.Forces;
+            if (!forces.isNull() && !other.Layout.ForcesLed && (!neighbour || lifting != Lifting::OWN_COUNTERS) &&
+                !(neighbour && other.Foremost) && forces.translated(other.Own.Centre).intersects(around)) {
+                room_.Give(forces.translated(other.Own.Centre), FORCES);
+                other.Layout.Forces = {};
+            }
+            if (neighbour && lifting == Lifting::COUNTERS_AND_LESSER_NAMES && !other.Layout.Name.isNull() &&
+                other.NameNeed == Need::WHERE_THERE_IS_ROOM &&
+                other.Marker->Prominence() < entry.Marker->Prominence() &&
+                other.Layout.Name.translated(other.Own.Centre).intersects(around))
+                LiftName(other);
+            if (neighbour && other.Layout == before) continue;
+            lifted |= other.Layout != before;
+            moved.push_back({&other, before, other.Layout});
+        }
+        // The counters are put back first, in the order of their places' prominence, and then the lesser names.
+        const auto movedAside = [&](const Moved& m) {
+            if (!m.Lifted.Forces.isNull() || m.Before.Forces.isNull()) return true;
+            // A place's own counters may shrink for its name.
+            return PutBackForces(*m.Mover, m.Before, forcesNeed(*m.Mover), m.Mover != &entry);
+        };
+        for (int tried = 0; lifted && tried < NAME_SPOTS_TRIED; ++tried) {
+            PlaceName(entry, entry.NameNeed);
+            if (entry.Layout.Name.isNull()) break;
+            if (std::ranges::all_of(moved, movedAside)) {
+                refusedNames_.clear();
+                for (const Moved& m : moved) {
+                    if (m.Lifted.Name.isNull() && !m.Before.Name.isNull()) PutBack(*m.Mover, m.Before);
+                }
+                return true;
+            }
+            refusedNames_.push_back(entry.Layout.Name);
+            for (const Moved& m : moved) Restore(*m.Mover, m.Lifted);
+        }
+        refusedNames_.clear();
+        for (const Moved& m : moved) Restore(*m.Mover, m.Before);
+        return false;
+    }
+
     // Gives back the spots that the parts hold now, and puts them where they stood before.
     void Restore(Entry& entry, const MarkerLayout& before) {
         for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
@@ -579,6 +641,20 @@ private:
         }
         PlaceName(entry, entry.NameNeed);
         return !entry.Layout.Name.isNull();
+    }
+
+    // Lifted counters go back to their spot where that is still free, else find another, beside their place at no
+    // smaller size if `keepSize`. Whether they are drawn.
+    bool PutBackForces(Entry& entry, const MarkerLayout& before, Need need, bool keepSize) {
+        const QRectF onMap = before.Forces.translated(entry.Own.Centre);
+        entry.Layout.ForcesScale = before.ForcesScale;
+        if (room_.IsFree(onMap, NAMES | FORCES | ARROWS, FORCES, entry.Own.Index)) {
+            Take(entry, before.Forces, FORCES);
+            return true;
+        }
+        PlaceForces(entry, need, keepSize ? std::optional{before.ForcesScale} : std::nullopt);
+        return !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed &&
+               (!keepSize || entry.Layout.ForcesScale >= before.ForcesScale);
     }
 
     // Without arrows on the map, the rules that differ from the one before them only by letting a part lie over
@@ -671,6 +747,7 @@ private:
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
+                    if (IsRefused(box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
                     if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, nearest))
@@ -723,9 +800,11 @@ private:
     }
 
     // Tries ever smaller counters, and leaves the scale at the last one tried.
-    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule, bool over = false) {
+    bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule, std::optional<double> smallest,
+                   bool over = false) {
         for (const double scale : FORCES_SCALES) {
             if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            if (smallest && scale < *smallest) break;
             entry.Layout.ForcesScale = scale;
             entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES, over);
             if (!entry.Layout.Forces.isNull()) return true;
@@ -737,6 +816,7 @@ private:
                  bool over = false) {
         for (const QPointF direction : spots) {
             const QRectF box = over ? entry.Over(direction, size) : entry.Beside(direction, size);
+            if (kind == NAMES && IsRefused(box)) continue;
             const QRectF onMap = box.translated(entry.Own.Centre);
             if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
@@ -759,10 +839,14 @@ private:
             room_.TakeLeader(LeaderTo(entry, box, kind), entry.Own.Index);
     }
 
+    // Spots that a name has tried already, and found to leave the counters around it no room.
+    bool IsRefused(const QRectF& box) const { return std::ranges::find(refusedNames_, box) != refusedNames_.end(); }
+
     double spread_;
     double detail_;
     bool farOff_;
     TakenRoom room_;
+    std::vector<QRectF> refusedNames_;
 };
 
 }  // namespace
@@ -856,9 +940,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     }
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
-    for (int round = 0; round < OWN_NAME_ROUNDS; ++round) {
+    for (int round = 0; round < NAME_AMONG_COUNTERS_ROUNDS; ++round) {
         for (Entry& entry : entries) {
-            if (showNames && minorDetail) planner.MakeWayForOwnName(entry, forcesNeed(entry));
+            if (showNames && minorDetail) planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
         }
     }
     if (minorDetail && !closeBy) placeForces(false);
