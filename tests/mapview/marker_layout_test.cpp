@@ -14,18 +14,12 @@
 #include "mapview/map_view.h"
 #include "play/screen_test.h"
 #include "support/drawn_markers.h"
+#include "support/marker_faults.h"
 #include "support/played_openings.h"
 #include "turn/setup.h"
 
 namespace varnholt {
 namespace {
-
-// In pixels, a little less than the layout keeps, for rounding.
-constexpr double LEADER_CLEARANCE = 2;
-
-std::string Box(const QRectF& box) {
-    return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
-}
 
 // A base class, so that the game outlives the window that shows it.
 struct OpenedGame {
@@ -53,62 +47,16 @@ protected:
 
     Scene& View() { return *map_->MapScene(); }
 
-    std::vector<const LocationMarker*> Markers() {
-        std::vector<const LocationMarker*> markers;
-        for (Node* node : View().Root().Children()) {
-            if (auto* marker = dynamic_cast<const LocationMarker*>(node)) markers.push_back(marker);
-        }
-        return markers;
-    }
+    std::vector<const LocationMarker*> Markers() { return varnholt::Markers(View()); }
 
     // In interface units, as drawn now.
     QPointF CentreOf(const LocationMarker& marker) {
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    // Every fault of what is drawn now, one line each, measured on the painted names and counters. Seen as close as
-    // the opening view or closer, every objective and great city in sight must be named, and every place that holds
-    // forces must show them unless it stands closer to a neighbour than its counters are wide.
     std::vector<std::string> Faults(bool close = false) {
-        std::vector<std::string> faults;
-        const std::vector<const LocationMarker*> markers = Markers();
-        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
-        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
-        const QRectF inSight{{}, View().ViewSize()};
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            const DrawnMarker& place = drawn[i];
-            if (!place.Counters.isNull() && place.CountersLeader.isNull())
-                ExpectOwn(drawn, i, place.Counters, "counters", faults);
-            if (!place.Counters.isNull() && !place.CountersLeader.isNull())
-                ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", faults);
-            if (!place.NameInk.isNull() && place.NameLeader.isNull())
-                ExpectOwn(drawn, i, place.NameInk, "name", faults);
-            if (!place.NameInk.isNull() && !place.NameLeader.isNull())
-                ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", faults);
-            if (!close || !inSight.contains(place.Centre)) continue;
-            if (Shared().Settings.ShowLabels && states[game->lman[int(i)]].Objective && place.NameInk.isNull())
-                faults.push_back("the objective " + place.Name + " is not named");
-            else if (Shared().Settings.ShowLabels && markers[i]->IsMajor() && place.NameInk.isNull())
-                faults.push_back("the great city " + place.Name + " is not named");
-            const double width = markers[i]->ForcesSize(1).width() * Shared().Layout.Unit();
-            if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, width))
-                faults.push_back(place.Name + "'s counters are left out");
-        }
-        // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.
-        const auto covers = [](const QRectF& a, const QRectF& b) { return Padded(a, -1).intersects(b); };
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            if (drawn[i].NameInk.isNull()) continue;
-            for (size_t j = 0; j < drawn.size(); ++j) {
-                if (j > i && !drawn[j].NameInk.isNull() && covers(drawn[i].NameInk, drawn[j].NameInk))
-                    faults.push_back(drawn[i].Name + "'s name covers " + drawn[j].Name + "'s");
-                if (!drawn[j].Counters.isNull() && covers(drawn[i].NameInk, drawn[j].Counters))
-                    faults.push_back(fmt::format("{}'s name covers {}'s counters: {} on {}", drawn[i].Name,
-                                                 drawn[j].Name, Box(drawn[i].NameInk), Box(drawn[j].Counters)));
-            }
-        }
-        ExpectLeadersCrossNothing(drawn, faults);
-        for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
-        return faults;
+        return MarkerFaults(View(), *game,
+                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
     }
 
     static std::string NameOf(const LocationMarker& marker) {
@@ -119,140 +67,8 @@ protected:
     }
 
 private:
-    // Whether another place's rim comes nearer to this one's than `room`.
-    static bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room) {
-        return std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
-            return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
-        });
-    }
-
-    // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
-    // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
-    static void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
-                          std::vector<std::string>& faults) {
-        const double ownGap = RimGap(box, drawn[own]);
-        const QRectF middle{box.center(), QSizeF{0, 0}};
-        const bool name = part == std::string{"name"};
-        for (size_t other = 0; other < drawn.size(); ++other) {
-            if (other == own) continue;
-            const double gap = RimGap(box, drawn[other]);
-            if (gap == 0 || ownGap > gap * 2 / 3) {
-                faults.push_back(fmt::format("{}'s {} stand {:.1f} px from its icon and {:.1f} px from {}'s",
-                                             drawn[own].Name, part, ownGap, gap, drawn[other].Name));
-                return;
-            }
-            if (name && RimGap(middle, drawn[own]) >= RimGap(middle, drawn[other])) {
-                faults.push_back(fmt::format("{}'s name is centred nearer to {}", drawn[own].Name, drawn[other].Name));
-                return;
-            }
-        }
-    }
-
-    // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
-    // no other icon; the part stands clear of every other icon, and nearer its own than any other, lest it read as a
-    // neighbour's, unless a neighbour stands closer than a counter is wide or the part is long: there it may find no
-    // such spot, and where the leader alone ties it, it stands close by, within two counters' width.
-    void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
-                   const char* what, std::vector<std::string>& faults) {
-        const DrawnMarker& place = drawn[own];
-        const double room = std::max(LocationMarker::CounterWidth() * Shared().Layout.Unit(), part.width());
-        const bool crowded = IsCrowded(drawn, place, room);
-        const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
-        if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
-            faults.push_back(
-                fmt::format("{}'s leader from {},{} to {},{} does not join its icon at {},{} r {} to its "
-                            "{} at {}",
-                            place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(),
-                            place.Centre.y(), place.Radius, what, Box(part)));
-        for (size_t other = 0; other < drawn.size(); ++other) {
-            if (other == own) continue;
-            const QPointF near = leader.pointAt(std::clamp(
-                QPointF::dotProduct(drawn[other].Centre - leader.p1(), leader.p2() - leader.p1()) /
-                    std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
-                0.0, 1.0));
-            const double gap = RimGap(part, drawn[other]);
-            if (gap < LEADER_CLEARANCE || RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
-                faults.push_back(fmt::format("{}'s {} or leader passes by {}'s icon: {:.1f} and {:.1f} px from its rim",
-                                             place.Name, what, drawn[other].Name, gap,
-                                             RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other])));
-                return;
-            }
-            const double ownGap = RimGap(part, place);
-            const double reach = 2 * LocationMarker::CounterWidth() * Shared().Layout.Unit();
-            if (gap <= ownGap && (!crowded || ownGap > reach)) {
-                faults.push_back(fmt::format("{}'s led {} stands {:.1f} px from its icon and {:.1f} px from {}'s",
-                                             place.Name, what, ownGap, gap, drawn[other].Name));
-                return;
-            }
-        }
-    }
-
-    // A leader crosses no other leader, and no name or row of counters but the one that it leads to. A name's leader
-    // may pass under its own place's counters.
-    static void ExpectLeadersCrossNothing(const std::vector<DrawnMarker>& drawn, std::vector<std::string>& faults) {
-        struct Led {
-            const DrawnMarker* Place;
-            QLineF Leader;
-            const QRectF* To;
-        };
-        std::vector<Led> leaders;
-        for (const DrawnMarker& place : drawn) {
-            if (!place.NameLeader.isNull()) leaders.push_back({&place, place.NameLeader, &place.NameInk});
-            if (!place.CountersLeader.isNull()) leaders.push_back({&place, place.CountersLeader, &place.Counters});
-        }
-        for (size_t i = 0; i < leaders.size(); ++i) {
-            const auto& [place, leader, to] = leaders[i];
-            for (size_t j = i + 1; j < leaders.size(); ++j) {
-                if (leader.intersects(leaders[j].Leader, nullptr) == QLineF::BoundedIntersection)
-                    faults.push_back(fmt::format("{}'s leader crosses {}'s", place->Name, leaders[j].Place->Name));
-            }
-            for (const DrawnMarker& other : drawn) {
-                for (const QRectF* part : {&other.NameInk, &other.Counters}) {
-                    if (part == to || part == &place->Counters || part->isNull() || !Crosses(leader, Padded(*part, -1)))
-                        continue;
-                    faults.push_back(fmt::format("{}'s leader crosses {}'s {}", place->Name, other.Name,
-                                                 part == &other.NameInk ? "name" : "counters"));
-                }
-            }
-        }
-    }
-
-    // Whether any point of the line lies in the box: the part of the line between the box's edges is not empty.
-    static bool Crosses(const QLineF& line, const QRectF& box) {
-        double from = 0;
-        double to = 1;
-        const QPointF step = line.p2() - line.p1();
-        const std::pair<double, double> sides[] = {{-step.x(), line.x1() - box.left()},
-                                                   {step.x(), box.right() - line.x1()},
-                                                   {-step.y(), line.y1() - box.top()},
-                                                   {step.y(), box.bottom() - line.y1()}};
-        for (const auto& [towards, room] : sides) {
-            if (towards == 0 && room < 0) return false;
-            if (towards < 0) from = std::max(from, room / towards);
-            if (towards > 0) to = std::min(to, room / towards);
-        }
-        return from <= to;
-    }
-
-    // A drawn army counter shows its size mark.
-    static void ExpectMarked(const Node& node, const LocationMarker& marker, std::vector<std::string>& faults) {
-        for (const Node* child : node.Children()) {
-            const auto* text = dynamic_cast<const Text*>(child);
-            if (text && &node != &marker && (!text->IsActive() || text->Content().isEmpty()))
-                faults.push_back(NameOf(marker) + " has a counter without its size mark");
-            if (child->IsActive()) ExpectMarked(*child, marker, faults);
-        }
-    }
-
     MapView* map_ = nullptr;
 };
-
-// The first few, so that a failure stays readable.
-std::string Listed(const std::vector<std::string>& faults) {
-    std::string listed;
-    for (size_t i = 0; i < std::min<size_t>(faults.size(), 8); ++i) listed += "\n  " + faults[i];
-    return listed;
-}
 
 // At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
 // than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from

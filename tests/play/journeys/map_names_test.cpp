@@ -7,6 +7,7 @@
 #include "play/commander.h"
 #include "play/journeys/play_test.h"
 #include "support/drawn_markers.h"
+#include "support/marker_faults.h"
 
 namespace varnholt {
 namespace {
@@ -44,6 +45,21 @@ protected:
         return faults;
     }
 
+    // Nothing drawn covers a name or a counter, and each stands by its own place. `close`: as close as the opening
+    // view or closer, where every objective and great city in sight is named too.
+    void ExpectReadable(const std::string& where, bool close) {
+        const std::vector<std::string> faults =
+            MarkerFaults(*Screen().Map()->MapScene(), Game(),
+                         {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
+        EXPECT_TRUE(faults.empty()) << where << " on " << Shape() << ":" << Listed(faults);
+        Screenshot(QString::fromStdString(Shape() + "_" + where));
+    }
+
+    void Select(std::string_view place) {
+        Click(Find("map").mapToScene(Screen().Map()->ScreenPosition(Place(place))));
+        Settle();
+    }
+
     static std::string Shape() { return fmt::format("{}x{}", GetParam().width(), GetParam().height()); }
 };
 
@@ -57,6 +73,56 @@ TEST_P(MapNames, NoPlaceIsLeftUnnamedBesideALesserOneThatIsNamed) {
     Screen().Map()->CentreOn(Place("Saigon"), Screen().Map()->View().Zoom);
     Settle();
     EXPECT_EQ(NamedOutOfOrder(), std::vector<std::string>{}) << "around Saigon in 1965 on " << Shape();
+}
+
+// The views of the crowded places that players reported, in the window itself on every shape of screen: around
+// Saigon with and without Bien Hoa selected, the Korean War at its opening and after a turn, from the opening view
+// and from closest, continued from its slot with Seoul selected, and the Indonesia sandbox from farthest off.
+TEST_P(MapNames, TheCrowdedPlacesReadRight) {
+    Open("Vietnam 1965", "Allies");
+    Screen().Map()->CentreOn(Place("Saigon"), Screen().Map()->View().Zoom);
+    Settle();
+    ExpectReadable("saigon", true);
+    Select("Bien Hoa");
+    ExpectReadable("saigon_bien_hoa", true);
+
+    Open("Korean War", "UN");
+    const double opening = Screen().Map()->View().Zoom;
+    ExpectReadable("korea_opening", true);
+    Screen().Map()->CentreOn(Place("Seoul"));
+    Settle();
+    ExpectReadable("korea_opening_closest", true);
+    Screen().Map()->CentreOn(Place("Seoul"), opening);
+    Settle();
+    EndTurnAndResolve();
+    WalkReview();
+    DismissNews();
+    ExpectReadable("korea_turn_2", Screen().Map()->View().Zoom <= opening);
+    Screen().Map()->CentreOn(Place("Inch'on"));
+    Settle();
+    ExpectReadable("korea_turn_2_closest", true);
+    Click("exitToMenu");
+    Click("Continue");
+    ChooseSlot(0);
+    WalkReview();
+    DismissNews();
+    Select("Seoul");
+    ExpectReadable("korea_continued_seoul", Screen().Map()->View().Zoom <= opening);
+
+    Restart();
+    Resize(GetParam().width(), GetParam().height());
+    Click("Sandbox");
+    Choose("Map list", "Indonesia & Malaysia");
+    Click("Start Sandbox");
+    ChooseSlot(0);
+    WalkReview();
+    DismissNews();
+    for (double zoom = 0; zoom != Screen().Map()->View().Zoom;) {
+        zoom = Screen().Map()->View().Zoom;
+        Wheel("map", -5);
+        Settle();
+    }
+    ExpectReadable("indonesia_farthest", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShapeOfScreen, MapNames,
