@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <utility>
 
 #include "mapview/base_map.h"
 #include "mapview/frontline.h"
@@ -164,8 +166,9 @@ void MapView::ResetIconColours() {
 }
 
 void MapView::SetHighlight(const Location* location) {
-    selected_ = location ? &MarkerOf(*location) : nullptr;
-    LayOut();
+    // The markers stand as they were laid out for this selection already.
+    LocationMarker* const selected = location ? &MarkerOf(*location) : nullptr;
+    if (std::exchange(selected_, selected) != selected) LayOut();
     if (!location) return highlight_->SetActive(false);
     highlight_->SetLocation(*location);
     animation_.Start();
@@ -196,6 +199,7 @@ void MapView::ClearArrows() {
 }
 
 void MapView::ShowArrows(const std::set<OrderLeg>& legs) {
+    if (std::ranges::equal(legs, arrows_ | std::views::keys)) return;
     for (const auto& [leg, arrow] : arrows_) {
         if (!legs.contains(leg)) arrow->Destroy();
     }

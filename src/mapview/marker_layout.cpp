@@ -29,7 +29,7 @@ constexpr double MINOR_DETAIL_SPREAD = 22;
 // Counters that move aside for a name may leave room for another: a second round takes it, as the next layout would.
 constexpr int NAME_AMONG_COUNTERS_ROUNDS = 2;
 // How many of its spots a name tries, one after another, for one that leaves the counters around it room.
-constexpr int NAME_SPOTS_TRIED = 6;
+constexpr int NAME_SPOTS_TRIED = 4;
 
 // Any smaller, and the size marks could not be read.
 constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8};
@@ -388,6 +388,12 @@ public:
         return entry;
     }
 
+    // Where each marker's entry stands among the entries, once they are in their final order.
+    void Index(std::span<const Entry> entries) {
+        positionOf_.assign(entries.size(), 0);
+        for (int i = 0; i < Count(entries); ++i) positionOf_[entries[i].Own.Index] = i;
+    }
+
     void PlaceArrow(const QLineF& arrow) { room_.TakeArrow({arrow.p1() * spread_, arrow.p2() * spread_}); }
 
     // Better small and on top of their own icon, where the eye looks for them, than large and beside it.
@@ -446,12 +452,17 @@ public:
     // Counters may have taken every spot for a place's name, its own place's or a neighbour's: then they move aside,
     // where each of them finds another spot beside its place, a neighbour's at no smaller size, so that a larger place
     // is not left unnamed beside a lesser one that is named. First its own counters move, then its neighbours' too,
-    // and last the lesser neighbours' names as well, which then find another spot or are left out.
+    // and last the lesser neighbours' names as well, which then find another spot or are left out. Whether it found a
+    // spot so.
     template <class NeedOf>
-    void MakeWayForNameAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed) {
-        for (const Lifting lifting : {Lifting::OWN_COUNTERS, Lifting::COUNTERS, Lifting::COUNTERS_AND_LESSER_NAMES}) {
-            if (!entry.Layout.Name.isNull() || MoveAsideForName(entry, entries, forcesNeed, lifting)) return;
-        }
+    bool MakeWayForNameAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed) {
+        if (!entry.Layout.Name.isNull() || !MightFitWithout(entry, FORCES | NAMES)) return false;
+        const bool amongCounters = MightFitWithout(entry, FORCES);
+        if (amongCounters && MoveAsideForName(entry, entries, forcesNeed, Lifting::OWN_COUNTERS)) return true;
+        // Only for the order of the names do the neighbours move.
+        if (!OutranksANamedNeighbour(entry, entries)) return false;
+        return (amongCounters && MoveAsideForName(entry, entries, forcesNeed, Lifting::COUNTERS)) ||
+               MoveAsideForName(entry, entries, forcesNeed, Lifting::COUNTERS_AND_LESSER_NAMES);
     }
 
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
@@ -523,7 +534,8 @@ private:
         const QRectF around = Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + reach);
         std::vector<Entry*> lesser;
         std::vector<Entry*> needed;
-        for (Entry& other : entries) {
+        for (Entry* near : Near(entries, around)) {
+            Entry& other = *near;
             if ((&other == &entry && !ownName) || other.Layout.Name.isNull() ||
                 !other.Layout.Name.translated(other.Own.Centre).intersects(around))
                 continue;
@@ -553,6 +565,36 @@ private:
 
     enum class Lifting { OWN_COUNTERS, COUNTERS, COUNTERS_AND_LESSER_NAMES };
 
+    // Whether a lesser place close by has a name.
+    bool OutranksANamedNeighbour(const Entry& entry, std::span<Entry> entries) const {
+        const QSizeF name = entry.Marker->NameSize();
+        const QRectF around =
+            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + name.width() + name.height());
+        return std::ranges::any_of(Near(entries, around), [&](const Entry* other) {
+            return !other->Layout.Name.isNull() && other->Marker->Prominence() < entry.Marker->Prominence();
+        });
+    }
+
+    // Whether a name drawn where there is room might find a spot if all parts of these kinds made way, so that a
+    // place whose every spot lies over an icon, or seems a neighbour's, is not tried over and over.
+    bool MightFitWithout(Entry& entry, unsigned lifted) {
+        if (entry.NameNeed != Need::WHERE_THERE_IS_ROOM) return true;
+        const double scale = entry.Layout.NameScale;
+        bool fits = false;
+        for (const double tried : NAME_SCALES) {
+            entry.Layout.NameScale = tried;
+            fits = std::ranges::any_of(NAME_SPOTS, [&](QPointF direction) {
+                const QRectF onMap =
+                    entry.Beside(direction, entry.Marker->NameSize() * tried).translated(entry.Own.Centre);
+                return room_.IsFree(onMap, ANYTHING & ~ARROWS & ~lifted, NAMES, entry.Own.Index) &&
+                       IsOwn(entry, onMap, NAMES);
+            });
+            if (fits) break;
+        }
+        entry.Layout.NameScale = scale;
+        return fits;
+    }
+
     // Whether the name found a spot, with what stood in its way moved aside. The name's first spot may leave the
     // counters none where another would, as a name below a place leaves no room for a tall row beside it: a few of
     // its spots are tried in turn.
@@ -567,8 +609,10 @@ private:
             MarkerLayout Lifted;
         };
         std::vector<Moved> moved;
-        bool lifted = false;
-        for (Entry& other : entries) {
+        // Whether this lifts what the lesser liftings left, else it would only try their moves again.
+        bool fresh = false;
+        for (Entry* near : Near(entries, around)) {
+            Entry& other = *near;
             const MarkerLayout before = other.Layout;
             const bool neighbour = &other != &entry;
             const QRectF& forces = other.Layout.Forces;
@@ -583,7 +627,10 @@ private:
                 other.Layout.Name.translated(other.Own.Centre).intersects(around))
                 LiftName(other);
             if (neighbour && other.Layout == before) continue;
-            lifted |= other.Layout != before;
+            const bool forcesLifted = other.Layout.Forces != before.Forces;
+            fresh |= lifting == Lifting::COUNTERS_AND_LESSER_NAMES
+                         ? other.Layout.Name != before.Name
+                         : forcesLifted && (neighbour || lifting == Lifting::OWN_COUNTERS);
             moved.push_back({&other, before, other.Layout});
         }
         // The counters are put back first, in the order of their places' prominence, and then the lesser names.
@@ -592,7 +639,7 @@ private:
             // A place's own counters may shrink for its name.
             return PutBackForces(*m.Mover, m.Before, forcesNeed(*m.Mover), m.Mover != &entry);
         };
-        for (int tried = 0; lifted && tried < NAME_SPOTS_TRIED; ++tried) {
+        for (int tried = 0; fresh && tried < NAME_SPOTS_TRIED; ++tried) {
             PlaceName(entry, entry.NameNeed);
             if (entry.Layout.Name.isNull()) break;
             if (std::ranges::all_of(moved, movedAside)) {
@@ -617,7 +664,7 @@ private:
         }
         entry.Layout = before;
         for (const auto& [box, kind] : {std::pair{before.Forces, FORCES}, std::pair{before.Name, NAMES}}) {
-            if (!box.isNull()) room_.Take(box.translated(entry.Own.Centre), kind);
+            if (!box.isNull()) Hold(entry, box, kind);
         }
     }
 
@@ -820,7 +867,7 @@ private:
             const QRectF onMap = box.translated(entry.Own.Centre);
             if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
-            room_.Take(onMap, kind);
+            Hold(entry, box, kind);
             return box;
         }
         return {};
@@ -834,9 +881,26 @@ private:
 
     void Take(Entry& entry, const QRectF& box, Room kind) {
         (kind == FORCES ? entry.Layout.Forces : entry.Layout.Name) = box;
-        room_.Take(box.translated(entry.Own.Centre), kind);
+        Hold(entry, box, kind);
         if (kind == FORCES ? entry.Layout.ForcesLed : entry.Layout.NameLed)
             room_.TakeLeader(LeaderTo(entry, box, kind), entry.Own.Index);
+    }
+
+    void Hold(const Entry& entry, const QRectF& box, Room kind) {
+        room_.Take(box.translated(entry.Own.Centre), kind);
+        farthestPart_ = std::max({farthestPart_, -box.left(), box.right(), -box.top(), box.bottom()});
+    }
+
+    // The entries whose icons or parts may reach into the area, in their order in `entries`, which is that of their
+    // prominence, so that a search among neighbours meets only those nearby.
+    std::vector<Entry*> Near(std::span<Entry> entries, const QRectF& area) const {
+        std::vector<Entry*> near;
+        for (const Icon& icon : room_.IconsNear(Padded(area, farthestPart_))) {
+            Entry* entry = &entries[positionOf_[icon.Index]];
+            near.push_back(entry);
+        }
+        std::ranges::sort(near);
+        return near;
     }
 
     // Spots that a name has tried already, and found to leave the counters around it no room.
@@ -847,6 +911,8 @@ private:
     bool farOff_;
     TakenRoom room_;
     std::vector<QRectF> refusedNames_;
+    double farthestPart_ = 0;      // from its icon
+    std::vector<int> positionOf_;  // of each marker's entry
 };
 
 }  // namespace
@@ -870,6 +936,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     if (focus.Selected) foremost.insert(foremost.begin(), focus.Selected);
     // Objectives and the larger places keep their names before the lesser ones.
     std::ranges::stable_sort(entries, std::greater{}, [](const Entry& entry) { return entry.Marker->Prominence(); });
+    planner.Index(entries);
     QHash<const LocationMarker*, Entry*> entryOf;
     for (Entry& entry : entries) {
         entryOf.insert(entry.Marker, &entry);
@@ -940,10 +1007,10 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     }
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
-    for (int round = 0; round < NAME_AMONG_COUNTERS_ROUNDS; ++round) {
-        for (Entry& entry : entries) {
-            if (showNames && minorDetail) planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
-        }
+    bool moved = showNames && minorDetail;
+    for (int round = 0; moved && round < NAME_AMONG_COUNTERS_ROUNDS; ++round) {
+        moved = false;
+        for (Entry& entry : entries) moved |= planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
     }
     if (minorDetail && !closeBy) placeForces(false);
     for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
