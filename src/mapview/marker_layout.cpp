@@ -28,8 +28,9 @@ constexpr double ALL_FORCES_SPREAD = 36;
 constexpr double MINOR_DETAIL_SPREAD = 22;
 // Counters that move aside for a name may leave room for another: a second round takes it, as the next layout would.
 constexpr int NAME_AMONG_COUNTERS_ROUNDS = 2;
-// How many of its spots a name tries, one after another, for one that leaves the counters around it room.
-constexpr int NAME_SPOTS_TRIED = 4;
+// How many of its spots a name tries, one after another, for one that leaves the counters around it room: its first,
+// and the next. Further ones seldom find more, and each costs a search of the crowd at every layout.
+constexpr int NAME_SPOTS_TRIED = 2;
 
 // Any smaller, and the size marks could not be read.
 constexpr std::array FORCES_SCALES{1.35, 1.15, 0.95, 0.8};
