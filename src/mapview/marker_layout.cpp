@@ -187,15 +187,6 @@ public:
         });
     }
 
-    void GiveLeader(const QLineF& leader, int owner) {
-        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
-            std::vector<Leader>& leaders = squares_[square].Leaders;
-            const auto found = std::ranges::find_if(
-                leaders, [&](const Leader& taken) { return taken.Owner == owner && taken.Line == leader; });
-            if (found != leaders.end()) leaders.erase(found);
-        });
-    }
-
     // Every icon whose rim may come within the box.
     std::vector<Icon> IconsNear(const QRectF& box) const {
         std::vector<Icon> near;
@@ -435,9 +426,8 @@ public:
     void MakeWayForForces(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
             return;
-        const MarkerLayout named = entry.Layout;
-        Give(entry, NAMES);
-        entry.Layout = {.IconScale = entry.Layout.IconScale};
+        room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
+        const MarkerLayout named = std::exchange(entry.Layout, {.IconScale = entry.Layout.IconScale});
         PlaceForces(entry, Need::WANTED);
         if (!entry.Layout.Forces.isNull()) PlaceName(entry, entry.NameNeed);
         if (!entry.Layout.Forces.isNull()) MakeWayForName(entry, entries);
@@ -567,9 +557,9 @@ private:
                 for (size_t i = movers.size(); i < lifted.size(); ++i) putBack(i);
                 return;
             }
-            Give(entry, kind);
+            if (!part.isNull()) room_.Give(part.translated(entry.Own.Centre), kind);
             part = {};
-            (kind == NAMES ? entry.Layout.NameLed : entry.Layout.ForcesLed) = false;
+            if (kind == NAMES) entry.Layout.NameLed = false;
             for (auto& [other, before] : lifted) Restore(*other, before);
         }
     }
@@ -670,17 +660,18 @@ private:
 
     // Gives back the spots that the parts hold now, and puts them where they stood before.
     void Restore(Entry& entry, const MarkerLayout& before) {
-        Give(entry, FORCES);
-        Give(entry, NAMES);
+        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
+            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
+        }
         entry.Layout = before;
         for (const auto& [box, kind] : {std::pair{before.Forces, FORCES}, std::pair{before.Name, NAMES}}) {
-            if (!box.isNull()) Take(entry, box, kind);
+            if (!box.isNull()) Hold(entry, box, kind);
         }
     }
 
     MarkerLayout LiftName(Entry& entry) {
         const MarkerLayout before = entry.Layout;
-        Give(entry, NAMES);
+        room_.Give(before.Name.translated(entry.Own.Centre), NAMES);
         entry.Layout.Name = {};
         entry.Layout.NameLed = false;
         return before;
@@ -887,16 +878,6 @@ private:
     bool IsOwn(const Entry& entry, const QRectF& onMap, Room kind) const {
         if (kind == FORCES) return room_.IsOwn(entry.Own, onMap, COUNTERS_ALLOWANCE, false);
         return room_.IsOwn(entry.Own, entry.Marker->Letters(onMap, entry.Layout.NameScale), NAME_ALLOWANCE, true);
-    }
-
-    // Gives back the spot of the part, and its leader.
-    void Give(const Entry& entry, Room kind) {
-        const bool forces = kind == FORCES;
-        const QRectF& box = forces ? entry.Layout.Forces : entry.Layout.Name;
-        if (box.isNull()) return;
-        room_.Give(box.translated(entry.Own.Centre), kind);
-        if (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed)
-            room_.GiveLeader(LeaderTo(entry, box, kind), entry.Own.Index);
     }
 
     void Take(Entry& entry, const QRectF& box, Room kind) {
