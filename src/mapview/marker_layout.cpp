@@ -489,7 +489,7 @@ public:
         const QSizeF size =
             forces ? entry.Marker->ForcesSize(before.ForcesScale) : entry.Marker->NameSize() * before.NameScale;
         if (box.isNull() || box.size() != size || before.IconScale != entry.Layout.IconScale) return;
-        if (!forces && IsRefused(box)) return;
+        if (!forces && IsRefused(entry, box)) return;
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
         const bool lesser = need == Need::WHERE_THERE_IS_ROOM;
@@ -566,12 +566,15 @@ private:
 
     enum class Lifting { OWN_COUNTERS, COUNTERS, COUNTERS_AND_LESSER_NAMES };
 
+    // Around the place, as far as its name may reach from its icon.
+    static QRectF NameReach(const Entry& entry) {
+        const QSizeF name = entry.Marker->NameSize();
+        return Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + name.width() + name.height());
+    }
+
     // Whether a lesser place close by has a name.
     bool OutranksANamedNeighbour(const Entry& entry, std::span<Entry> entries) const {
-        const QSizeF name = entry.Marker->NameSize();
-        const QRectF around =
-            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + name.width() + name.height());
-        return std::ranges::any_of(Near(entries, around), [&](const Entry* other) {
+        return std::ranges::any_of(Near(entries, NameReach(entry)), [&](const Entry* other) {
             return !other->Layout.Name.isNull() && other->Marker->Prominence() < entry.Marker->Prominence();
         });
     }
@@ -597,20 +600,17 @@ private:
     }
 
     // Whether the name found a spot, with what stood in its way moved aside. The name's first spot may leave the
-    // counters none where another would, as a name below a place leaves no room for a tall row beside it: a few of
-    // its spots are tried in turn.
+    // counters none where another would, as a name below a place leaves no room for a tall row beside it: its first
+    // spots are tried in turn.
     template <class NeedOf>
     bool MoveAsideForName(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, Lifting lifting) {
-        const QSizeF name = entry.Marker->NameSize();
-        const QRectF around =
-            Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + name.width() + name.height());
+        const QRectF around = NameReach(entry);
         struct Moved {
             Entry* Mover;
             MarkerLayout Before;
             MarkerLayout Lifted;
         };
         std::vector<Moved> moved;
-        // Whether this lifts what the lesser liftings left, else it would only try their moves again.
         bool fresh = false;
         for (Entry* near : Near(entries, around)) {
             Entry& other = *near;
@@ -628,10 +628,11 @@ private:
                 other.Layout.Name.translated(other.Own.Centre).intersects(around))
                 LiftName(other);
             if (neighbour && other.Layout == before) continue;
-            const bool forcesLifted = other.Layout.Forces != before.Forces;
+            // Each lifting tries only what the one before it could not: its own counters, then a neighbour's, then a
+            // lesser name.
             fresh |= lifting == Lifting::COUNTERS_AND_LESSER_NAMES
                          ? other.Layout.Name != before.Name
-                         : forcesLifted && (neighbour || lifting == Lifting::OWN_COUNTERS);
+                         : other.Layout.Forces != before.Forces && neighbour == (lifting == Lifting::COUNTERS);
             moved.push_back({&other, before, other.Layout});
         }
         // The counters are put back first, in the order of their places' prominence, and then the lesser names.
@@ -640,11 +641,12 @@ private:
             // A place's own counters may shrink for its name.
             return PutBackForces(*m.Mover, m.Before, forcesNeed(*m.Mover), m.Mover != &entry);
         };
+        refusing_ = &entry;
         for (int tried = 0; fresh && tried < NAME_SPOTS_TRIED; ++tried) {
             PlaceName(entry, entry.NameNeed);
             if (entry.Layout.Name.isNull()) break;
             if (std::ranges::all_of(moved, movedAside)) {
-                refusedNames_.clear();
+                Unrefuse();
                 for (const Moved& m : moved) {
                     if (m.Lifted.Name.isNull() && !m.Before.Name.isNull()) PutBack(*m.Mover, m.Before);
                 }
@@ -653,7 +655,7 @@ private:
             refusedNames_.push_back(entry.Layout.Name);
             for (const Moved& m : moved) Restore(*m.Mover, m.Lifted);
         }
-        refusedNames_.clear();
+        Unrefuse();
         for (const Moved& m : moved) Restore(*m.Mover, m.Before);
         return false;
     }
@@ -795,7 +797,7 @@ private:
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
-                    if (IsRefused(box)) continue;
+                    if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
                     if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, nearest))
@@ -864,7 +866,7 @@ private:
                  bool over = false) {
         for (const QPointF direction : spots) {
             const QRectF box = over ? entry.Over(direction, size) : entry.Beside(direction, size);
-            if (kind == NAMES && IsRefused(box)) continue;
+            if (kind == NAMES && IsRefused(entry, box)) continue;
             const QRectF onMap = box.translated(entry.Own.Centre);
             if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
             if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
@@ -896,21 +898,27 @@ private:
     // prominence, so that a search among neighbours meets only those nearby.
     std::vector<Entry*> Near(std::span<Entry> entries, const QRectF& area) const {
         std::vector<Entry*> near;
-        for (const Icon& icon : room_.IconsNear(Padded(area, farthestPart_))) {
-            Entry* entry = &entries[positionOf_[icon.Index]];
-            near.push_back(entry);
-        }
+        for (const Icon& icon : room_.IconsNear(Padded(area, farthestPart_)))
+            near.push_back(&entries[positionOf_[icon.Index]]);
         std::ranges::sort(near);
         return near;
     }
 
-    // Spots that a name has tried already, and found to leave the counters around it no room.
-    bool IsRefused(const QRectF& box) const { return std::ranges::find(refusedNames_, box) != refusedNames_.end(); }
+    // Spots that the name being moved aside for has tried already, and found to leave the counters around it no room.
+    bool IsRefused(const Entry& entry, const QRectF& box) const {
+        return &entry == refusing_ && std::ranges::find(refusedNames_, box) != refusedNames_.end();
+    }
+
+    void Unrefuse() {
+        refusing_ = nullptr;
+        refusedNames_.clear();
+    }
 
     double spread_;
     double detail_;
     bool farOff_;
     TakenRoom room_;
+    const Entry* refusing_ = nullptr;
     std::vector<QRectF> refusedNames_;
     double farthestPart_ = 0;      // from its icon
     std::vector<int> positionOf_;  // of each marker's entry

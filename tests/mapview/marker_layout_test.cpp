@@ -59,13 +59,6 @@ protected:
                             {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
     }
 
-    static std::string NameOf(const LocationMarker& marker) {
-        for (const Node* node : marker.Children()) {
-            if (const auto* text = dynamic_cast<const Text*>(node)) return text->Content().toStdString();
-        }
-        return "?";
-    }
-
 private:
     MapView* map_ = nullptr;
 };

@@ -19,13 +19,6 @@ std::string Box(const QRectF& box) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
 }
 
-std::string NameOf(const LocationMarker& marker) {
-    for (const Node* node : marker.Children()) {
-        if (const auto* text = dynamic_cast<const Text*>(node)) return text->Content().toStdString();
-    }
-    return "?";
-}
-
 // Whether another place's rim comes nearer to this one's than `room`.
 bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room) {
     return std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
@@ -152,6 +145,13 @@ void ExpectMarked(const Node& node, const LocationMarker& marker, std::vector<st
 }
 
 }  // namespace
+
+std::string NameOf(const LocationMarker& marker) {
+    for (const Node* node : marker.Children()) {
+        if (const auto* text = dynamic_cast<const Text*>(node)) return text->Content().toStdString();
+    }
+    return "?";
+}
 
 std::vector<const LocationMarker*> Markers(Scene& scene) {
     std::vector<const LocationMarker*> markers;

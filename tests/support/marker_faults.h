@@ -21,6 +21,9 @@ struct MarkerLook {
     double Unit = 1;     // Pixels to an interface unit.
 };
 
+// The name that the marker writes, whether drawn or not.
+std::string NameOf(const LocationMarker& marker);
+
 // The markers, in the order of the scene, which is that of the locations.
 std::vector<const LocationMarker*> Markers(Scene& scene);
 

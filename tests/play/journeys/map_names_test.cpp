@@ -1,6 +1,5 @@
 // The names on the map as the player meets them in the window, read from what the scene paints.
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "mapview/map_view.h"
 #include "mapview/marker.h"
@@ -25,10 +24,7 @@ protected:
     // Every place in sight that has no name while a lesser place close by has one.
     std::vector<std::string> NamedOutOfOrder() {
         Scene& scene = *Screen().Map()->MapScene();
-        std::vector<const LocationMarker*> markers;
-        for (Node* node : scene.Root().Children()) {
-            if (const auto* marker = dynamic_cast<const LocationMarker*>(node)) markers.push_back(marker);
-        }
+        const std::vector<const LocationMarker*> markers = Markers(scene);
         const std::vector<DrawnMarker> drawn = DrawnMarkers(scene);
         const double near = 3 * LocationMarker::CounterWidth() * Shared().Layout.Unit();
         const QRectF inSight{{}, scene.ViewSize()};
