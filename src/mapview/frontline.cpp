@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -57,18 +59,28 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     return {line.pointAt(std::clamp(nearest - half, 0.0, 1.0)), line.pointAt(std::clamp(nearest + half, 0.0, 1.0))};
 }
 
-// Lays the run where the runs laid before it, from left to right, leave room.
-void Cover(std::vector<Run>& laid, const Run& run) {
-    auto next = std::ranges::upper_bound(laid, run.Left, {}, &Run::End);
-    for (int x = run.Left; x < run.End;) {
-        if (next != laid.end() && next->Left <= x) {
-            x = (next++)->End;
-            continue;
+// Lays the runs, from left to right, where the runs laid before them and those of them that come first leave room.
+void Cover(std::vector<Run>& laid, std::span<const Run> runs, std::vector<Run>& scratch, std::vector<Run>& merged) {
+    scratch.clear();
+    auto before = laid.begin();
+    int covered = std::numeric_limits<int>::min();  // By the runs given so far.
+    for (const Run& run : runs) {
+        for (int x = std::max(run.Left, covered); x < run.End;) {
+            while (before != laid.end() && before->End <= x) ++before;
+            if (before != laid.end() && before->Left <= x) {
+                x = before->End;
+                continue;
+            }
+            const int end = before != laid.end() ? std::min(before->Left, run.End) : run.End;
+            scratch.push_back({x, end, run.Value});
+            x = end;
         }
-        const int end = next != laid.end() ? std::min(next->Left, run.End) : run.End;
-        next = std::next(laid.insert(next, {x, end, run.Value}));
-        x = end;
+        covered = std::max(covered, run.End);
     }
+    if (scratch.empty()) return;
+    merged.clear();
+    std::ranges::merge(laid, scratch, std::back_inserter(merged), {}, &Run::Left, &Run::Left);
+    laid.swap(merged);
 }
 
 // The coast is soft, and what shows of the tint in the sea beside it belongs to the land: a texel of sea takes the
@@ -76,6 +88,9 @@ void Cover(std::vector<Run>& laid, const Run& run) {
 RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
     RowRuns widened;
     std::vector<Run> laid;  // Of the row, from left to right.
+    std::vector<Run> widenedRow;
+    std::vector<Run> scratch;
+    std::vector<Run> merged;
     for (int y = 0; y < land.Rows(); ++y) {
         widened.AddRow();
         // The land of the row itself first, then that as many texels away, sideways and up or down together. Each
@@ -86,8 +101,11 @@ RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
                 const int reach = away - rows;
                 for (const int row : {y - rows, y + rows}) {
                     if (row < 0 || row >= land.Rows()) continue;
+                    widenedRow.clear();
                     for (const Run& run : land.Row(row))
-                        Cover(laid, {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
+                        widenedRow.push_back(
+                            {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
+                    Cover(laid, widenedRow, scratch, merged);
                     if (rows == 0) break;
                 }
             }
@@ -207,23 +225,24 @@ std::map<int, int> TerritoryShading::NearestToIslands(const RowRuns& ground, con
     }
     const QTransform toTexture = ToImage(area_, texels_);
     const QSizeF texel{area_.width() / texels_.width(), area_.height() / texels_.height()};
-    // In map units, from a point in texels to the nearest texel centre of a row's stretch.
+    // In map units and squared, from a point in texels to the nearest texel centre of a row's stretch.
     const auto away = [&](QPointF from, int row, int left, int end) {
-        return std::hypot((std::clamp(from.x(), left + 0.5, end - 0.5) - from.x()) * texel.width(),
-                          (row + 0.5 - from.y()) * texel.height());
+        const double across = (std::clamp(from.x(), left + 0.5, end - 0.5) - from.x()) * texel.width();
+        const double along = (row + 0.5 - from.y()) * texel.height();
+        return across * across + along * along;
     };
+    const QPolygonF sites = toTexture.map(sites_);
     std::map<int, int> owners;
     for (const auto& [island, stretches] : islands) {
         const QRect box = boxes[island];
         int owner = NO_OWNER;
-        double shortest = INFINITY;
-        for (int site = 0; site < Count(sites_); ++site) {
-            const QPointF at = toTexture.map(sites_[site]);
+        double shortest = INFINITY;  // Squared, as most sites are far off and passed over.
+        for (int site = 0; site < Count(sites); ++site) {
+            const QPointF at = sites[site];
             // No part of the island is nearer to the site than its box.
-            const double bound =
-                std::hypot((std::clamp(at.x(), box.left() + 0.5, box.right() + 0.5) - at.x()) * texel.width(),
-                           (std::clamp(at.y(), box.top() + 0.5, box.bottom() + 0.5) - at.y()) * texel.height());
-            if (bound >= shortest) continue;
+            const double across = (std::clamp(at.x(), box.left() + 0.5, box.right() + 0.5) - at.x()) * texel.width();
+            const double along = (std::clamp(at.y(), box.top() + 0.5, box.bottom() + 0.5) - at.y()) * texel.height();
+            if (across * across + along * along >= shortest) continue;
             for (const Stretch& stretch : stretches) {
                 const double distance = away(at, stretch.Row, stretch.Texels.Left, stretch.Texels.End);
                 if (distance < shortest) std::tie(owner, shortest) = std::pair{site, distance};
@@ -318,7 +337,11 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
         double shortest = INFINITY;
         for (int y = std::max(FloorToInt(centre.y()) - reach, 0);
              y <= std::min(FloorToInt(centre.y()) + reach, pieces.Rows() - 1); ++y) {
-            for (int run = pieces.First(y); run < pieces.End(y); ++run) {
+            // Only the runs of the row that come within reach sideways.
+            const std::span<const Run> row = pieces.Row(y);
+            const auto within = std::ranges::upper_bound(row, centre.x() - reach, {}, &Run::End);
+            for (int run = pieces.First(y) + static_cast<int>(within - row.begin());
+                 run < pieces.End(y) && pieces[run].Left <= centre.x() + reach; ++run) {
                 if (ownerAt(run) != site) continue;
                 const double x = std::clamp(centre.x(), pieces[run].Left + 0.5, pieces[run].End - 0.5);
                 const double distance = QLineF{centre, QPointF{x, y + 0.5}}.length();
@@ -336,6 +359,7 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     };
     std::vector<Contact> contacts;
     for (int y = 0; y < pieces.Rows(); ++y) {
+        std::array<int, 2> overlapped{y > 0 ? pieces.First(y - 1) : 0, y + 1 < pieces.Rows() ? pieces.First(y + 1) : 0};
         for (int run = pieces.First(y); run < pieces.End(y); ++run) {
             const Run& here = pieces[run];
             const auto touch = [&](int other, int length) {
@@ -346,10 +370,16 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
                 if (next >= pieces.First(y) && next < pieces.End(y))
                     touch(next, pieces[next].End == here.Left || pieces[next].Left == here.End ? 1 : 0);
             }
-            for (const int row : {y - 1, y + 1}) {
+            // The runs of a row run from left to right, so those that this one overlaps above and below follow on
+            // from those that the run before it overlapped.
+            for (const int side : {0, 1}) {
+                const int row = y - 1 + 2 * side;
                 if (row < 0 || row >= pieces.Rows()) continue;
-                for (int other = pieces.First(row); other < pieces.End(row); ++other)
-                    touch(other, std::min(here.End, pieces[other].End) - std::max(here.Left, pieces[other].Left));
+                int& other = overlapped[side];
+                while (other < pieces.End(row) && pieces[other].End <= here.Left) ++other;
+                for (int touching = other; touching < pieces.End(row) && pieces[touching].Left < here.End; ++touching)
+                    touch(touching,
+                          std::min(here.End, pieces[touching].End) - std::max(here.Left, pieces[touching].Left));
             }
         }
     }
@@ -360,17 +390,37 @@ void TerritoryShading::HandOverStrays(const RowRuns& pieces, const std::vector<P
     for (int run = 0; run < pieces.Size(); ++run) {
         if (home[stretches.Numbers[run]]) heirs[stretches.Numbers[run]] = ownerAt(run);
     }
-    for (bool handedOver = true; handedOver;) {
-        std::map<int, std::map<int, int>> borders;  // Of each unsettled stretch, with each settled owner beyond.
-        for (const Contact& contact : contacts) {
-            if (!settled[contact.Stretch] && settled[contact.Beyond])
-                borders[contact.Stretch][heirs[contact.Beyond]] += contact.Length;
+    // Of each stretch, its contacts, and those of the stretches beside it with it. A stray can be handed over only in
+    // the ring after one beside it settled.
+    std::vector<std::vector<int>> contactsOf(stretches.Count);
+    std::vector<std::vector<int>> contactsWith(stretches.Count);
+    for (int i = 0; i < Count(contacts); ++i) {
+        contactsOf[contacts[i].Stretch].push_back(i);
+        contactsWith[contacts[i].Beyond].push_back(i);
+    }
+    std::vector<int> ring;
+    for (int stretch = 0; stretch < stretches.Count; ++stretch) {
+        if (settled[stretch]) ring.push_back(stretch);
+    }
+    while (!ring.empty()) {
+        std::set<int> strays;
+        for (const int stretch : ring) {
+            for (const int i : contactsWith[stretch]) {
+                if (!settled[contacts[i].Stretch]) strays.insert(contacts[i].Stretch);
+            }
         }
+        std::map<int, std::map<int, int>> borders;  // Of each unsettled stretch, with each settled owner beyond.
+        for (const int stray : strays) {
+            for (const int i : contactsOf[stray]) {
+                if (settled[contacts[i].Beyond]) borders[stray][heirs[contacts[i].Beyond]] += contacts[i].Length;
+            }
+        }
+        ring.clear();
         for (const auto& [stray, beyond] : borders) {
             heirs[stray] = std::ranges::max_element(beyond, {}, &std::pair<const int, int>::second)->first;
             settled[stray] = true;
+            ring.push_back(stray);
         }
-        handedOver = !borders.empty();
     }
     RowRuns owners;
     strays_ = {};

@@ -92,6 +92,7 @@ void MapView::ListenToGestures() {
 }
 
 void MapView::Rebuild() {
+    building_ = true;
     scene_.Root().DestroyChildren();
     circles_.clear();
     arrows_.clear();
@@ -105,6 +106,7 @@ void MapView::Rebuild() {
     OpenOn(PlacesAtTheFront(world_));
     FitToZoom();
     UpdateMapStyle();
+    building_ = false;
     ShowMarkers(PerLocation<MarkerState>(world_.lman));
 }
 
@@ -153,8 +155,9 @@ void MapView::UpdateUnitIcons(const GameLogic& game, Side viewer, int activePlay
 
 void MapView::ShowMarkers(const PerLocation<MarkerState>& states) {
     for (const Location& location : world_.lman) MarkerOf(location).Show(location, states[location]);
-    frontline_->ShowHolders(world_.lman, states);
+    // When the map has just been built, its land is still being shared out meanwhile.
     LayOut();
+    frontline_->ShowHolders(world_.lman, states);
 }
 
 void MapView::SetIconColour(const Location& location, QColor colour) {
@@ -289,6 +292,8 @@ void MapView::FitToZoom() {
 
 void MapView::LayOut() {
     laidOutSpread_ = SteppedDown(Spread());
+    if (building_) return;
+    ++layouts_;
     MarkerFocus focus{.Selected = selected_};
     for (const auto& [leg, arrow] : arrows_) {
         focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});

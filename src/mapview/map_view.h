@@ -77,6 +77,8 @@ public:
     // In the pixels of the `MapArea`; outside it when the location is out of view.
     QPointF ScreenPosition(const Location& location) const;
     Scene* MapScene() { return &scene_; }
+    // How often the markers have been laid out: each time searches the whole crowd for room.
+    int Layouts() const { return layouts_; }
 
 signals:
     void LocationClicked(varnholt::Location* location);
@@ -109,6 +111,9 @@ private:
     CameraView defaultView_;
     double fittedPixelsPerUnit_ = 0;
     double laidOutSpread_ = 0;
+    // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
+    bool building_ = false;
+    int layouts_ = 0;
 
     // The scene owns the nodes.
     NodeRef<BaseMap> ground_;

@@ -64,6 +64,16 @@ TEST_F(MapTest, ATapNearAMarkerPicksItAndADragPicksNothing) {
     EXPECT_EQ(clicked, &front);
 }
 
+// Each layout searches the whole crowd for room, and opening the largest campaign is where a player waits for it.
+TEST_F(MapTest, AMapIsLaidOutOnceWhenBuiltAndOnceForTheForcesItThenShows) {
+    GameLogic& largest = Campaign("EastAsia1975");
+    MapView& map = Show(largest);
+    EXPECT_EQ(map.Layouts(), 2);
+
+    map.UpdateUnitIcons(largest, ALLIED, 0);
+    EXPECT_EQ(map.Layouts(), 3);
+}
+
 TEST_F(MapTest, TheGroundStaysUnderThePointerThroughPanAndZoom) {
     Show(game).CentreOn(game.At("Front"), 5);
     const Location& border = game.At("Border");
