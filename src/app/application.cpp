@@ -6,12 +6,15 @@
 #include "frontend/menu_manager.h"
 #include "frontend/music/music_manager.h"
 #include "frontend/tutorial/live_tutorial_manager.h"
+#include "mapview/land_mask.h"
 #include "screen/ui_manager.h"
 
 namespace varnholt {
 
 Application::Application(const Environment& environment) : services_{environment}, window_{services_.Layout} {
     BuiltInTest(WarshipTable(), TaskForceTable());
+    // Reading the land of the maps takes a moment that the player would otherwise wait for at the first map.
+    LandMask::SurveyBaseMapsAhead();
     ShowMenu();
     window_.show();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <numeric>
 
 #include "base/numbers.h"
@@ -111,9 +112,24 @@ Patches JoinRuns(const RowRuns& runs) {
     return patches;
 }
 
+namespace {
+
+const std::shared_future<LandMask>& BaseMapsSurvey() {
+    static const std::shared_future<LandMask> SURVEY =
+        std::async(std::launch::async, [] {
+            return LandMask{QImage{AssetPath("maps/land.png")}, BASE_MAP_AREA};
+        }).share();
+    return SURVEY;
+}
+
+}  // namespace
+
 LandMask LandMask::OfBaseMaps() {
-    static const LandMask BASE_MAPS{QImage{AssetPath("maps/land.png")}, BASE_MAP_AREA};
-    return BASE_MAPS;
+    return BaseMapsSurvey().get();
+}
+
+void LandMask::SurveyBaseMapsAhead() {
+    BaseMapsSurvey();
 }
 
 LandMask::LandMask(const QImage& picture, QRectF area)

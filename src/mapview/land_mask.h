@@ -64,8 +64,11 @@ public:
     static constexpr int SEA = RowRuns::NONE;
     static constexpr int ANY_LAND = -2;
 
-    // That of the base maps, read and surveyed once for every map of the program.
+    // That of the base maps, read and surveyed once for every map of the program, beside the window's thread. The
+    // first map waits for it.
     static LandMask OfBaseMaps();
+    // Begins that beside the window's thread, so that the first map need not wait as long.
+    static void SurveyBaseMapsAhead();
     // The picture covers the area, north up, and is white on land.
     LandMask(const QImage& picture, QRectF area);
 
