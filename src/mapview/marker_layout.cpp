@@ -466,6 +466,16 @@ public:
                MoveAsideForName(entry, entries, forcesNeed, Lifting::COUNTERS_AND_LESSER_NAMES);
     }
 
+    // The last resort of an objective's or the focus's name that found no spot, with the names around it lifted: a
+    // spot where only its leader ties it to its place, as its neighbours lie closer together than it is long.
+    void TieName(Entry& entry, std::span<Entry> entries) {
+        if (!entry.Layout.Name.isNull() || !MayTie(entry)) return;
+        tying_ = true;
+        PlaceName(entry, entry.NameNeed);
+        MakeWayForName(entry, entries);
+        tying_ = false;
+    }
+
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
     void MakeWayForName(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Name.isNull() || entry.NameNeed == Need::WHERE_THERE_IS_ROOM) return;
@@ -498,7 +508,7 @@ public:
         const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
         if (led ? !(forces ? ClearForForcesLeader(entry, box, before.ForcesScale)
-                           : ClearForLeader(entry, box, !IsCrowded(entry)))
+                           : ClearForLeader(entry, box, !IsCrowdedForName(entry, MayTie(entry))))
                 : !IsOwn(entry, onMap, kind))
             return;
         (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
@@ -684,7 +694,7 @@ private:
         const QRectF onMap = before.Name.translated(entry.Own.Centre);
         entry.Layout.NameScale = before.NameScale;
         if (room_.IsFree(onMap, NAMES | FORCES) &&
-            (!before.NameLed || ClearForLeader(entry, before.Name, !IsCrowded(entry)))) {
+            (!before.NameLed || ClearForLeader(entry, before.Name, !IsCrowdedForName(entry, MayTie(entry))))) {
             entry.Layout.NameLed = before.NameLed;
             Take(entry, before.Name, NAMES);
             return true;
@@ -752,10 +762,17 @@ private:
         return room_.NearestRimGap(entry.Own, room) < room;
     }
 
-    bool IsCrowded(const Entry& entry) const {
+    // A name may stand where only its leader ties it to its place among places closer together than a counter is
+    // wide; `tied`, among places closer together than it is long too.
+    bool IsCrowdedForName(const Entry& entry, bool tied) const {
         const double least = MORE_NAME_SCALES.back();
-        return IsCrowded(entry, entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width());
+        return IsCrowded(entry,
+                         tied ? entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width() : 0);
     }
+
+    // That is the last resort of an objective's or the focus's name, once every name that must be drawn has had its
+    // chance at a spot plainly its own; and one so tied keeps its spot while it may.
+    bool MayTie(const Entry& entry) const { return tying_ || entry.Marker->IsObjective() || entry.Foremost; }
 
     // Whether a row of counters, set off at this box, and its leader stand clear.
     bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
@@ -779,7 +796,7 @@ private:
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
         for (const bool nearest : {true, false}) {
-            if (!nearest && !IsCrowded(entry)) return;
+            if (!nearest && !IsCrowdedForName(entry, tying_)) return;
             if (LeadName(entry, ANYTHING, nearest) ||
                 (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, nearest)))
                 return;
@@ -920,6 +937,7 @@ private:
     TakenRoom room_;
     const Entry* refusing_ = nullptr;
     std::vector<QRectF> refusedNames_;
+    bool tying_ = false;           // See `MayTie`.
     double farthestPart_ = 0;      // from its icon
     std::vector<int> positionOf_;  // of each marker's entry
 };
@@ -1004,6 +1022,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     placeNames([](const Entry& entry) { return entry.Foremost; });
     for (Entry& entry : entries) {
         if (showNames) planner.MakeWayForName(entry, entries);
+    }
+    for (Entry& entry : entries) {
+        if (showNames) planner.TieName(entry, entries);
     }
     if (closeBy) placeArmies();
     // A place that lost its question mark would look known to be empty.

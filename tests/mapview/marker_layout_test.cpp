@@ -54,9 +54,12 @@ protected:
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    std::vector<std::string> Faults(bool close = false) {
+    std::vector<std::string> Faults(bool close = false, const Location* selected = nullptr) {
         return MarkerFaults(View(), *game,
-                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
+                            {.Close = close,
+                             .Labels = Shared().Settings.ShowLabels,
+                             .Unit = Shared().Layout.Unit(),
+                             .Selected = selected});
     }
 
 private:
@@ -192,7 +195,7 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
             std::ranges::set_difference(before, namedObjectives(), std::back_inserter(lost));
             EXPECT_TRUE(lost.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name
                                       << " takes the names of " << fmt::format("{}", fmt::join(lost, ", "));
-            const std::vector<std::string> faults = Faults();
+            const std::vector<std::string> faults = Faults(false, &place);
             EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name << ":"
                                         << Listed(faults);
         }
@@ -228,7 +231,8 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
                                                  varnholt::NameOf(look.Opening), look.Closest ? "closest" : "default",
                                                  look.Selected ? std::string{"_"} + look.Selected : "");
             Screenshot(QString::fromStdString(name));
-            const std::vector<std::string> faults = Faults(true);
+            const std::vector<std::string> faults =
+                Faults(true, look.Selected ? game->lman.GetLocation(look.Selected) : nullptr);
             EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
         }
     }

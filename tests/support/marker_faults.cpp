@@ -50,12 +50,13 @@ void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
 
 // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
 // no other icon; the part stands clear of every other icon, and nearer its own than any other, lest it read as a
-// neighbour's, unless a neighbour stands closer than a counter is wide or the part is long: there it may find no
-// such spot, and where the leader alone ties it, it stands close by, within two counters' width.
+// neighbour's, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and where the
+// leader alone ties it, it stands close by, within two counters' width. So may a row of counters, and an objective's
+// name, where a neighbour stands closer than the part is long.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
-               const char* what, double unit, std::vector<std::string>& faults) {
+               const char* what, bool mayTie, double unit, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
-    const double room = std::max(LocationMarker::CounterWidth() * unit, part.width());
+    const double room = std::max(LocationMarker::CounterWidth() * unit, mayTie ? part.width() : 0);
     const bool crowded = IsCrowded(drawn, place, room);
     const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
     if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
@@ -172,17 +173,23 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
         if (!place.Counters.isNull() && place.CountersLeader.isNull())
             ExpectOwn(drawn, i, place.Counters, "counters", faults);
         if (!place.Counters.isNull() && !place.CountersLeader.isNull())
-            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", look.Unit, faults);
+            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", true, look.Unit, faults);
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
-            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", look.Unit, faults);
+            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name",
+                      markers[i]->IsObjective() || (look.Selected && look.Selected->LocationManagerIndex == int(i)),
+                      look.Unit, faults);
         if (!look.Close || !inSight.contains(place.Centre)) continue;
         if (look.Labels && states[game.lman[int(i)]].Objective && place.NameInk.isNull())
             faults.push_back("the objective " + place.Name + " is not named");
         else if (look.Labels && markers[i]->IsMajor() && place.NameInk.isNull())
             faults.push_back("the great city " + place.Name + " is not named");
+        // An objective's or a great city's name, plainly its own, may have taken the only spot of its counters.
         const double width = markers[i]->ForcesSize(1).width() * look.Unit;
-        if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, width))
+        const bool nameFirst = (markers[i]->IsObjective() || markers[i]->IsMajor()) && !place.NameInk.isNull() &&
+                               place.NameLeader.isNull();
+        const double room = width + (nameFirst ? place.NameInk.width() : 0);
+        if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room))
             faults.push_back(place.Name + "'s counters are left out");
     }
     // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.
