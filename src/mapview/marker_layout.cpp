@@ -777,8 +777,8 @@ private:
     // Whether a row of counters, set off at this box, and its leader stand clear.
     bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
         const QRectF ink = entry.Marker->ForcesInk(box.translated(entry.Own.Centre), scale);
-        return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {},
-                                      !IsCrowded(entry, ink.width()), LED_FORCES_CLEARANCE);
+        return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {}, !IsCrowded(entry, 0),
+                                      LED_FORCES_CLEARANCE);
     }
 
     static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }

@@ -51,8 +51,8 @@ void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
 // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
 // no other icon; the part stands clear of every other icon, and nearer its own than any other, lest it read as a
 // neighbour's, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and where the
-// leader alone ties it, it stands close by, within two counters' width. So may a row of counters, and an objective's
-// name, where a neighbour stands closer than the part is long.
+// leader alone ties it, it stands close by, within two counters' width. So may an objective's or the selected place's
+// name where a neighbour stands closer than the name is long.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
                const char* what, bool mayTie, double unit, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
@@ -173,7 +173,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
         if (!place.Counters.isNull() && place.CountersLeader.isNull())
             ExpectOwn(drawn, i, place.Counters, "counters", faults);
         if (!place.Counters.isNull() && !place.CountersLeader.isNull())
-            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", true, look.Unit, faults);
+            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, look.Unit, faults);
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
             ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name",
