@@ -770,8 +770,8 @@ private:
                          tied ? entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width() : 0);
     }
 
-    // That is the last resort of an objective's or the focus's name, once every name that must be drawn has had its
-    // chance at a spot plainly its own; and one so tied keeps its spot while it may.
+    // Whether the name may be tied so: the last resort of an objective's or the focus's name, once every name that
+    // must be drawn has had its chance at a spot plainly its own. One so tied keeps its spot while it may.
     bool MayTie(const Entry& entry) const { return tying_ || entry.Marker->IsObjective() || entry.Foremost; }
 
     // Whether a row of counters, set off at this box, and its leader stand clear.
