@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <future>
-#include <limits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -59,28 +58,18 @@ QLineF WithinReach(const QLineF& line, QPointF centre, double radius) {
     return {line.pointAt(std::clamp(nearest - half, 0.0, 1.0)), line.pointAt(std::clamp(nearest + half, 0.0, 1.0))};
 }
 
-// Lays the runs, from left to right, where the runs laid before them and those of them that come first leave room.
-void Cover(std::vector<Run>& laid, std::span<const Run> runs, std::vector<Run>& scratch, std::vector<Run>& merged) {
-    scratch.clear();
-    auto before = laid.begin();
-    int covered = std::numeric_limits<int>::min();  // By the runs given so far.
-    for (const Run& run : runs) {
-        for (int x = std::max(run.Left, covered); x < run.End;) {
-            while (before != laid.end() && before->End <= x) ++before;
-            if (before != laid.end() && before->Left <= x) {
-                x = before->End;
-                continue;
-            }
-            const int end = before != laid.end() ? std::min(before->Left, run.End) : run.End;
-            scratch.push_back({x, end, run.Value});
-            x = end;
+// Lays the run where the runs laid before it, from left to right, leave room.
+void Cover(std::vector<Run>& laid, const Run& run) {
+    auto next = std::ranges::upper_bound(laid, run.Left, {}, &Run::End);
+    for (int x = run.Left; x < run.End;) {
+        if (next != laid.end() && next->Left <= x) {
+            x = (next++)->End;
+            continue;
         }
-        covered = std::max(covered, run.End);
+        const int end = next != laid.end() ? std::min(next->Left, run.End) : run.End;
+        next = std::next(laid.insert(next, {x, end, run.Value}));
+        x = end;
     }
-    if (scratch.empty()) return;
-    merged.clear();
-    std::ranges::merge(laid, scratch, std::back_inserter(merged), {}, &Run::Left, &Run::Left);
-    laid.swap(merged);
 }
 
 // The coast is soft, and what shows of the tint in the sea beside it belongs to the land: a texel of sea takes the
@@ -88,9 +77,6 @@ void Cover(std::vector<Run>& laid, std::span<const Run> runs, std::vector<Run>& 
 RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
     RowRuns widened;
     std::vector<Run> laid;  // Of the row, from left to right.
-    std::vector<Run> widenedRow;
-    std::vector<Run> scratch;
-    std::vector<Run> merged;
     for (int y = 0; y < land.Rows(); ++y) {
         widened.AddRow();
         // The land of the row itself first, then that as many texels away, sideways and up or down together. Each
@@ -101,11 +87,8 @@ RowRuns WidenedIntoTheSea(const RowRuns& land, int width) {
                 const int reach = away - rows;
                 for (const int row : {y - rows, y + rows}) {
                     if (row < 0 || row >= land.Rows()) continue;
-                    widenedRow.clear();
                     for (const Run& run : land.Row(row))
-                        widenedRow.push_back(
-                            {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
-                    Cover(laid, widenedRow, scratch, merged);
+                        Cover(laid, {std::max(run.Left - reach, 0), std::min(run.End + reach, width), run.Value});
                     if (rows == 0) break;
                 }
             }
