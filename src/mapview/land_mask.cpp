@@ -116,8 +116,8 @@ namespace {
 
 const std::shared_future<LandMask>& BaseMapsSurvey() {
     static const std::shared_future<LandMask> SURVEY =
-        std::async(std::launch::async, [] {
-            return LandMask{QImage{AssetPath("maps/land.png")}, BASE_MAP_AREA};
+        std::async(std::launch::async, [picture = AssetPath("maps/land.png")] {
+            return LandMask{QImage{picture}, BASE_MAP_AREA};
         }).share();
     return SURVEY;
 }

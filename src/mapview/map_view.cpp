@@ -155,7 +155,8 @@ void MapView::UpdateUnitIcons(const GameLogic& game, Side viewer, int activePlay
 
 void MapView::ShowMarkers(const PerLocation<MarkerState>& states) {
     for (const Location& location : world_.lman) MarkerOf(location).Show(location, states[location]);
-    // When the map has just been built, its land is still being shared out meanwhile.
+    // The land of a map just built is shared out beside the window's thread while the markers are laid out, and
+    // showing who holds it waits for that.
     LayOut();
     frontline_->ShowHolders(world_.lman, states);
 }

@@ -334,6 +334,7 @@ struct Entry {
     Icon Own;
     MarkerLayout Layout;
     bool Foremost = false;
+    bool Selected = false;
     // The player looks for an objective, or a great city, by name.
     Need NameNeed = Need::WHERE_THERE_IS_ROOM;
 
@@ -466,14 +467,14 @@ public:
                MoveAsideForName(entry, entries, forcesNeed, Lifting::COUNTERS_AND_LESSER_NAMES);
     }
 
-    // The last resort of an objective's or the focus's name that found no spot, with the names around it lifted: a
-    // spot where only its leader ties it to its place, as its neighbours lie closer together than it is long.
+    // The last resort of an objective's or the selected place's name that found no spot, with the names around it
+    // lifted: a spot where only its leader ties it to its place, as its neighbours lie closer together than it is long.
     void TieName(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Name.isNull() || !MayTie(entry)) return;
-        tying_ = true;
+        tying_ = &entry;
         PlaceName(entry, entry.NameNeed);
         MakeWayForName(entry, entries);
-        tying_ = false;
+        tying_ = nullptr;
     }
 
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
@@ -770,9 +771,9 @@ private:
                          tied ? entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width() : 0);
     }
 
-    // Whether the name may be tied so: the last resort of an objective's or the focus's name, once every name that
-    // must be drawn has had its chance at a spot plainly its own. One so tied keeps its spot while it may.
-    bool MayTie(const Entry& entry) const { return tying_ || entry.Marker->IsObjective() || entry.Foremost; }
+    // Whether the name may be tied so: the last resort of an objective's or the selected place's name, once every name
+    // that must be drawn has had its chance at a spot plainly its own. One so tied keeps its spot while it may.
+    bool MayTie(const Entry& entry) const { return &entry == tying_ || entry.Marker->IsObjective() || entry.Selected; }
 
     // Whether a row of counters, set off at this box, and its leader stand clear.
     bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
@@ -796,7 +797,7 @@ private:
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
         for (const bool nearest : {true, false}) {
-            if (!nearest && !IsCrowdedForName(entry, tying_)) return;
+            if (!nearest && !IsCrowdedForName(entry, &entry == tying_)) return;
             if (LeadName(entry, ANYTHING, nearest) ||
                 (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, nearest)))
                 return;
@@ -937,9 +938,9 @@ private:
     TakenRoom room_;
     const Entry* refusing_ = nullptr;
     std::vector<QRectF> refusedNames_;
-    bool tying_ = false;           // See `MayTie`.
-    double farthestPart_ = 0;      // from its icon
-    std::vector<int> positionOf_;  // of each marker's entry
+    const Entry* tying_ = nullptr;  // The entry whose name is being tied; see `MayTie`.
+    double farthestPart_ = 0;       // from its icon
+    std::vector<int> positionOf_;   // of each marker's entry
 };
 
 }  // namespace
@@ -972,6 +973,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (const LocationMarker* marker : foremost) {
         if (Entry* entry = entryOf.value(marker)) {
             entry->Foremost = true;
+            entry->Selected = marker == focus.Selected;
             entry->NameNeed = Need::FOREMOST;
         }
     }
