@@ -219,7 +219,7 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
         {{"Korea1950", 1}, nullptr, nullptr, false},    {{"Korea1950", 1}, "Seoul", nullptr, true},
         {{"Korea1950", 8}, "Seoul", "Seoul", false},    {{"Korea1950", 7}, nullptr, nullptr, false},
         {{"Korea1950", 7}, nullptr, "Seoul", false}};
-    for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
+    for (const QSize screen : SCREEN_SHAPES) {
         Resize(screen.width(), screen.height());
         for (const Look& look : looks) {
             MapView& map = Show(PlayedGame(look.Opening));

@@ -12,7 +12,7 @@ public:
 };
 
 TEST_F(Controls, StayReadableAndFingerSizedInEveryWindow) {
-    for (const QSize size : {QSize{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}}) {
+    for (const QSize size : SCREEN_SHAPES) {
         Resize(size.width(), size.height());
         EXPECT_EQ(ClippedTexts(), QStringList{});
         EXPECT_GE(Find("End turn").height(), std::min(size.width(), size.height()) / 16);

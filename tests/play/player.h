@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QQuickItem>
+#include <array>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,18 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace varnholt {
+
+// The shapes of window that every screen is made for: sideways and upright, at the smallest size and a large one.
+inline constexpr std::array<QSize, 4> SCREEN_SHAPES{{{1280, 720}, {1920, 1080}, {720, 1280}, {1080, 1920}}};
+
+// As "1280x720", to name a test of one shape.
+inline std::string ShapeName(QSize shape) {
+    return std::to_string(shape.width()) + "x" + std::to_string(shape.height());
+}
+
+inline std::string ShapeName(const testing::TestParamInfo<QSize>& shape) {
+    return ShapeName(shape.param);
+}
 
 // Where a gesture lands: a pixel of the window, an item, or the item in sight with that objectName or that exact text.
 struct Target {

@@ -240,11 +240,8 @@ TEST_P(LayoutTest, ATickMovesNoOrderButton) {
     EXPECT_GT(changes, 0) << "some tick must change the orders offered";
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest,
-                         testing::Values(QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}),
-                         [](const testing::TestParamInfo<QSize>& window) {
-                             return fmt::format("{}x{}", window.param.width(), window.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, testing::ValuesIn(SCREEN_SHAPES),
+                         [](const testing::TestParamInfo<QSize>& window) { return ShapeName(window); });
 
 }  // namespace
 }  // namespace varnholt

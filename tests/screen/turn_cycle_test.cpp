@@ -53,7 +53,7 @@ TEST_F(Turns, ReplayShowsTheBattleInTheFirstFrameAfterTheClick) {
     Shared().Settings.ShowActionDisplay = false;
     OpenWithABattle();
     EndTurnAndResolve();
-    for (const QSize screen : {QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}}) {
+    for (const QSize screen : SCREEN_SHAPES) {
         Resize(screen.width(), screen.height());
         QTest::mouseClick(&Window(), Qt::LeftButton, {}, Reach("replayBattle"));
         int framesBefore = 0;

@@ -56,7 +56,7 @@ protected:
         Settle();
     }
 
-    static std::string Shape() { return fmt::format("{}x{}", GetParam().width(), GetParam().height()); }
+    static std::string Shape() { return ShapeName(GetParam()); }
 };
 
 // At the Korean War's opening Suwon had no name while Inch'on, half its size, had one: its own counters, and on a wide
@@ -121,11 +121,8 @@ TEST_P(MapNames, TheCrowdedPlacesReadRight) {
     ExpectReadable("indonesia_farthest", false);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryShapeOfScreen, MapNames,
-                         testing::Values(QSize{1280, 720}, QSize{1920, 1080}, QSize{720, 1280}, QSize{1080, 1920}),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return fmt::format("{}x{}", info.param.width(), info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryShapeOfScreen, MapNames, testing::ValuesIn(SCREEN_SHAPES),
+                         [](const testing::TestParamInfo<QSize>& shape) { return ShapeName(shape); });
 
 }  // namespace
 }  // namespace varnholt
