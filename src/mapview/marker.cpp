@@ -215,7 +215,7 @@ void LocationMarker::Arrange() {
     icon_.SetScale(placed.IconScale);
     counters_.SetActive(!placed.Forces.isNull());
     counters_.SetScale(placed.ForcesScale);
-    counters_.SetPosition(placed.Forces.topLeft());
+    counters_.SetPosition(placed.Forces.topLeft() + QPointF{-marksLeft_ * placed.ForcesScale, 0});
     name_.SetActive(!placed.Name.isNull());
     name_.SetScale(placed.NameScale);
     name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
@@ -241,8 +241,10 @@ void LocationMarker::LeadTo(Line& leader, const QRectF& box, double radius) {
     leader.SetScale(line.length(), 1);
 }
 
+// With the size marks, of which a long one reaches out beyond its counter.
 QSizeF LocationMarker::ForcesSize(double scale) const {
-    return QSizeF{forcesWidth_, COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0)} * scale;
+    return QSizeF{std::max(forcesWidth_, marksRight_) - marksLeft_, COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0)} *
+           scale;
 }
 
 double LocationMarker::CounterWidth() {
@@ -252,7 +254,7 @@ double LocationMarker::CounterWidth() {
 // The counters' square pictures reach a little above and below the row.
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
     const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
-    return forcesBox.adjusted(marksLeft_ * scale, -beyond, std::max(0.0, marksRight_ - forcesWidth_) * scale, beyond);
+    return forcesBox.adjusted(0, -beyond, 0, beyond);
 }
 
 QSizeF LocationMarker::NameSize() const {

@@ -47,7 +47,7 @@ public:
     // Of one army counter: places closer together than this crowd.
     static double CounterWidth();
     QSizeF ForcesSize(double scale) const;
-    // The row of counters at the box as painted: a long size mark reaches out beyond its counter.
+    // The row of counters at the box as painted.
     QRectF ForcesInk(const QRectF& forcesBox, double scale) const;
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.
@@ -83,7 +83,7 @@ private:
     double diameter_ = 0;
     double forcesWidth_ = 0;
     bool marked_ = false;   // Land forces carry a size mark above the row.
-    double marksLeft_ = 0;  // Where the size marks reach, from the row's start.
+    double marksLeft_ = 0;  // Where the size marks reach, from the first counter's left edge.
     double marksRight_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
