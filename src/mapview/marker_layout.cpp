@@ -63,6 +63,8 @@ constexpr double LEADER_CLEARANCE = 4;
 constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
 constexpr double CROWDED_LEADER_LENGTH = 32;
+// The icons' painted rims lie a little inside their boxes, which the layout measures.
+constexpr double CROWDING_MARGIN = 2;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
@@ -215,7 +217,7 @@ public:
                 QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
                 0.0, 1.0));
-            return RimGap(box, icon) < clearance || (nearest && RimGap(ink, icon) <= ownGap) ||
+            return RimGap(box, icon) < clearance || (nearest && OWN_GAP_SHARE * RimGap(ink, icon) < ownGap) ||
                    RimGap(along, icon) < LEADER_CLEARANCE;
         };
         // Nor does it cross another leader, or a name or a row of counters other than its own counters.
@@ -226,7 +228,7 @@ public:
             return leader.intersects(other.Line, nullptr) == QLineF::BoundedIntersection;
         };
         bool clear = true;
-        const double reach = nearest ? std::max(clearance, ownGap) : clearance;
+        const double reach = nearest ? std::max(clearance, ownGap / OWN_GAP_SHARE) : clearance;
         ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), reach + largestRadius_), [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (clear && found != squares_.end())
@@ -242,16 +244,17 @@ public:
     }
 
     // The gap between the icon's rim and its nearest neighbour's, if that is less than `within`, as wide as it may
-    // grow before the next layout.
-    double NearestRimGap(const Icon& own, double within) const {
+    // grow before the next layout, or, not `stretched`, as it is at this layout's zoom.
+    double NearestRimGap(const Icon& own, double within, bool stretched = true) const {
         double nearest = within;
         ForSquaresUnder(Padded({own.Centre, own.Centre}, own.Radius + within + largestRadius_), [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (found == squares_.end()) return;
             for (const Icon& icon : found->Icons) {
                 if (icon.Index != own.Index)
-                    nearest = std::min(nearest, QLineF{icon.Centre, own.Centre}.length() * (1 + STRETCH_SHARE) -
-                                                    icon.Radius - own.Radius);
+                    nearest = std::min(nearest,
+                                       QLineF{icon.Centre, own.Centre}.length() * (stretched ? 1 + STRETCH_SHARE : 1) -
+                                           icon.Radius - own.Radius);
             }
         });
         return nearest;
@@ -334,7 +337,7 @@ struct Entry {
     Icon Own;
     MarkerLayout Layout;
     bool Foremost = false;
-    bool Selected = false;
+    bool Tied = false;  // See `TieName`.
     // The player looks for an objective, or a great city, by name.
     Need NameNeed = Need::WHERE_THERE_IS_ROOM;
 
@@ -467,14 +470,15 @@ public:
                MoveAsideForName(entry, entries, forcesNeed, Lifting::COUNTERS_AND_LESSER_NAMES);
     }
 
-    // The last resort of an objective's or the selected place's name that found no spot, with the names around it
-    // lifted: a spot where only its leader ties it to its place, as its neighbours lie closer together than it is long.
+    // The last resort of an objective's name that found no spot plainly its own, with the names around it lifted: a
+    // spot where only its leader ties it to its place, as its neighbours lie closer together than a counter is wide
+    // at this layout's zoom, though they may draw apart before the next.
     void TieName(Entry& entry, std::span<Entry> entries) {
-        if (!entry.Layout.Name.isNull() || !MayTie(entry)) return;
-        tying_ = &entry;
+        if (!entry.Layout.Name.isNull() || !entry.Marker->IsObjective()) return;
+        entry.Tied = true;
         PlaceName(entry, entry.NameNeed);
         MakeWayForName(entry, entries);
-        tying_ = nullptr;
+        entry.Tied = !entry.Layout.Name.isNull() && entry.Layout.NameLed;
     }
 
     // Likewise where an objective's or the focus's name found no spot: the player looks for it by name.
@@ -509,7 +513,7 @@ public:
         const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
         if (led ? !(forces ? ClearForForcesLeader(entry, box, before.ForcesScale)
-                           : ClearForLeader(entry, box, !IsCrowdedForName(entry, MayTie(entry))))
+                           : ClearForLeader(entry, box, !IsCrowded(entry, NAMES)))
                 : !IsOwn(entry, onMap, kind))
             return;
         (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
@@ -695,7 +699,7 @@ private:
         const QRectF onMap = before.Name.translated(entry.Own.Centre);
         entry.Layout.NameScale = before.NameScale;
         if (room_.IsFree(onMap, NAMES | FORCES) &&
-            (!before.NameLed || ClearForLeader(entry, before.Name, !IsCrowdedForName(entry, MayTie(entry))))) {
+            (!before.NameLed || ClearForLeader(entry, before.Name, !IsCrowded(entry, NAMES)))) {
             entry.Layout.NameLed = before.NameLed;
             Take(entry, before.Name, NAMES);
             return true;
@@ -756,29 +760,19 @@ private:
                                       LeaderTo(entry, box), OwnForces(entry), nearest);
     }
 
-    // Where places lie closer together than a counter is wide, or than the part is long, the part may find no spot
-    // nearer its own icon than any other, and its leader alone shows whose it is.
-    bool IsCrowded(const Entry& entry, double length) const {
-        const double room = std::max(LocationMarker::CounterWidth(), length);
-        return room_.NearestRimGap(entry.Own, room) < room;
+    // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
+    // alone shows whose it is. Only where they surely do on the screen, whatever the stretch and the painted rims; or,
+    // for a name being tied, at this layout's zoom.
+    bool IsCrowded(const Entry& entry, Room kind) const {
+        const double room = LocationMarker::CounterWidth();
+        if (kind == NAMES && entry.Tied) return room_.NearestRimGap(entry.Own, room, false) < room;
+        return room_.NearestRimGap(entry.Own, room) + CROWDING_MARGIN < room;
     }
-
-    // A name may stand where only its leader ties it to its place among places closer together than a counter is
-    // wide; `tied`, among places closer together than it is long too.
-    bool IsCrowdedForName(const Entry& entry, bool tied) const {
-        const double least = MORE_NAME_SCALES.back();
-        return IsCrowded(entry,
-                         tied ? entry.Marker->Letters({{}, entry.Marker->NameSize() * least}, least).width() : 0);
-    }
-
-    // Whether the name may be tied so: the last resort of an objective's or the selected place's name, once every name
-    // that must be drawn has had its chance at a spot plainly its own. One so tied keeps its spot while it may.
-    bool MayTie(const Entry& entry) const { return &entry == tying_ || entry.Marker->IsObjective() || entry.Selected; }
 
     // Whether a row of counters, set off at this box, and its leader stand clear.
     bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
         const QRectF ink = entry.Marker->ForcesInk(box.translated(entry.Own.Centre), scale);
-        return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {}, !IsCrowded(entry, 0),
+        return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {}, !IsCrowded(entry, FORCES),
                                       LED_FORCES_CLEARANCE);
     }
 
@@ -797,7 +791,7 @@ private:
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
         for (const bool nearest : {true, false}) {
-            if (!nearest && !IsCrowdedForName(entry, &entry == tying_)) return;
+            if (!nearest && !IsCrowded(entry, NAMES)) return;
             if (LeadName(entry, ANYTHING, nearest) ||
                 (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, nearest)))
                 return;
@@ -938,9 +932,8 @@ private:
     TakenRoom room_;
     const Entry* refusing_ = nullptr;
     std::vector<QRectF> refusedNames_;
-    const Entry* tying_ = nullptr;  // The entry whose name is being tied; see `MayTie`.
-    double farthestPart_ = 0;       // from its icon
-    std::vector<int> positionOf_;   // of each marker's entry
+    double farthestPart_ = 0;      // from its icon
+    std::vector<int> positionOf_;  // of each marker's entry
 };
 
 }  // namespace
@@ -973,7 +966,6 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (const LocationMarker* marker : foremost) {
         if (Entry* entry = entryOf.value(marker)) {
             entry->Foremost = true;
-            entry->Selected = marker == focus.Selected;
             entry->NameNeed = Need::FOREMOST;
         }
     }

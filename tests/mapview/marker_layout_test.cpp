@@ -54,12 +54,9 @@ protected:
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    std::vector<std::string> Faults(bool close = false, const Location* selected = nullptr) {
+    std::vector<std::string> Faults(bool close = false) {
         return MarkerFaults(View(), *game,
-                            {.Close = close,
-                             .Labels = Shared().Settings.ShowLabels,
-                             .Unit = Shared().Layout.Unit(),
-                             .Selected = selected});
+                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
     }
 
 private:
@@ -195,7 +192,7 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
             std::ranges::set_difference(before, namedObjectives(), std::back_inserter(lost));
             EXPECT_TRUE(lost.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name
                                       << " takes the names of " << fmt::format("{}", fmt::join(lost, ", "));
-            const std::vector<std::string> faults = Faults(false, &place);
+            const std::vector<std::string> faults = Faults();
             EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name << ":"
                                         << Listed(faults);
         }
@@ -231,8 +228,7 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
                                                  varnholt::NameOf(look.Opening), look.Closest ? "closest" : "default",
                                                  look.Selected ? std::string{"_"} + look.Selected : "");
             Screenshot(QString::fromStdString(name));
-            const std::vector<std::string> faults =
-                Faults(true, look.Selected ? game->lman.GetLocation(look.Selected) : nullptr);
+            const std::vector<std::string> faults = Faults(true);
             EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
         }
     }

@@ -1,6 +1,7 @@
 #include "support/marker_faults.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -19,10 +20,16 @@ std::string Box(const QRectF& box) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
 }
 
-// Whether another place's rim comes nearer to this one's than `room`.
-bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room) {
+// Between two layouts the view zooms in by up to a sixth of a doubling, and the places draw apart.
+const double STRETCH_SINCE_LAID_OUT = std::exp2(1.0 / 6);
+
+// Whether another place's rim comes nearer to this one's than `room`; `laidOut`, or did when the map was last laid
+// out, as far as the view may have zoomed in since.
+bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room, bool laidOut = false) {
+    const double stretch = laidOut ? STRETCH_SINCE_LAID_OUT : 1;
     return std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
-        return &other != &place && QLineF{other.Centre, place.Centre}.length() - other.Radius - place.Radius < room;
+        return &other != &place &&
+               QLineF{other.Centre, place.Centre}.length() / stretch - other.Radius - place.Radius < room;
     });
 }
 
@@ -49,15 +56,15 @@ void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
 }
 
 // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
-// no other icon; the part stands clear of every other icon, and nearer its own than any other, lest it read as a
-// neighbour's, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and where the
-// leader alone ties it, it stands close by, within two counters' width. So may an objective's or the selected place's
-// name where a neighbour stands closer than the name is long.
+// no other icon; the part stands clear of every other icon and reads as its own as a part beside its icon does, by
+// the two-thirds share, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and
+// stands nearer its own icon than any other, or, where the leader alone ties it, close by, within two counters' width.
+// An objective's name, which the player must find, may be tied so where its neighbours stood that close when the map
+// was last laid out.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
-               const char* what, bool mayTie, double unit, std::vector<std::string>& faults) {
+               const char* what, bool objective, double unit, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
-    const double room = std::max(LocationMarker::CounterWidth() * unit, mayTie ? part.width() : 0);
-    const bool crowded = IsCrowded(drawn, place, room);
+    const bool crowded = IsCrowded(drawn, place, LocationMarker::CounterWidth() * unit, objective);
     const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
     if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
         faults.push_back(
@@ -80,7 +87,7 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
         }
         const double ownGap = RimGap(part, place);
         const double reach = 2 * LocationMarker::CounterWidth() * unit;
-        if (gap <= ownGap && (!crowded || ownGap > reach)) {
+        if (crowded ? gap <= ownGap && ownGap > reach : ownGap > gap * 2 / 3) {
             faults.push_back(fmt::format("{}'s led {} stands {:.1f} px from its icon and {:.1f} px from {}'s",
                                          place.Name, what, ownGap, gap, drawn[other].Name));
             return;
@@ -176,20 +183,19 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, look.Unit, faults);
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
-            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name",
-                      markers[i]->IsObjective() || (look.Selected && look.Selected->LocationManagerIndex == int(i)),
-                      look.Unit, faults);
+            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", markers[i]->IsObjective(), look.Unit, faults);
         if (!look.Close || !inSight.contains(place.Centre)) continue;
         if (look.Labels && states[game.lman[int(i)]].Objective && place.NameInk.isNull())
             faults.push_back("the objective " + place.Name + " is not named");
         else if (look.Labels && markers[i]->IsMajor() && place.NameInk.isNull())
             faults.push_back("the great city " + place.Name + " is not named");
-        // An objective's or a great city's name, plainly its own, may have taken the only spot of its counters.
+        // Where the places crowded when the map was last laid out, the counters may have found no spot plainly their
+        // own; an objective's or a great city's name, plainly its own, may have taken the only one.
         const double width = markers[i]->ForcesSize(1).width() * look.Unit;
         const bool nameFirst = (markers[i]->IsObjective() || markers[i]->IsMajor()) && !place.NameInk.isNull() &&
                                place.NameLeader.isNull();
         const double room = width + (nameFirst ? place.NameInk.width() : 0);
-        if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room))
+        if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room, true))
             faults.push_back(place.Name + "'s counters are left out");
     }
     // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.

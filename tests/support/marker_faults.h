@@ -19,8 +19,6 @@ struct MarkerLook {
     bool Close = false;
     bool Labels = true;  // The player has not turned the names off.
     double Unit = 1;     // Pixels to an interface unit.
-    // The selected place, whose name may be tied to it by its leader alone where room is short, as an objective's.
-    const Location* Selected = nullptr;
 };
 
 // The name that the marker writes, whether drawn or not.
