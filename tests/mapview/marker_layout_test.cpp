@@ -86,6 +86,40 @@ TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
     EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
 }
 
+// The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once
+// reached out beyond its counter, under Yangdok's name.
+TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
+    for (const PlayedOpening& opening : {PlayedOpening{"Korea1950", 0}, {"ChineseIntervention", 4}}) {
+        MapView& map = Show(PlayedGame(opening));
+        const double unit = Shared().Layout.Unit();
+        const CameraView opened = map.View();
+        for (const double zoom : {opened.Zoom, opened.Zoom * 2}) {
+            CameraView view = opened;
+            view.Zoom = zoom;
+            map.Show(view);
+            StepFrame();
+            const std::vector<const LocationMarker*> markers = Markers();
+            const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+            int rows = 0;
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                const QRectF held = markers[i]->Placed().Forces;
+                if (held.isNull()) continue;
+                ++rows;
+                // The layout's boxes have y up.
+                const QRectF onScreen{drawn[i].Centre.x() + held.left() * unit,
+                                      drawn[i].Centre.y() - held.bottom() * unit, held.width() * unit,
+                                      held.height() * unit};
+                // The layout keeps the rows apart by this much, for the soft edges of their pictures.
+                EXPECT_TRUE(Padded(onScreen, 2 * unit).contains(drawn[i].Counters))
+                    << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << "'s row reaches "
+                    << onScreen.left() - drawn[i].Counters.left() << " px beyond its room on the left and "
+                    << drawn[i].Counters.right() - onScreen.right() << " px on the right";
+            }
+            EXPECT_GT(rows, 5) << varnholt::NameOf(opening) << " at zoom " << zoom;
+        }
+    }
+}
+
 // An order to the neighbour just north of a division leaves where its counters would stand; Inch'on, among Seoul,
 // Suwon and Kimpo, is crowded out unless it is looked at.
 TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearOfTheArrow) {
