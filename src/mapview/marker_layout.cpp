@@ -205,8 +205,8 @@ public:
     }
 
     // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `nearest`,
-    // nearer its own than any other, so that it is not read as a neighbour's; and whether its leader passes no other
-    // icon. `ink` is what of the part is painted.
+    // near enough to its own to read as its own, as a part beside its icon does, so that it is not read as a
+    // neighbour's; and whether its leader passes no other icon. `ink` is what of the part is painted.
     bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                           const QRectF& ownForces, bool nearest, double clearance = LEADER_CLEARANCE) const {
         const double ownGap =
