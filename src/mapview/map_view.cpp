@@ -19,8 +19,6 @@ constexpr QColor PAPER_ROAD{204, 204, 204, 204};
 constexpr QColor ROAD_EDGE{24, 20, 14, 130};
 
 constexpr double WHEEL_MAGNIFICATION = 1.22;
-// Markers are laid out anew only so often while the zoom changes, or they would flicker from spot to spot.
-constexpr double LAYOUTS_PER_DOUBLING = 6;
 constexpr double HIGHLIGHT_SIZE = 84;
 constexpr double LEAST_OVERLAY_DETAIL = 0.75;
 // A place nearer to the edge than this share of the view is not in plain view.

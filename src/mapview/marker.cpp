@@ -221,7 +221,7 @@ void LocationMarker::Arrange() {
     name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
     const double radius = diameter_ * placed.IconScale / 2;
     LeadTo(leader_, placed.NameLed ? Letters(placed.Name, placed.NameScale) : QRectF{}, radius);
-    LeadTo(forcesLeader_, placed.ForcesLed ? placed.Forces : QRectF{}, radius);
+    LeadTo(forcesLeader_, placed.ForcesLed ? Counters(placed.Forces, placed.ForcesScale) : QRectF{}, radius);
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
@@ -255,6 +255,10 @@ double LocationMarker::CounterWidth() {
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
     const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
     return forcesBox.adjusted(0, -beyond, 0, beyond);
+}
+
+QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {
+    return forcesBox.adjusted(-marksLeft_ * scale, 0, -std::max(0.0, marksRight_ - forcesWidth_) * scale, 0);
 }
 
 QSizeF LocationMarker::NameSize() const {

@@ -46,7 +46,7 @@ constexpr double ARROW_REACH = 5;
 constexpr double OWN_GAP_SHARE = 2.0 / 3;
 constexpr double COUNTERS_ALLOWANCE = 3;
 // Between two layouts the parts move apart with the places, by up to this share of their distance from their icon.
-const double STRETCH_SHARE = std::exp2(1.0 / 6) - 1;
+const double STRETCH_SHARE = std::exp2(1 / LAYOUTS_PER_DOUBLING) - 1;
 constexpr double NAME_ALLOWANCE = 1.5;
 // A long name's far end may come nearer to a neighbour, but not close to it.
 constexpr double FAR_END_SHARE = 3;
@@ -204,20 +204,20 @@ public:
         largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
 
-    // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `nearest`,
-    // near enough to its own to read as its own, as a part beside its icon does, so that it is not read as a
-    // neighbour's; and whether its leader passes no other icon. `ink` is what of the part is painted.
+    // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `plain`,
+    // reads as its own by the same share of rim gaps as a part beside its icon, with the same `allowance`, so that it
+    // is not read as a neighbour's; and whether its leader passes no other icon. `ink` is what of the part is painted.
     bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
-                          const QRectF& ownForces, bool nearest, double clearance = LEADER_CLEARANCE) const {
-        const double ownGap =
-            RimGap(ink, own) + NAME_ALLOWANCE + STRETCH_SHARE * QLineF{ink.center(), own.Centre}.length();
+                          const QRectF& ownForces, bool plain, double allowance,
+                          double clearance = LEADER_CLEARANCE) const {
+        const double ownGap = RimGap(ink, own) + allowance + STRETCH_SHARE * QLineF{ink.center(), own.Centre}.length();
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
                 QPointF::dotProduct(icon.Centre - leader.p1(), leader.p2() - leader.p1()) /
                     std::max(QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1()), 1e-9),
                 0.0, 1.0));
-            return RimGap(box, icon) < clearance || (nearest && OWN_GAP_SHARE * RimGap(ink, icon) < ownGap) ||
+            return RimGap(box, icon) < clearance || (plain && OWN_GAP_SHARE * RimGap(ink, icon) < ownGap) ||
                    RimGap(along, icon) < LEADER_CLEARANCE;
         };
         // Nor does it cross another leader, or a name or a row of counters other than its own counters.
@@ -228,7 +228,7 @@ public:
             return leader.intersects(other.Line, nullptr) == QLineF::BoundedIntersection;
         };
         bool clear = true;
-        const double reach = nearest ? std::max(clearance, ownGap / OWN_GAP_SHARE) : clearance;
+        const double reach = plain ? std::max(clearance, ownGap / OWN_GAP_SHARE) : clearance;
         ForSquaresUnder(Padded(box.united({leader.p1(), leader.p2()}), reach + largestRadius_), [&](QPoint square) {
             const auto found = squares_.constFind(square);
             if (clear && found != squares_.end())
@@ -417,11 +417,14 @@ public:
         if (farOff_) LeadForces(entry, need);
     }
 
-    // Keeps the parts where they stood in the last layout, if that is still allowed.
+    // Keeps the parts where they stood in the last layout, if that is still allowed. An objective's name that was tied
+    // to its place keeps its spot while it may be tied there.
     void KeepLast(Entry& entry, bool named, std::optional<Need> forces) {
         // Only a name that must be drawn is set off with a leader.
         const bool led = entry.Marker->Layout().NameLed;
+        entry.Tied = led && entry.Marker->IsObjective();
         if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
+        entry.Tied = entry.Tied && !entry.Layout.Name.isNull();
         if (forces && !entry.Marker->ForcesSize(1).isEmpty()) Keep(entry, FORCES, false, *forces);
     }
 
@@ -753,34 +756,35 @@ private:
         return all;
     }
 
-    // Whether the name, set off at this box, and its leader stand clear; at the name's present scale.
-    bool ClearForLeader(const Entry& entry, const QRectF& box, bool nearest) const {
+    // Whether the name, set off at this box, and its leader stand clear; at the name's present scale. `plain`: see
+    // `IsClearForLeader`.
+    bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain) const {
         const QRectF onMap = box.translated(entry.Own.Centre);
         return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
-                                      LeaderTo(entry, box), OwnForces(entry), nearest);
+                                      LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE);
     }
 
     // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
-    // alone shows whose it is. Only where they surely do on the screen, whatever the stretch and the painted rims; or,
-    // for a name being tied, at this layout's zoom.
+    // alone shows whose it is. Only where they surely do on the screen, whatever the painted rims, and whatever the
+    // stretch; but an objective's name come to its last resort, or tied so, at this layout's zoom.
     bool IsCrowded(const Entry& entry, Room kind) const {
         const double room = LocationMarker::CounterWidth();
-        if (kind == NAMES && entry.Tied) return room_.NearestRimGap(entry.Own, room, false) < room;
-        return room_.NearestRimGap(entry.Own, room) + CROWDING_MARGIN < room;
+        return room_.NearestRimGap(entry.Own, room, !(kind == NAMES && entry.Tied)) + CROWDING_MARGIN < room;
     }
 
     // Whether a row of counters, set off at this box, and its leader stand clear.
     bool ClearForForcesLeader(const Entry& entry, const QRectF& box, double scale) const {
         const QRectF ink = entry.Marker->ForcesInk(box.translated(entry.Own.Centre), scale);
         return room_.IsClearForLeader(entry.Own, ink, ink, LeaderTo(entry, box, FORCES), {}, !IsCrowded(entry, FORCES),
-                                      LED_FORCES_CLEARANCE);
+                                      COUNTERS_ALLOWANCE, LED_FORCES_CLEARANCE);
     }
 
     static QRectF OwnForces(const Entry& entry) { return Padded(entry.Layout.Forces.translated(entry.Own.Centre), 2); }
 
-    // On the map, from the icon's rim to the letters of a name, or to a row of counters, that stands at the box.
+    // On the map, from the icon's rim to the letters of a name, or to the counters of a row, that stands at the box.
     static QLineF LeaderTo(const Entry& entry, const QRectF& box, Room kind = NAMES) {
-        const QRectF letters = kind == NAMES ? entry.Marker->Letters(box, entry.Layout.NameScale) : box;
+        const QRectF letters = kind == NAMES ? entry.Marker->Letters(box, entry.Layout.NameScale)
+                                             : entry.Marker->Counters(box, entry.Layout.ForcesScale);
         const QPointF end{std::clamp(0.0, letters.left(), letters.right()),
                           std::clamp(0.0, letters.top(), letters.bottom())};
         return {entry.Own.Centre + end * (entry.Radius() / std::max(QLineF{{}, end}.length(), entry.Radius())),
@@ -790,29 +794,28 @@ private:
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
-        for (const bool nearest : {true, false}) {
-            if (!nearest && !IsCrowded(entry, NAMES)) return;
-            if (LeadName(entry, ANYTHING, nearest) ||
-                (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, nearest)))
+        for (const bool plain : {true, false}) {
+            if (!plain && !IsCrowded(entry, NAMES)) return;
+            if (LeadName(entry, ANYTHING, plain) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, plain)))
                 return;
         }
     }
 
-    bool LeadName(Entry& entry, unsigned avoided, bool nearest) {
+    bool LeadName(Entry& entry, unsigned avoided, bool plain) {
         const std::span<const double> lengths =
             farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
         for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
             for (const double length : lengths) {
                 // A name that only its leader ties to its place stays close by.
-                if (!nearest && length > CROWDED_LEADER_LENGTH) break;
+                if (!plain && length > CROWDED_LEADER_LENGTH) break;
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, nearest))
+                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, plain))
                         continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);

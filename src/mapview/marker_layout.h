@@ -12,6 +12,10 @@ namespace varnholt {
 // How large icons and lines are at this spread: 1 from close by.
 double DetailScale(double spread);
 
+// The markers are laid out anew only each time the zoom grows or shrinks by a doubling's this share, or they would
+// flicker from spot to spot; in between, the places draw apart or together, and their parts with them.
+constexpr double LAYOUTS_PER_DOUBLING = 6;
+
 // What the player is looking at: its names are never left out, and its counters come before all others. What of it
 // stood clear in the last layout at the same spread stays where it was, so that a click moves nothing that was well.
 struct MarkerFocus {

@@ -8,6 +8,7 @@
 #include "mapview/forces.h"
 #include "mapview/map_look.h"
 #include "mapview/marker.h"
+#include "mapview/marker_layout.h"
 #include "platform/scene/text.h"
 
 namespace varnholt {
@@ -20,8 +21,8 @@ std::string Box(const QRectF& box) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
 }
 
-// Between two layouts the view zooms in by up to a sixth of a doubling, and the places draw apart.
-const double STRETCH_SINCE_LAID_OUT = std::exp2(1.0 / 6);
+// Between two layouts the view zooms in by up to a doubling's share, and the places draw apart.
+const double STRETCH_SINCE_LAID_OUT = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 
 // Whether another place's rim comes nearer to this one's than `room`; `laidOut`, or did when the map was last laid
 // out, as far as the view may have zoomed in since.
