@@ -121,6 +121,10 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         if (!marker->IsActive()) continue;
         if (name.IsActive()) entry.NameInk = InkOf(name, scene);
         if (counters.IsActive()) entry.Counters = DrawnUnder(counters, scene);
+        for (const Node* counter : counters.IsActive() ? counters.Children() : std::vector<Node*>{}) {
+            const auto* picture = dynamic_cast<const Sprite*>(counter);
+            if (picture && picture->IsActive()) entry.Pictures |= InkOf(*picture, scene);
+        }
         // A leader is a line of unit length, turned and stretched into place.
         const auto leader = [&](size_t part) {
             if (parts.size() <= part || !parts[part]->IsActive()) return QLineF{};

@@ -19,6 +19,7 @@ struct DrawnMarker {
     double Radius = 0;  // of the largest picture centred on the place
     QRectF NameInk;     // null when no name is drawn
     QRectF Counters;    // null when none are drawn
+    QRectF Pictures;    // the counters' pictures alone, without the size marks that may reach beyond them
     QLineF NameLeader;  // null when the name shows none
     QLineF CountersLeader;
 };

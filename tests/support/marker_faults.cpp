@@ -182,6 +182,11 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             ExpectOwn(drawn, i, place.Counters, "counters", faults);
         if (!place.Counters.isNull() && !place.CountersLeader.isNull())
             ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, look.Unit, faults);
+        // Under or over the counters, not beside them, where a long size mark reaches out.
+        const double end = place.CountersLeader.x2();
+        if (!place.CountersLeader.isNull() && (end < place.Pictures.left() - 2 || end > place.Pictures.right() + 2))
+            faults.push_back(fmt::format("{}'s leader ends at {:.1f},{:.1f}, beside its counters at {}", place.Name,
+                                         end, place.CountersLeader.y2(), Box(place.Pictures)));
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
             ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", markers[i]->IsObjective(), look.Unit, faults);
