@@ -12,7 +12,7 @@ namespace varnholt {
 // How large icons and lines are at this spread: 1 from close by.
 double DetailScale(double spread);
 
-// The markers are laid out anew only each time the zoom grows or shrinks by a doubling's this share, or they would
+// The markers are laid out anew this many times in each doubling of the zoom, and no more often, or they would
 // flicker from spot to spot; in between, the places draw apart or together, and their parts with them.
 constexpr double LAYOUTS_PER_DOUBLING = 6;
 

@@ -121,6 +121,8 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         if (!marker->IsActive()) continue;
         if (name.IsActive()) entry.NameInk = InkOf(name, scene);
         if (counters.IsActive()) entry.Counters = DrawnUnder(counters, scene);
+        // A row left out keeps its counters, hidden, at the size at which it was last tried.
+        if (!counters.IsActive()) entry.UnshownWidth = DrawnUnder(counters, scene).width() / counters.Scale().x();
         for (const Node* counter : counters.IsActive() ? counters.Children() : std::vector<Node*>{}) {
             const auto* picture = dynamic_cast<const Sprite*>(counter);
             if (picture && picture->IsActive()) entry.Pictures |= InkOf(*picture, scene);

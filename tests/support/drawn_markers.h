@@ -20,6 +20,8 @@ struct DrawnMarker {
     QRectF NameInk;     // null when no name is drawn
     QRectF Counters;    // null when none are drawn
     QRectF Pictures;    // the counters' pictures alone, without the size marks that may reach beyond them
+    // Of a row of counters that is not drawn, as it would be painted at its full size; 0 where there is none.
+    double UnshownWidth = 0;
     QLineF NameLeader;  // null when the name shows none
     QLineF CountersLeader;
 };

@@ -21,7 +21,7 @@ std::string Box(const QRectF& box) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", box.left(), box.top(), box.right(), box.bottom());
 }
 
-// Between two layouts the view zooms in by up to a doubling's share, and the places draw apart.
+// Between two layouts the view zooms in by up to one layout's step, and the places draw apart.
 const double STRETCH_SINCE_LAID_OUT = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 
 // Whether another place's rim comes nearer to this one's than `room`; `laidOut`, or did when the map was last laid
@@ -197,7 +197,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             faults.push_back("the great city " + place.Name + " is not named");
         // Where the places crowded when the map was last laid out, the counters may have found no spot plainly their
         // own; an objective's or a great city's name, plainly its own, may have taken the only one.
-        const double width = markers[i]->ForcesSize(1).width() * look.Unit;
+        const double width = place.UnshownWidth;
         const bool nameFirst = (markers[i]->IsObjective() || markers[i]->IsMajor()) && !place.NameInk.isNull() &&
                                place.NameLeader.isNull();
         const double room = width + (nameFirst ? place.NameInk.width() : 0);
