@@ -195,12 +195,10 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             faults.push_back("the objective " + place.Name + " is not named");
         else if (look.Labels && markers[i]->IsMajor() && place.NameInk.isNull())
             faults.push_back("the great city " + place.Name + " is not named");
-        // Where the places crowded when the map was last laid out, the counters may have found no spot plainly their
-        // own; an objective's or a great city's name, plainly its own, may have taken the only one.
+        // Where the places crowded closer than a counter is wide, or than the row is, when the map was last laid out,
+        // the counters may have found no spot plainly their own.
         const double width = place.UnshownWidth;
-        const bool nameFirst = (markers[i]->IsObjective() || markers[i]->IsMajor()) && !place.NameInk.isNull() &&
-                               place.NameLeader.isNull();
-        const double room = width + (nameFirst ? place.NameInk.width() : 0);
+        const double room = std::max(width, LocationMarker::CounterWidth() * look.Unit);
         if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room, true))
             faults.push_back(place.Name + "'s counters are left out");
     }
