@@ -371,6 +371,8 @@ constexpr Rule FORCED_FORCES[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, 
 // A name that must be drawn may lie over arrows, but never over a name or a counter, nor nearer to another place. It
 // may move out farther.
 constexpr Rule FORCED_NAME[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}};
+// Between a row of counters and a name beside it, so that their soft edges do not touch.
+constexpr double FORCES_GAP = 3;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // Counters on their place cover its icon, but no other.
 constexpr Rule ON_PLACE_RULES[] = {{NAMES | FORCES | ARROWS, true}, {NAMES | FORCES, true}};
@@ -417,6 +419,17 @@ public:
         if (farOff_) LeadForces(entry, need);
     }
 
+    // At their smallest, over the place shifted so, where they leave room for the name beside them.
+    bool PlaceSmallForcesOnPlace(Entry& entry, QPointF shift) {
+        const QSizeF size = entry.Marker->ForcesSize(FORCES_SCALES.back());
+        entry.Layout.ForcesScale = FORCES_SCALES.back();
+        for (const Rule& rule : Rules(ON_PLACE_RULES)) {
+            entry.Layout.Forces = Claim(entry, std::span{&shift, 1}, size, rule, FORCES, true);
+            if (!entry.Layout.Forces.isNull()) return true;
+        }
+        return false;
+    }
+
     // Keeps the parts where they stood in the last layout, if that is still allowed. An objective's name that was tied
     // to its place keeps its spot while it may be tied there.
     void KeepLast(Entry& entry, bool named, std::optional<Need> forces) {
@@ -434,13 +447,22 @@ public:
         if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
             return;
         room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
-        const MarkerLayout named = std::exchange(entry.Layout, {.IconScale = entry.Layout.IconScale});
-        PlaceForces(entry, Need::WANTED);
-        if (!entry.Layout.Forces.isNull()) PlaceName(entry, entry.NameNeed);
-        if (!entry.Layout.Forces.isNull()) MakeWayForName(entry, entries);
-        // An objective keeps its name before its counters: the player looks for it by name.
-        const bool nameLost = entry.Layout.Name.isNull() && entry.NameNeed != Need::WHERE_THERE_IS_ROOM;
-        if (!entry.Layout.Forces.isNull() && !nameLost) return;
+        const MarkerLayout bare{.IconScale = entry.Layout.IconScale};
+        const MarkerLayout named = std::exchange(entry.Layout, bare);
+        // Beside the place, or else on it at their smallest, shifted to each side in turn, with the name beside them.
+        for (int shift = -1; shift < Count(ON_PLACE); ++shift) {
+            if (shift < 0) {
+                PlaceForces(entry, Need::WANTED);
+            } else {
+                PlaceSmallForcesOnPlace(entry, ON_PLACE[shift]);
+            }
+            if (!entry.Layout.Forces.isNull()) PlaceName(entry, entry.NameNeed);
+            if (!entry.Layout.Forces.isNull()) MakeWayForName(entry, entries);
+            // An objective keeps its name before its counters: the player looks for it by name.
+            const bool nameLost = entry.Layout.Name.isNull() && entry.NameNeed != Need::WHERE_THERE_IS_ROOM;
+            if (!entry.Layout.Forces.isNull() && !nameLost) return;
+            Restore(entry, bare);
+        }
         Restore(entry, named);
     }
 
@@ -530,7 +552,7 @@ public:
         if (!entry.Layout.Name.isNull()) return;
         if (need == Need::WHERE_THERE_IS_ROOM) {
             for (const Rule& rule : Rules(CLEAR)) {
-                if (FitName(entry, NAME_SPOTS, rule)) return;
+                if (FitName(entry, NAME_SPOTS, rule) || FitNameBesideForces(entry, rule)) return;
             }
             // From far off, the great cities' names are what the eye finds its way by.
             if (farOff_ && entry.Marker->IsMajor()) LeadName(entry);
@@ -540,7 +562,9 @@ public:
             if (FitName(entry, NAME_SPOTS, rule)) return;
         }
         const Rule& last = FORCED_NAME[std::size(FORCED_NAME) - 1];
-        if (FitName(entry, MORE_NAME_SPOTS, last, MORE_NAME_SCALES) || FitName(entry, FAR_NAME_SPOTS, last)) return;
+        if (FitName(entry, MORE_NAME_SPOTS, last, MORE_NAME_SCALES) || FitNameBesideForces(entry, last) ||
+            FitName(entry, FAR_NAME_SPOTS, last))
+            return;
         LeadName(entry);
     }
 
@@ -743,6 +767,34 @@ private:
             entry.Layout.NameScale = scale;
             entry.Layout.Name = Claim(entry, spots, entry.Marker->NameSize() * scale, rule, NAMES);
             if (!entry.Layout.Name.isNull()) return true;
+        }
+        return false;
+    }
+
+    // Where its counters stand on the place, as on a printed map, its name goes beside them, above or below the row
+    // or at either end of it.
+    bool FitNameBesideForces(Entry& entry, const Rule& rule) {
+        const QRectF& forces = entry.Layout.Forces;
+        if (forces.isNull() || entry.Layout.ForcesLed || !forces.contains(QPointF{0, 0})) return false;
+        const QRectF around = forces | Padded({QPointF{0, 0}, QPointF{0, 0}}, entry.Radius());
+        for (const double scale : NAME_SCALES) {
+            const QSizeF size = entry.Marker->NameSize() * scale;
+            const double across = size.width() / 2 + FORCES_GAP;
+            const double up = size.height() / 2 + FORCES_GAP;
+            const QPointF spots[] = {{0, around.top() - up},
+                                     {0, around.bottom() + up},
+                                     {around.right() + across, 0},
+                                     {around.left() - across, 0}};
+            entry.Layout.NameScale = scale;
+            for (const QPointF centre : spots) {
+                const QRectF box{centre - QPointF{size.width(), size.height()} / 2, size};
+                if (IsRefused(entry, box)) continue;
+                const QRectF onMap = box.translated(entry.Own.Centre);
+                if (!room_.IsFree(onMap, rule.Avoided, NAMES, entry.Own.Index) || !IsOwn(entry, onMap, NAMES)) continue;
+                entry.Layout.Name = box;
+                Hold(entry, box, NAMES);
+                return true;
+            }
         }
         return false;
     }

@@ -268,6 +268,32 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     }
 }
 
+// Where a city's name takes the only spot beside it that is plainly its own, its counters stand on it and the name
+// beside them, as on a printed map: Taejon's and Kwangju's divisions and Bien Hoa's were once left out, though no
+// neighbour stood within a counter's width of them.
+TEST_F(LaidOutMap, CountersStandOnTheirCityWithTheNameBesideThemWhereTheNameTookTheirOnlySpot) {
+    struct Look {
+        PlayedOpening Opening;
+        const char* Place;
+        double Zoom;
+    };
+    const Look looks[] = {{{"Korea1950", 4}, "Taejon", 6.6},
+                          {{"Korea1950", 4}, "Kwangju", 6.6},
+                          {{"TetOffensive", 0}, "Bien Hoa", 4},
+                          {{"Vietnam1965", 4}, "Bien Hoa", 4}};
+    for (const Look& look : looks) {
+        MapView& map = Show(PlayedGame(look.Opening));
+        const Location& place = *game->lman.GetLocation(look.Place);
+        map.CentreOn(place, look.Zoom);
+        const DrawnMarker drawn = DrawnMarkers(View())[size_t(place.LocationManagerIndex)];
+        const std::string where = fmt::format("{} at zoom {}", varnholt::NameOf(look.Opening), look.Zoom);
+        EXPECT_FALSE(drawn.Counters.isNull()) << look.Place << "'s counters are left out in " << where;
+        EXPECT_FALSE(drawn.NameInk.isNull()) << look.Place << " is unnamed in " << where;
+        const std::vector<std::string> faults = Faults(true);
+        EXPECT_TRUE(faults.empty()) << where << ":" << Listed(faults);
+    }
+}
+
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
 // across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
 // sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
