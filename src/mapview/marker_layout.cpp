@@ -78,6 +78,9 @@ constexpr QPointF LED_FORCES_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
 constexpr std::array NAME_SCALES{1.0, 0.85};
+// Between the painted counters of a row that stands on its place and its name beside it: more than the room that the
+// layout keeps around a row, which a name may not enter.
+constexpr double FORCES_GAP = 3;
 // A name that must be drawn may also slide along its icon's rim, and shrink a little further.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
@@ -371,8 +374,6 @@ constexpr Rule FORCED_FORCES[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, 
 // A name that must be drawn may lie over arrows, but never over a name or a counter, nor nearer to another place. It
 // may move out farther.
 constexpr Rule FORCED_NAME[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}};
-// Between a row of counters and a name beside it, so that their soft edges do not touch.
-constexpr double FORCES_GAP = 3;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // Counters on their place cover its icon, but no other.
 constexpr Rule ON_PLACE_RULES[] = {{NAMES | FORCES | ARROWS, true}, {NAMES | FORCES, true}};
@@ -419,15 +420,14 @@ public:
         if (farOff_) LeadForces(entry, need);
     }
 
-    // At their smallest, over the place shifted so, where they leave room for the name beside them.
-    bool PlaceSmallForcesOnPlace(Entry& entry, QPointF shift) {
+    // At their smallest, over the place shifted so, where they leave the most room for its name beside them.
+    void PlaceSmallForcesOnPlace(Entry& entry, QPointF shift) {
         const QSizeF size = entry.Marker->ForcesSize(FORCES_SCALES.back());
         entry.Layout.ForcesScale = FORCES_SCALES.back();
         for (const Rule& rule : Rules(ON_PLACE_RULES)) {
             entry.Layout.Forces = Claim(entry, std::span{&shift, 1}, size, rule, FORCES, true);
-            if (!entry.Layout.Forces.isNull()) return true;
+            if (!entry.Layout.Forces.isNull()) return;
         }
-        return false;
     }
 
     // Keeps the parts where they stood in the last layout, if that is still allowed. An objective's name that was tied
@@ -559,12 +559,10 @@ public:
             return;
         }
         for (const Rule& rule : Rules(FORCED_NAME)) {
-            if (FitName(entry, NAME_SPOTS, rule)) return;
+            if (FitName(entry, NAME_SPOTS, rule) || FitNameBesideForces(entry, rule)) return;
         }
         const Rule& last = FORCED_NAME[std::size(FORCED_NAME) - 1];
-        if (FitName(entry, MORE_NAME_SPOTS, last, MORE_NAME_SCALES) || FitNameBesideForces(entry, last) ||
-            FitName(entry, FAR_NAME_SPOTS, last))
-            return;
+        if (FitName(entry, MORE_NAME_SPOTS, last, MORE_NAME_SCALES) || FitName(entry, FAR_NAME_SPOTS, last)) return;
         LeadName(entry);
     }
 
@@ -771,8 +769,8 @@ private:
         return false;
     }
 
-    // Where its counters stand on the place, as on a printed map, its name goes beside them, above or below the row
-    // or at either end of it.
+    // Where its counters stand on the place, as on a printed map, its name goes beside them: below the row, above it,
+    // or at either end of it (the layout's boxes have y up).
     bool FitNameBesideForces(Entry& entry, const Rule& rule) {
         const QRectF& forces = entry.Layout.Forces;
         if (forces.isNull() || entry.Layout.ForcesLed || !forces.contains(QPointF{0, 0})) return false;

@@ -283,13 +283,14 @@ TEST_F(LaidOutMap, CountersStandOnTheirCityWithTheNameBesideThemWhereTheNameTook
                           {{"Vietnam1965", 4}, "Bien Hoa", 4}};
     for (const Look& look : looks) {
         MapView& map = Show(PlayedGame(look.Opening));
+        const double opening = map.View().Zoom;
         const Location& place = *game->lman.GetLocation(look.Place);
         map.CentreOn(place, look.Zoom);
         const DrawnMarker drawn = DrawnMarkers(View())[size_t(place.LocationManagerIndex)];
         const std::string where = fmt::format("{} at zoom {}", varnholt::NameOf(look.Opening), look.Zoom);
-        EXPECT_FALSE(drawn.Counters.isNull()) << look.Place << "'s counters are left out in " << where;
+        EXPECT_TRUE(drawn.Counters.contains(drawn.Centre)) << look.Place << "'s counters are not on it in " << where;
         EXPECT_FALSE(drawn.NameInk.isNull()) << look.Place << " is unnamed in " << where;
-        const std::vector<std::string> faults = Faults(true);
+        const std::vector<std::string> faults = Faults(look.Zoom <= opening);
         EXPECT_TRUE(faults.empty()) << where << ":" << Listed(faults);
     }
 }
