@@ -186,6 +186,15 @@ public:
 
     bool HasArrows() const { return !arrows_.empty(); }
 
+    void GiveLeader(const QLineF& leader, int owner) {
+        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+            std::vector<Leader>& leaders = squares_[square].Leaders;
+            const auto found = std::ranges::find_if(
+                leaders, [&](const Leader& held) { return held.Owner == owner && held.Line == leader; });
+            if (found != leaders.end()) leaders.erase(found);
+        });
+    }
+
     void TakeLeader(const QLineF& leader, int owner) {
         ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
             squares_[square].Leaders.push_back({leader, owner});
@@ -446,7 +455,7 @@ public:
     void MakeWayForForces(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Forces.isNull() || entry.Layout.Name.isNull() || entry.Marker->ForcesSize(1).isEmpty())
             return;
-        room_.Give(entry.Layout.Name.translated(entry.Own.Centre), NAMES);
+        GiveBack(entry, NAMES);
         const MarkerLayout bare{.IconScale = entry.Layout.IconScale};
         const MarkerLayout named = std::exchange(entry.Layout, bare);
         // Beside the place, or else on it at their smallest, shifted to each side in turn, with the name beside them.
@@ -597,9 +606,9 @@ private:
                 for (size_t i = movers.size(); i < lifted.size(); ++i) putBack(i);
                 return;
             }
-            if (!part.isNull()) room_.Give(part.translated(entry.Own.Centre), kind);
+            GiveBack(entry, kind);
             part = {};
-            if (kind == NAMES) entry.Layout.NameLed = false;
+            (kind == FORCES ? entry.Layout.ForcesLed : entry.Layout.NameLed) = false;
             for (auto& [other, before] : lifted) Restore(*other, before);
         }
     }
@@ -702,18 +711,26 @@ private:
 
     // Gives back the spots that the parts hold now, and puts them where they stood before.
     void Restore(Entry& entry, const MarkerLayout& before) {
-        for (const auto& [box, kind] : {std::pair{entry.Layout.Forces, FORCES}, std::pair{entry.Layout.Name, NAMES}}) {
-            if (!box.isNull()) room_.Give(box.translated(entry.Own.Centre), kind);
-        }
+        GiveBack(entry, FORCES);
+        GiveBack(entry, NAMES);
         entry.Layout = before;
         for (const auto& [box, kind] : {std::pair{before.Forces, FORCES}, std::pair{before.Name, NAMES}}) {
-            if (!box.isNull()) Hold(entry, box, kind);
+            if (!box.isNull()) Take(entry, box, kind);
         }
+    }
+
+    // Gives back the spot that the part holds now and, where it is set off, its leader.
+    void GiveBack(const Entry& entry, Room kind) {
+        const QRectF& box = kind == FORCES ? entry.Layout.Forces : entry.Layout.Name;
+        if (box.isNull()) return;
+        room_.Give(box.translated(entry.Own.Centre), kind);
+        if (kind == FORCES ? entry.Layout.ForcesLed : entry.Layout.NameLed)
+            room_.GiveLeader(LeaderTo(entry, box, kind), entry.Own.Index);
     }
 
     MarkerLayout LiftName(Entry& entry) {
         const MarkerLayout before = entry.Layout;
-        room_.Give(before.Name.translated(entry.Own.Centre), NAMES);
+        GiveBack(entry, NAMES);
         entry.Layout.Name = {};
         entry.Layout.NameLed = false;
         return before;

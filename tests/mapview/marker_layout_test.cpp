@@ -295,6 +295,24 @@ TEST_F(LaidOutMap, CountersStandOnTheirCityWithTheNameBesideThemWhereTheNameTook
     }
 }
 
+// A name set off with a leader and then moved gives its leader back: once, the leaders of names that had moved stayed
+// behind unseen, Ulchin's and Samch'ok's among them, and kept Ulchin and P'Ohang unnamed.
+TEST_F(LaidOutMap, ANameThatMovesLeavesNoLeaderInTheWay) {
+    Resize(1280, 720);
+    dice = Random{6};
+    MapView& map = Open("KoreaOnlySandbox");
+    CameraView view = map.View();
+    view.Zoom *= 2;
+    map.Show(view);
+    StepFrame();
+    const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+    for (const char* name : {"Ulchin", "P'Ohang"}) {
+        EXPECT_FALSE(drawn[size_t(game->lman.GetLocation(name)->LocationManagerIndex)].NameInk.isNull())
+            << name << " is unnamed at zoom " << View().CameraSize();
+    }
+    EXPECT_TRUE(Faults().empty()) << Listed(Faults());
+}
+
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
 // across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
 // sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
