@@ -182,6 +182,7 @@ void MapView::ShowRangeCircle(RangeKind kind, const Location& centre, float kilo
     if (circle) circle->Destroy();
     circle = &scene_.Root().Add<RangeCircleRenderer>(kind, PositionOf(centre), kilometres, icons);
     circle->FitTo(scene_.PixelsPerUnit(), services_.Layout.Unit());
+    PlaceBadges();
 }
 
 void MapView::ResetRangeCircles() {
@@ -287,6 +288,7 @@ void MapView::FitToZoom() {
         marker->SetScale(1 / Spread());
         marker->SetStretch(stretch);
     }
+    PlaceBadges();
 }
 
 void MapView::LayOut() {
@@ -299,6 +301,28 @@ void MapView::LayOut() {
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
     LayOutMarkers(markers_, laidOutSpread_, services_.Settings.ShowLabels, focus);
+    PlaceBadges();
+}
+
+// A ring's badges cover no place's icon, name or counters, where the ring passes a spot that leaves them all clear.
+void MapView::PlaceBadges() {
+    if (circles_.empty()) return;
+    const double perUnit = 1 / Spread();
+    std::vector<QRectF> parts;
+    for (const LocationMarker* marker : markers_) {
+        const MarkerLayout placed = marker->Placed();
+        const auto onMap = [&](const QRectF& part) {
+            return QRectF{marker->Position() + part.topLeft() * perUnit, part.size() * perUnit};
+        };
+        parts.push_back(onMap(Padded({QPointF{}, QPointF{}}, marker->IconDiameter() * placed.IconScale / 2)));
+        for (const QRectF& part : {placed.Name, placed.Forces}) {
+            if (!part.isNull()) parts.push_back(onMap(part));
+        }
+    }
+    const auto covers = [&](const QRectF& badges) {
+        return std::ranges::any_of(parts, [&](const QRectF& part) { return part.intersects(badges); });
+    };
+    for (const auto& [kind, circle] : circles_) circle->PlaceBadges(covers);
 }
 
 }  // namespace varnholt

@@ -98,6 +98,7 @@ private:
     void FollowCamera();
     void FitToZoom();
     void LayOut();
+    void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
     LocationMarker& MarkerOf(const Location& location) { return *markers_.at(location.LocationManagerIndex); }

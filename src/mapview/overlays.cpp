@@ -24,6 +24,8 @@ constexpr double ARROW_OPACITY = 0.92;
 constexpr int RING_SEGMENTS = 192;
 constexpr double BADGE_SIZE = 34;
 constexpr double BADGE_DROP = 0.1;
+// The spots round the ring where its badges may stand.
+constexpr int BADGE_STEPS = 24;
 constexpr EnumArray<RangeKind, QColor, 3> RING_COLOURS{MAP_ACCENT, QColor{120, 232, 214}, QColor{250, 248, 238}};
 constexpr EnumArray<RangeIcon, const char*, 8> BADGES{"infantry", "tank",     "truck",      "horse",
                                                       "sea",      "airborne", "helicopter", "aircraft"};
@@ -122,14 +124,13 @@ void OrderArrow::Paint(Canvas& canvas, const Placement& place) {
 
 RangeCircleRenderer::RangeCircleRenderer(RangeKind kind, QPointF centre, float kilometres,
                                          const std::vector<RangeIcon>& icons)
-    : ring_{Add<LineBundle>()}, badges_{Add()} {
-    const double radius = kilometres / Units2KM;
+    : ring_{Add<LineBundle>()}, badges_{Add()}, radius_{kilometres / Units2KM}, badgeCount_{Count(icons)} {
     SetPosition(centre);
     ring_.SetOrder(LAYER_RANGES);
-    ring_.SetLines(Chords(radius));
+    ring_.SetLines(Chords(radius_));
     ring_.SetStrands({{MAP_INK, 4.4}, {RING_COLOURS[kind], 2.4}});
     badges_.SetOrder(LAYER_BADGES);
-    badges_.SetPosition({0, radius - BADGE_DROP});
+    badges_.SetPosition({0, radius_ - BADGE_DROP});
     for (int i = 0; i < Count(icons); ++i) {
         const QString picture = QString{"art/range/%1.svg"}.arg(BADGES[icons[i]]);
         const double x = (i - (Count(icons) - 1) / 2.0) * BADGE_SIZE;
@@ -139,7 +140,28 @@ RangeCircleRenderer::RangeCircleRenderer(RangeKind kind, QPointF centre, float k
 
 void RangeCircleRenderer::FitTo(double pixelsPerUnit, double interfaceUnit) {
     ring_.SetWeight(interfaceUnit);
-    badges_.SetScale(interfaceUnit / pixelsPerUnit);
+    unitsPerInterfaceUnit_ = interfaceUnit / pixelsPerUnit;
+    badges_.SetScale(unitsPerInterfaceUnit_);
+}
+
+// `turn` is the share of a full turn from the ring's top, clockwise.
+QRectF RangeCircleRenderer::BadgesAt(double turn) const {
+    const double angle = turn * 2 * std::numbers::pi;
+    const QPointF centre = QPointF{std::sin(angle), std::cos(angle)} * (radius_ - BADGE_DROP);
+    const QSizeF size = QSizeF{BADGE_SIZE * badgeCount_, BADGE_SIZE} * unitsPerInterfaceUnit_;
+    return {centre - QPointF{size.width(), size.height()} / 2, size};
+}
+
+void RangeCircleRenderer::PlaceBadges(const std::function<bool(const QRectF&)>& covers) {
+    for (int step = 0; step <= BADGE_STEPS / 2; ++step) {
+        for (const int side : {1, -1}) {
+            const double turn = side * double(step) / BADGE_STEPS;
+            if (covers(BadgesAt(turn).translated(Position()))) continue;
+            badges_.SetPosition(BadgesAt(turn).center());
+            return;
+        }
+    }
+    badges_.SetPosition(BadgesAt(0).center());
 }
 
 LocationHighlight::LocationHighlight() : Sprite{"art/markers/highlight.svg"} {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <set>
 
 #include "game/game_logic.h"
@@ -59,10 +60,18 @@ public:
 
     // Lines and icons keep their size on screen.
     void FitTo(double pixelsPerUnit, double interfaceUnit);
+    // The badges stand on the ring at its top, or else at the first spot round it, either way in turn, where they lie
+    // over none of the areas that `covers` tells of, in map units.
+    void PlaceBadges(const std::function<bool(const QRectF&)>& covers);
 
 private:
+    QRectF BadgesAt(double turn) const;
+
     LineBundle& ring_;
     Node& badges_;
+    double radius_;
+    int badgeCount_;
+    double unitsPerInterfaceUnit_ = 0;
 };
 
 class LocationHighlight : public Sprite {

@@ -2,6 +2,7 @@
 // own place, and each counter carries its size mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -311,6 +312,39 @@ TEST_F(LaidOutMap, ANameThatMovesLeavesNoLeaderInTheWay) {
             << name << " is unnamed at zoom " << View().CameraSize();
     }
     EXPECT_TRUE(Faults().empty()) << Listed(Faults());
+}
+
+// A range ring's badges stand on the ring where they cover no place's name or counters: once, the walker badge at the
+// top of a division's ring hid Ulchin's name. Here a ring is drawn whose top passes through the middle of a name.
+TEST_F(LaidOutMap, ARingsBadgesCoverNoNameNorCounters) {
+    MapView& map = Open("Korea1950");
+    const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+    // A place, and a name straight above it, well clear of it.
+    std::optional<std::pair<size_t, QPointF>> ring;
+    for (size_t i = 0; i < drawn.size() && !ring; ++i) {
+        for (const DrawnMarker& named : drawn) {
+            const QPointF name = named.NameInk.center();
+            if (named.NameInk.isNull() || std::abs(drawn[i].Centre.x() - name.x()) > 3 ||
+                drawn[i].Centre.y() - name.y() < 100)
+                continue;
+            ring = {i, name};
+            break;
+        }
+    }
+    ASSERT_TRUE(ring);
+    const auto [centre, name] = *ring;
+    const double radius = QLineF{View().ToScene(drawn[centre].Centre), View().ToScene(name)}.length();
+    map.ShowRangeCircle(RangeKind::Land, game->lman[int(centre)], float(radius) * Units2KM, {RangeIcon::Infantry});
+    const std::vector<QRectF> badges = DrawnBadges(View());
+    ASSERT_EQ(badges.size(), 1U);
+    for (const DrawnMarker& place : DrawnMarkers(View())) {
+        const auto covers = [&](const QRectF& part) {
+            return !part.isNull() && Padded(badges[0], -1).intersects(part);
+        };
+        EXPECT_FALSE(covers(place.NameInk)) << "the badge of " << drawn[centre].Name << "'s ring covers " << place.Name;
+        EXPECT_FALSE(covers(place.Counters))
+            << "the badge of " << drawn[centre].Name << "'s ring covers " << place.Name << "'s counters";
+    }
 }
 
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "mapview/marker.h"
+#include "mapview/overlays.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
 
@@ -102,6 +103,15 @@ double RimOf(const Node& icon, Scene& scene) {
 }
 
 }  // namespace
+
+std::vector<QRectF> DrawnBadges(Scene& scene) {
+    std::vector<QRectF> badges;
+    for (const Node* node : scene.Root().Children()) {
+        if (dynamic_cast<const RangeCircleRenderer*>(node) && node->IsActive())
+            badges.push_back(DrawnUnder(*node, scene));
+    }
+    return badges;
+}
 
 std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
     std::vector<DrawnMarker> drawn;

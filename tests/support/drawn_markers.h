@@ -29,6 +29,9 @@ struct DrawnMarker {
 // One entry per marker, in the order of the scene, which is that of the locations.
 std::vector<DrawnMarker> DrawnMarkers(Scene& scene);
 
+// The badges of each range ring, as painted.
+std::vector<QRectF> DrawnBadges(Scene& scene);
+
 // The gap between a box and a place's rim; 0 where it touches or covers the icon.
 double RimGap(const QRectF& box, const DrawnMarker& place);
 
