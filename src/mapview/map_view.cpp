@@ -315,9 +315,8 @@ void MapView::PlaceBadges() {
             return QRectF{marker->Position() + part.topLeft() * perUnit, part.size() * perUnit};
         };
         parts.push_back(onMap(Padded({QPointF{}, QPointF{}}, marker->IconDiameter() * placed.IconScale / 2)));
-        for (const QRectF& part : {placed.Name, placed.Forces}) {
-            if (!part.isNull()) parts.push_back(onMap(part));
-        }
+        if (!placed.Name.isNull()) parts.push_back(onMap(placed.Name));
+        if (!placed.Forces.isNull()) parts.push_back(onMap(marker->ForcesInk(placed.Forces, placed.ForcesScale)));
     }
     const auto covers = [&](const QRectF& badges) {
         return std::ranges::any_of(parts, [&](const QRectF& part) { return part.intersects(badges); });

@@ -49,7 +49,7 @@ public:
     // Null hides the highlight.
     void SetHighlight(const Location* location);
 
-    // One circle of each kind at a time. Its icons stand side by side at its top.
+    // One circle of each kind at a time. Its icons stand side by side on it, at its top where they cover no place.
     void ShowRangeCircle(RangeKind kind, const Location& centre, float kilometres, const std::vector<RangeIcon>& icons);
     void ResetRangeCircles();
 

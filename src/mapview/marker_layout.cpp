@@ -78,8 +78,8 @@ constexpr QPointF LED_FORCES_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
 constexpr std::array NAME_SCALES{1.0, 0.85};
-// Between the painted counters of a row that stands on its place and its name beside it: more than the room that the
-// layout keeps around a row, which a name may not enter.
+// Between the box of a row that stands on its place and its name's box beside it: more than the 2 units that a name
+// must keep from a row.
 constexpr double FORCES_GAP = 3;
 // A name that must be drawn may also slide along its icon's rim, and shrink a little further.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
@@ -918,10 +918,11 @@ private:
                     const auto crowding = [&](const Icon& icon) {
                         return icon.Index != entry.Own.Index && IsWithin(ink, icon, LED_FORCES_CLEARANCE);
                     };
+                    // The leader is checked as it will be drawn, to the counters at this scale.
+                    entry.Layout.ForcesScale = scale;
                     if (std::ranges::any_of(near, crowding) || !room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
                         !ClearForForcesLeader(entry, box, scale))
                         continue;
-                    entry.Layout.ForcesScale = scale;
                     entry.Layout.ForcesLed = true;
                     Take(entry, box, FORCES);
                     return true;

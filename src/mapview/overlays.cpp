@@ -152,16 +152,20 @@ QRectF RangeCircleRenderer::BadgesAt(double turn) const {
     return {centre - QPointF{size.width(), size.height()} / 2, size};
 }
 
+// They stay where they stand while that is clear, so that they do not hop to and fro as the view zooms.
 void RangeCircleRenderer::PlaceBadges(const std::function<bool(const QRectF&)>& covers) {
-    for (int step = 0; step <= BADGE_STEPS / 2; ++step) {
-        for (const int side : {1, -1}) {
-            const double turn = side * double(step) / BADGE_STEPS;
-            if (covers(BadgesAt(turn).translated(Position()))) continue;
-            badges_.SetPosition(BadgesAt(turn).center());
-            return;
+    const auto clear = [&](double turn) { return !covers(BadgesAt(turn).translated(Position())); };
+    if (!clear(badgesTurn_)) {
+        badgesTurn_ = 0;
+        for (int step = 0; step <= BADGE_STEPS / 2; ++step) {
+            const double turn = double(step) / BADGE_STEPS;
+            if (clear(turn) || clear(-turn)) {
+                badgesTurn_ = clear(turn) ? turn : -turn;
+                break;
+            }
         }
     }
-    badges_.SetPosition(BadgesAt(0).center());
+    badges_.SetPosition(BadgesAt(badgesTurn_).center());
 }
 
 LocationHighlight::LocationHighlight() : Sprite{"art/markers/highlight.svg"} {

@@ -72,6 +72,7 @@ private:
     double radius_;
     int badgeCount_;
     double unitsPerInterfaceUnit_ = 0;
+    double badgesTurn_ = 0;  // From the top, clockwise.
 };
 
 class LocationHighlight : public Sprite {

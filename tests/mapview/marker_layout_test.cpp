@@ -311,12 +311,14 @@ TEST_F(LaidOutMap, ANameThatMovesLeavesNoLeaderInTheWay) {
         EXPECT_FALSE(drawn[size_t(game->lman.GetLocation(name)->LocationManagerIndex)].NameInk.isNull())
             << name << " is unnamed at zoom " << View().CameraSize();
     }
-    EXPECT_TRUE(Faults().empty()) << Listed(Faults());
+    const std::vector<std::string> faults = Faults();
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
-// A range ring's badges stand on the ring where they cover no place's name or counters: once, the walker badge at the
-// top of a division's ring hid Ulchin's name. Here a ring is drawn whose top passes through the middle of a name.
-TEST_F(LaidOutMap, ARingsBadgesCoverNoNameNorCounters) {
+// A range ring's badges stand on the ring where they cover no place's icon, name or counters: once, the walker badge
+// at the top of a division's ring hid Ulchin's name. Here a ring is drawn whose top passes through the middle of a
+// name.
+TEST_F(LaidOutMap, ARingsBadgesCoverNoPlace) {
     MapView& map = Open("Korea1950");
     const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
     // A place, and a name straight above it, well clear of it.
@@ -337,7 +339,14 @@ TEST_F(LaidOutMap, ARingsBadgesCoverNoNameNorCounters) {
     map.ShowRangeCircle(RangeKind::Land, game->lman[int(centre)], float(radius) * Units2KM, {RangeIcon::Infantry});
     const std::vector<QRectF> badges = DrawnBadges(View());
     ASSERT_EQ(badges.size(), 1U);
+    // Moved round the ring from its top, and still on it, a little inside.
+    const QPointF top = drawn[centre].Centre;
+    EXPECT_GT(std::abs(badges[0].center().x() - top.x()), 1);
+    const double onRing = QLineF{top, badges[0].center()}.length() - QLineF{top, name}.length();
+    EXPECT_LT(std::abs(onRing), View().PixelsPerUnit() * 0.1 + 2);
     for (const DrawnMarker& place : DrawnMarkers(View())) {
+        EXPECT_GT(RimGap(badges[0], place), 0)
+            << "the badge of " << drawn[centre].Name << "'s ring covers " << place.Name << "'s icon";
         const auto covers = [&](const QRectF& part) {
             return !part.isNull() && Padded(badges[0], -1).intersects(part);
         };
