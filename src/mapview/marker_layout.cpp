@@ -803,9 +803,7 @@ private:
             entry.Layout.NameScale = scale;
             for (const QPointF centre : spots) {
                 const QRectF box{centre - QPointF{size.width(), size.height()} / 2, size};
-                if (IsRefused(entry, box)) continue;
-                const QRectF onMap = box.translated(entry.Own.Centre);
-                if (!room_.IsFree(onMap, rule.Avoided, NAMES, entry.Own.Index) || !IsOwn(entry, onMap, NAMES)) continue;
+                if (!Fits(entry, box, rule, NAMES)) continue;
                 entry.Layout.Name = box;
                 Hold(entry, box, NAMES);
                 return true;
@@ -949,14 +947,18 @@ private:
                  bool over = false) {
         for (const QPointF direction : spots) {
             const QRectF box = over ? entry.Over(direction, size) : entry.Beside(direction, size);
-            if (kind == NAMES && IsRefused(entry, box)) continue;
-            const QRectF onMap = box.translated(entry.Own.Centre);
-            if (!room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index)) continue;
-            if (rule.Nearest && !IsOwn(entry, onMap, kind)) continue;
+            if (!Fits(entry, box, rule, kind)) continue;
             Hold(entry, box, kind);
             return box;
         }
         return {};
+    }
+
+    // Whether the part may stand at the box by the rule.
+    bool Fits(const Entry& entry, const QRectF& box, const Rule& rule, Room kind) const {
+        if (kind == NAMES && IsRefused(entry, box)) return false;
+        const QRectF onMap = box.translated(entry.Own.Centre);
+        return room_.IsFree(onMap, rule.Avoided, kind, entry.Own.Index) && (!rule.Nearest || IsOwn(entry, onMap, kind));
     }
 
     // A name is measured by its letters, not by the room left around them.

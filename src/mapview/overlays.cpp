@@ -130,7 +130,7 @@ RangeCircleRenderer::RangeCircleRenderer(RangeKind kind, QPointF centre, float k
     ring_.SetLines(Chords(radius_));
     ring_.SetStrands({{MAP_INK, 4.4}, {RING_COLOURS[kind], 2.4}});
     badges_.SetOrder(LAYER_BADGES);
-    badges_.SetPosition({0, radius_ - BADGE_DROP});
+    badges_.SetPosition(BadgesAt(0).center());
     for (int i = 0; i < Count(icons); ++i) {
         const QString picture = QString{"art/range/%1.svg"}.arg(BADGES[icons[i]]);
         const double x = (i - (Count(icons) - 1) / 2.0) * BADGE_SIZE;
@@ -155,16 +155,10 @@ QRectF RangeCircleRenderer::BadgesAt(double turn) const {
 // They stay where they stand while that is clear, so that they do not hop to and fro as the view zooms.
 void RangeCircleRenderer::PlaceBadges(const std::function<bool(const QRectF&)>& covers) {
     const auto clear = [&](double turn) { return !covers(BadgesAt(turn).translated(Position())); };
-    if (!clear(badgesTurn_)) {
-        badgesTurn_ = 0;
-        for (int step = 0; step <= BADGE_STEPS / 2; ++step) {
-            const double turn = double(step) / BADGE_STEPS;
-            if (clear(turn) || clear(-turn)) {
-                badgesTurn_ = clear(turn) ? turn : -turn;
-                break;
-            }
-        }
-    }
+    // The top, then each step round, clockwise first.
+    for (int step = 0; !clear(badgesTurn_) && step <= BADGE_STEPS; ++step)
+        badgesTurn_ = (step % 2 == 1 ? 1 : -1) * double((step + 1) / 2) / BADGE_STEPS;
+    if (!clear(badgesTurn_)) badgesTurn_ = 0;
     badges_.SetPosition(BadgesAt(badgesTurn_).center());
 }
 

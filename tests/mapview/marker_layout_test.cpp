@@ -340,9 +340,9 @@ TEST_F(LaidOutMap, ARingsBadgesCoverNoPlace) {
     const std::vector<QRectF> badges = DrawnBadges(View());
     ASSERT_EQ(badges.size(), 1U);
     // Moved round the ring from its top, and still on it, a little inside.
-    const QPointF top = drawn[centre].Centre;
-    EXPECT_GT(std::abs(badges[0].center().x() - top.x()), 1);
-    const double onRing = QLineF{top, badges[0].center()}.length() - QLineF{top, name}.length();
+    const QPointF middle = drawn[centre].Centre;
+    EXPECT_GT(std::abs(badges[0].center().x() - middle.x()), 1);
+    const double onRing = QLineF{middle, badges[0].center()}.length() - QLineF{middle, name}.length();
     EXPECT_LT(std::abs(onRing), View().PixelsPerUnit() * 0.1 + 2);
     for (const DrawnMarker& place : DrawnMarkers(View())) {
         EXPECT_GT(RimGap(badges[0], place), 0)
