@@ -56,8 +56,7 @@ protected:
     }
 
     std::vector<std::string> Faults(bool close = false) {
-        return MarkerFaults(View(), *game,
-                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
+        return MarkerFaults(View(), *game, {.Close = close, .Labels = Shared().Settings.ShowLabels});
     }
 
 private:

@@ -104,6 +104,20 @@ double RimOf(const Node& icon, Scene& scene) {
 
 }  // namespace
 
+double DrawnCounterWidth(Scene& scene) {
+    for (const Node* node : scene.Root().Children()) {
+        const auto* marker = dynamic_cast<const LocationMarker*>(node);
+        if (!marker) continue;
+        const Node& counters = *marker->Children().at(1);
+        for (const Node* counter : counters.Children()) {
+            const auto* picture = dynamic_cast<const Sprite*>(counter);
+            if (picture && picture->Picture().endsWith("/army.svg"))
+                return InkOf(*picture, scene).width() / counters.Scale().x();
+        }
+    }
+    return 0;
+}
+
 std::vector<QRectF> DrawnBadges(Scene& scene) {
     std::vector<QRectF> badges;
     for (const Node* node : scene.Root().Children()) {

@@ -29,6 +29,10 @@ struct DrawnMarker {
 // One entry per marker, in the order of the scene, which is that of the locations.
 std::vector<DrawnMarker> DrawnMarkers(Scene& scene);
 
+// How wide an army counter is painted at its full size, from the first one that a marker holds, drawn or not; 0 where
+// no marker holds one.
+double DrawnCounterWidth(Scene& scene);
+
 // The badges of each range ring, as painted.
 std::vector<QRectF> DrawnBadges(Scene& scene);
 

@@ -63,9 +63,9 @@ void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
 // An objective's name, which the player must find, may be tied so where its neighbours stood that close when the map
 // was last laid out.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
-               const char* what, bool objective, double unit, std::vector<std::string>& faults) {
+               const char* what, bool objective, double counter, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
-    const bool crowded = IsCrowded(drawn, place, LocationMarker::CounterWidth() * unit, objective);
+    const bool crowded = IsCrowded(drawn, place, counter, objective);
     const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
     if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
         faults.push_back(
@@ -87,7 +87,7 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
             return;
         }
         const double ownGap = RimGap(part, place);
-        const double reach = 2 * LocationMarker::CounterWidth() * unit;
+        const double reach = 2 * counter;
         if (crowded ? gap <= ownGap && ownGap > reach : ownGap > gap * 2 / 3) {
             faults.push_back(fmt::format("{}'s led {} stands {:.1f} px from its icon and {:.1f} px from {}'s",
                                          place.Name, what, ownGap, gap, drawn[other].Name));
@@ -176,12 +176,13 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
     const std::vector<DrawnMarker> drawn = DrawnMarkers(scene);
     const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
     const QRectF inSight{{}, scene.ViewSize()};
+    const double counter = DrawnCounterWidth(scene);
     for (size_t i = 0; i < drawn.size(); ++i) {
         const DrawnMarker& place = drawn[i];
         if (!place.Counters.isNull() && place.CountersLeader.isNull())
             ExpectOwn(drawn, i, place.Counters, "counters", faults);
         if (!place.Counters.isNull() && !place.CountersLeader.isNull())
-            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, look.Unit, faults);
+            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, counter, faults);
         // Under or over the counters, not beside them, where a long size mark reaches out.
         const double end = place.CountersLeader.x2();
         if (!place.CountersLeader.isNull() && (end < place.Pictures.left() - 2 || end > place.Pictures.right() + 2))
@@ -189,7 +190,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
                                          end, place.CountersLeader.y2(), Box(place.Pictures)));
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
-            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", markers[i]->IsObjective(), look.Unit, faults);
+            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", markers[i]->IsObjective(), counter, faults);
         if (!look.Close || !inSight.contains(place.Centre)) continue;
         if (look.Labels && states[game.lman[int(i)]].Objective && place.NameInk.isNull())
             faults.push_back("the objective " + place.Name + " is not named");
@@ -198,7 +199,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
         // Where the places crowded closer than a counter is wide, or than the row is, when the map was last laid out,
         // the counters may have found no spot plainly their own.
         const double width = place.UnshownWidth;
-        const double room = std::max(width, LocationMarker::CounterWidth() * look.Unit);
+        const double room = std::max(width, counter);
         if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room, true))
             faults.push_back(place.Name + "'s counters are left out");
     }

@@ -18,7 +18,6 @@ struct MarkerLook {
     // or than its row of counters, when the map was last laid out.
     bool Close = false;
     bool Labels = true;  // The player has not turned the names off.
-    double Unit = 1;     // Pixels to an interface unit.
 };
 
 // The name that the marker writes, whether drawn or not.
