@@ -18,6 +18,7 @@ namespace {
 // Whatever the scene paints differs from this.
 constexpr QRgb UNPAINTED = 0xff00ff;
 constexpr QSize MEASURING_VIEW{1600, 400};
+const char* const ARMY_PICTURE = "art/markers/army.svg";
 
 // The scene's own camera, read back through the one mapping that it shows.
 QTransform SceneToPixels(Scene& scene) {
@@ -106,14 +107,12 @@ double RimOf(const Node& icon, Scene& scene) {
 
 double DrawnCounterWidth(Scene& scene) {
     for (const Node* node : scene.Root().Children()) {
-        const auto* marker = dynamic_cast<const LocationMarker*>(node);
-        if (!marker) continue;
-        const Node& counters = *marker->Children().at(1);
-        for (const Node* counter : counters.Children()) {
-            const auto* picture = dynamic_cast<const Sprite*>(counter);
-            if (picture && picture->Picture().endsWith("/army.svg"))
-                return InkOf(*picture, scene).width() / counters.Scale().x();
-        }
+        if (!dynamic_cast<const LocationMarker*>(node)) continue;
+        // At its full size a counter is drawn at the marker's own scale.
+        const QString picture = ARMY_PICTURE;
+        const double side = LocationMarker::CounterWidth();
+        const auto copy = [&](Node& root) -> Node& { return root.Add<Sprite>(picture, QSizeF{side, side}); };
+        return InkAround(std::pair{picture, side}, ScaleY(ToPixels(*node, scene)), copy).width();
     }
     return 0;
 }

@@ -29,8 +29,8 @@ struct DrawnMarker {
 // One entry per marker, in the order of the scene, which is that of the locations.
 std::vector<DrawnMarker> DrawnMarkers(Scene& scene);
 
-// How wide an army counter is painted at its full size, from the first one that a marker holds, drawn or not; 0 where
-// no marker holds one.
+// How wide an army counter is painted at its full size, painted alone at the markers' scale; 0 on a map without
+// markers.
 double DrawnCounterWidth(Scene& scene);
 
 // The badges of each range ring, as painted.
