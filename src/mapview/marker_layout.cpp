@@ -62,7 +62,6 @@ constexpr double LEADER_CLEARANCE = 4;
 // A row of counters set off with a leader should not seem a neighbour's.
 constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
-constexpr double CROWDED_LEADER_LENGTH = 32;
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
 constexpr double CROWDING_MARGIN = 2;
 
@@ -856,6 +855,14 @@ private:
                 entry.Own.Centre + end};
     }
 
+    // A name that only its leader ties to its place stays close by, within two counters' width of its icon's rim,
+    // also as far as it moves out before the next layout.
+    bool IsCloseBy(const Entry& entry, const QRectF& box) const {
+        const QRectF letters = entry.Marker->Letters(box.translated(entry.Own.Centre), entry.Layout.NameScale);
+        const double drift = STRETCH_SHARE * QLineF{letters.center(), entry.Own.Centre}.length();
+        return RimGap(letters, entry.Own) + drift + NAME_ALLOWANCE <= 2 * LocationMarker::CounterWidth();
+    }
+
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
@@ -872,15 +879,14 @@ private:
         for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
             for (const double length : lengths) {
-                // A name that only its leader ties to its place stays close by.
-                if (!plain && length > CROWDED_LEADER_LENGTH) break;
                 for (const QPointF direction : AllNameSpots()) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, plain))
+                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, plain) ||
+                        (!plain && !IsCloseBy(entry, box)))
                         continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);
@@ -1096,8 +1102,10 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     if (closeBy) placeArmies();
     // A place that lost its question mark would look known to be empty.
     if (closeBy) placeForces(false);
+    // A place looked at or ordered keeps its name where it stands, except the one selected: the player clicked it to
+    // see its forces, and its name may move for them.
     for (Entry& entry : entries) {
-        if (closeBy && !entry.Foremost) planner.MakeWayForForces(entry, entries);
+        if (closeBy && (!entry.Foremost || entry.Marker == focus.Selected)) planner.MakeWayForForces(entry, entries);
     }
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);

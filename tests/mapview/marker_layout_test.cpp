@@ -206,7 +206,7 @@ TEST_F(LaidOutMap, SelectingAPlaceThatStandsClearMovesNothing) {
 }
 
 // Bien Hoa, selected, once took the Iron Triangle's name and was written by the Iron Triangle's dot; a click on Seoul
-// set Samch'ok's name beside Wonju's dot.
+// set Samch'ok's name beside Wonju's dot. Nor does a selected place lose the counters that it showed.
 TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOwnPlace) {
     for (const PlayedOpening& opening : {PlayedOpening{"Vietnam1965", 0}, {"Korea1950", 0}, {"Korea1950", 8}}) {
         MapView& map = Show(PlayedGame(opening));
@@ -220,6 +220,8 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
             return named;
         };
         const std::set<std::string> before = namedObjectives();
+        const QRectF inSight{{}, View().ViewSize()};
+        const std::vector<DrawnMarker> unselected = DrawnMarkers(View());
         for (const Location& place : game->lman) {
             map.SetHighlight(&place);
             std::vector<std::string> lost;
@@ -229,6 +231,10 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
             const std::vector<std::string> faults = Faults();
             EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << ": selecting " << place.Name << ":"
                                         << Listed(faults);
+            const size_t i = size_t(place.LocationManagerIndex);
+            const DrawnMarker selected = DrawnMarkers(View())[i];
+            EXPECT_FALSE(inSight.contains(selected.Centre) && selected.UnshownWidth > unselected[i].UnshownWidth)
+                << varnholt::NameOf(opening) << ": selecting " << place.Name << " hides its counters";
         }
         map.SetHighlight(nullptr);
     }
@@ -236,7 +242,8 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
 
 // The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
 // Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
-// turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot.
+// turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot. Bien Hoa, selected,
+// once showed no counters at all, though it shows them unselected.
 TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     struct Look {
         PlayedOpening Opening;
@@ -264,6 +271,10 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
             Screenshot(QString::fromStdString(name));
             const std::vector<std::string> faults = Faults(true);
             EXPECT_TRUE(faults.empty()) << name << ":" << Listed(faults);
+            if (!look.Selected) continue;
+            const Location& selected = *game->lman.GetLocation(look.Selected);
+            EXPECT_EQ(DrawnMarkers(View())[size_t(selected.LocationManagerIndex)].UnshownWidth, 0)
+                << name << ": " << look.Selected << "'s counters are not drawn";
         }
     }
 }
