@@ -885,8 +885,8 @@ private:
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if (!room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) || !ClearForLeader(entry, box, plain) ||
-                        (!plain && !IsCloseBy(entry, box)))
+                    if ((!plain && !IsCloseBy(entry, box)) || !room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
+                        !ClearForLeader(entry, box, plain))
                         continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);
