@@ -143,6 +143,7 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         entry.Radius = RimOf(icon, scene);
         if (!marker->IsActive()) continue;
         if (name.IsActive()) entry.NameInk = InkOf(name, scene);
+        if (!name.IsActive()) entry.UnshownName = InkOf(name, scene).size();
         if (counters.IsActive()) entry.Counters = DrawnUnder(counters, scene);
         // A row left out keeps its counters, hidden, at the size at which it was last tried.
         if (!counters.IsActive()) entry.UnshownWidth = DrawnUnder(counters, scene).width() / counters.Scale().x();

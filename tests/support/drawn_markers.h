@@ -22,6 +22,8 @@ struct DrawnMarker {
     QRectF Pictures;    // the counters' pictures alone, without the size marks that may reach beyond them
     // Of a row of counters that is not drawn, as it would be painted at its full size; 0 where there is none.
     double UnshownWidth = 0;
+    // Of a name that is not drawn, as it would be painted at the size at which it was last tried; empty where it is.
+    QSizeF UnshownName;
     QLineF NameLeader;  // null when the name shows none
     QLineF CountersLeader;
 };

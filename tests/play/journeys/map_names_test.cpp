@@ -13,32 +13,73 @@ namespace {
 
 class MapNames : public Commander<PlayTest>, public testing::WithParamInterface<QSize> {
 protected:
+    // Longer than the camera takes to glide to a place.
+    static constexpr float GLIDE_SECONDS = 1;
+
     void Open(const QString& campaign, const QString& side) {
         Restart();
         Resize(GetParam().width(), GetParam().height());
         StartCampaign(campaign, side);
-        WalkReview();
-        DismissNews();
+        Arrive();
     }
 
-    // Every place in sight that has no name while a lesser place close by has one.
+    // Past the last page of the review and the news, once the camera has glided back from the last report to the
+    // front: the view that the player reads, not one on the way to it.
+    void Arrive() {
+        WalkReview();
+        DismissNews();
+        Advance(GLIDE_SECONDS);
+    }
+
+    // Every place in sight that has no name while a spot beside its icon, where its name would read as its own,
+    // is kept from it by a lesser place's name alone: no icon, counter or other name stands there.
     std::vector<std::string> NamedOutOfOrder() {
         Scene& scene = *Screen().Map()->MapScene();
         const std::vector<const LocationMarker*> markers = Markers(scene);
         const std::vector<DrawnMarker> drawn = DrawnMarkers(scene);
-        const double near = 3 * LocationMarker::CounterWidth() * Shared().Layout.Unit();
         const QRectF inSight{{}, scene.ViewSize()};
         std::vector<std::string> faults;
         for (size_t unnamed = 0; unnamed < drawn.size(); ++unnamed) {
-            if (!drawn[unnamed].NameInk.isNull() || !inSight.contains(drawn[unnamed].Centre)) continue;
-            for (size_t named = 0; named < drawn.size(); ++named) {
-                if (drawn[named].NameInk.isNull() || markers[named]->Prominence() >= markers[unnamed]->Prominence() ||
-                    QLineF{drawn[named].Centre, drawn[unnamed].Centre}.length() > near)
-                    continue;
-                faults.push_back(fmt::format("{} is unnamed beside {}", drawn[unnamed].Name, drawn[named].Name));
+            const DrawnMarker& place = drawn[unnamed];
+            if (!place.NameInk.isNull() || !inSight.contains(place.Centre)) continue;
+            for (const QRectF& spot : SpotsBeside(place)) {
+                // Open: it would read as the place's own, and only the names of lesser places stand in it.
+                std::vector<std::string> inTheWay;
+                bool open = !place.Counters.intersects(spot);
+                for (size_t other = 0; other < drawn.size() && open; ++other) {
+                    if (other == unnamed) continue;
+                    const DrawnMarker& neighbour = drawn[other];
+                    const double gap = RimGap(spot, neighbour);
+                    open = gap > 0 && RimGap(spot, place) <= gap * 2 / 3 && !neighbour.Counters.intersects(spot);
+                    if (!open || !neighbour.NameInk.intersects(spot)) continue;
+                    open = markers[other]->Prominence() < markers[unnamed]->Prominence();
+                    inTheWay.push_back(neighbour.Name);
+                }
+                if (!open || inTheWay.empty()) continue;
+                for (const std::string& lesser : inTheWay)
+                    faults.push_back(fmt::format("{} is unnamed beside {}", place.Name, lesser));
+                break;
             }
         }
         return faults;
+    }
+
+    // Where a name may stand beside an icon, at the size at which it was last tried: on either side, above, below,
+    // and at the four corners, a pixel or two off the rim.
+    static std::vector<QRectF> SpotsBeside(const DrawnMarker& place) {
+        constexpr double GAP = 2;
+        const QSizeF name = place.UnshownName;
+        std::vector<QRectF> spots;
+        for (const int across : {-1, 0, 1}) {
+            for (const int down : {-1, 0, 1}) {
+                if (across == 0 && down == 0) continue;
+                const double rim = across != 0 && down != 0 ? place.Radius * M_SQRT1_2 : place.Radius;
+                const QPointF middle = place.Centre + QPointF{across * (rim + GAP + name.width() / 2),
+                                                              down * (rim + GAP + name.height() / 2)};
+                spots.emplace_back(middle - QPointF{name.width(), name.height()} / 2, name);
+            }
+        }
+        return spots;
     }
 
     // Nothing drawn covers a name or a counter, and each stands by its own place. `close`: as close as the opening
@@ -60,7 +101,9 @@ protected:
 
 // At the Korean War's opening Suwon had no name while Inch'on, half its size, had one: its own counters, and on a wide
 // screen Haeju's below Sariwon, stood where its name could. Lesser places' counters and names make way for a larger
-// place's name where they find another spot themselves.
+// place's name where they find another spot themselves. A place may still go unnamed where every spot beside it
+// covers an icon, reads as a neighbour's or holds counters, as where the places crowd round Seoul at the opening
+// view, but never for a lesser place's name alone.
 TEST_P(MapNames, NoPlaceIsLeftUnnamedBesideALesserOneThatIsNamed) {
     Open("Korean War", "UN");
     EXPECT_EQ(NamedOutOfOrder(), std::vector<std::string>{}) << "the Korean War's opening on " << Shape();
@@ -90,8 +133,7 @@ TEST_P(MapNames, TheCrowdedPlacesReadRight) {
     Screen().Map()->CentreOn(Place("Seoul"), opening);
     Settle();
     EndTurnAndResolve();
-    WalkReview();
-    DismissNews();
+    Arrive();
     ExpectReadable("korea_turn_2", Screen().Map()->View().Zoom <= opening);
     Screen().Map()->CentreOn(Place("Inch'on"));
     Settle();
@@ -99,8 +141,7 @@ TEST_P(MapNames, TheCrowdedPlacesReadRight) {
     Click("exitToMenu");
     Click("Continue");
     ChooseSlot(0);
-    WalkReview();
-    DismissNews();
+    Arrive();
     Select("Seoul");
     ExpectReadable("korea_continued_seoul", Screen().Map()->View().Zoom <= opening);
 
@@ -110,8 +151,7 @@ TEST_P(MapNames, TheCrowdedPlacesReadRight) {
     Choose("Map list", "Indonesia & Malaysia");
     Click("Start Sandbox");
     ChooseSlot(0);
-    WalkReview();
-    DismissNews();
+    Arrive();
     for (double zoom = 0; zoom != Screen().Map()->View().Zoom;) {
         zoom = Screen().Map()->View().Zoom;
         Wheel("map", -5);
