@@ -20,6 +20,8 @@ struct MarkerLayout {
     // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
     bool NameLed = false;
     bool ForcesLed = false;
+    // The row found no spot clear of other counters: it stands against them, or lies over some.
+    bool ForcesOverCounters = false;
 
     bool operator==(const MarkerLayout&) const = default;
 };

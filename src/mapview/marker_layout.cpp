@@ -158,6 +158,27 @@ public:
         return free;
     }
 
+    // How much of the parts of this kind the box covers; `painted`, as far as the parts stray when painted.
+    double CoveredArea(const QRectF& area, Room kind, bool painted) const {
+        const QRectF box = Padded(area, painted ? 2 * SEPARATION : 0);
+        std::vector<QRectF> covered;
+        ForSquaresUnder(box, [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (found == squares_.end()) return;
+            for (const Box& taken : found->Boxes) {
+                if (taken.Kind == kind && taken.Area.intersects(box) &&
+                    std::ranges::find(covered, taken.Area) == covered.end())
+                    covered.push_back(taken.Area);
+            }
+        });
+        double total = 0;
+        for (const QRectF& taken : covered) {
+            const QRectF both = taken & box;
+            total += both.width() * both.height();
+        }
+        return total;
+    }
+
     void Take(const QRectF& area, Room kind, int owner = -1) {
         ForSquaresUnder(area, [&](QPoint square) { squares_[square].Boxes.push_back({area, kind, owner}); });
     }
@@ -376,9 +397,11 @@ struct Rule {
 };
 // A part first keeps clear of everything, arrows included, and stays nearer to its own icon than to any other.
 constexpr Rule CLEAR[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}};
-// Counters that should be drawn may then lie over icons, then over other counters, but never over a name, nor
-// nearer to a neighbour, who would seem to hold them.
-constexpr Rule FORCED_FORCES[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}, {NAMES, true}};
+// Counters that should be drawn may then lie over icons, but never over a name, nor nearer to a neighbour, who would
+// seem to hold them.
+constexpr Rule FORCED_FORCES[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}};
+// Past those, against other counters, and at last over them, hiding their size marks: see `FitForcesAmongCounters`.
+constexpr Rule OVER_COUNTERS{NAMES, true};
 // A name that must be drawn may lie over arrows, but never over a name or a counter, nor nearer to another place. It
 // may move out farther.
 constexpr Rule FORCED_NAME[] = {{ANYTHING, true}, {ANYTHING & ~ARROWS, true}, {NAMES | FORCES, true}};
@@ -421,11 +444,44 @@ public:
         for (const Rule& rule : Rules(ForcesRules(need))) {
             if (FitForces(entry, ON_TOP, rule, smallest) || FitForces(entry, FORCES_SPOTS, rule, smallest)) return;
         }
-        if (smallest) return;
+        if (smallest || FitForcesAmongCounters(entry, need, false)) return;
         for (const Rule& rule : Rules(ON_PLACE_RULES)) {
             if (FitForces(entry, ON_PLACE, rule, {}, true)) return;
         }
         if (farOff_) LeadForces(entry, need);
+    }
+
+    // Counters that must be drawn and found no spot clear of other counters may stand against them, and as a last
+    // resort lie over them, where they cover no name and stay nearer their own icon than any other, covering as
+    // little of the others as they can: only then, so that a neighbour's size mark is hidden only where there is no
+    // other way. `over`: the last resort.
+    bool FitForcesAmongCounters(Entry& entry, Need need, bool over) {
+        if (need == Need::WHERE_THERE_IS_ROOM || !entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty())
+            return false;
+        std::optional<std::pair<double, QRectF>> best;
+        double bestScale = 1;
+        for (const double scale : FORCES_SCALES) {
+            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            const QSizeF size = entry.Marker->ForcesSize(scale);
+            for (const std::span<const QPointF> spots :
+                 {std::span<const QPointF>{ON_TOP}, std::span<const QPointF>{FORCES_SPOTS}}) {
+                for (const QPointF direction : spots) {
+                    const QRectF box = entry.Beside(direction, size);
+                    if (!Fits(entry, box, OVER_COUNTERS, FORCES)) continue;
+                    const double covered = room_.CoveredArea(box.translated(entry.Own.Centre), FORCES, over);
+                    if ((over || covered == 0) && (!best || covered < best->first)) {
+                        best = {covered, box};
+                        bestScale = scale;
+                    }
+                }
+            }
+            if (best && !over) break;
+        }
+        if (!best) return false;
+        entry.Layout.ForcesScale = bestScale;
+        entry.Layout.ForcesOverCounters = true;
+        Take(entry, best->second, FORCES);
+        return true;
     }
 
     // At their smallest, over the place shifted so, where they leave the most room for its name beside them.
@@ -446,7 +502,13 @@ public:
         entry.Tied = led && entry.Marker->IsObjective();
         if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
         entry.Tied = entry.Tied && !entry.Layout.Name.isNull();
-        if (forces && !entry.Marker->ForcesSize(1).isEmpty()) Keep(entry, FORCES, false, *forces);
+        if (forces && !entry.Marker->Layout().ForcesOverCounters && !entry.Marker->ForcesSize(1).isEmpty())
+            Keep(entry, FORCES, false, *forces);
+    }
+
+    // A row that had to lie over other counters is kept only once the rows under it are, which it must not crowd out.
+    void KeepLastOverCounters(Entry& entry, std::optional<Need> forces) {
+        if (forces && entry.Marker->Layout().ForcesOverCounters) Keep(entry, FORCES, false, *forces);
     }
 
     // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
@@ -526,8 +588,8 @@ public:
 
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
     // looking at a place moves nothing that already stood well.
-    // A name set off with a leader is kept only where it would be set off again. Counters that may lie over other
-    // counters where room is short keep their spot even where the selected place's counters now lie over theirs.
+    // A name set off with a leader is kept only where it would be set off again. Counters are kept clear of other
+    // counters, unless they had to lie over some.
     void Keep(Entry& entry, Room kind, bool led = false, Need need = Need::WHERE_THERE_IS_ROOM) {
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
@@ -540,16 +602,17 @@ public:
         if (!forces && IsRefused(entry, box)) return;
         const QRectF onMap = box.translated(entry.Own.Centre);
         (forces ? entry.Layout.ForcesScale : entry.Layout.NameScale) = forces ? before.ForcesScale : before.NameScale;
-        const bool lesser = need == Need::WHERE_THERE_IS_ROOM;
-        const unsigned forcesAvoid = lesser ? NAMES | FORCES | ARROWS : NAMES | ARROWS;
         // A name is kept wherever the least strict of its rules would still put it.
-        const unsigned nameAvoid = lesser ? ANYTHING & ~ARROWS : NAMES | FORCES;
+        const unsigned nameAvoid = need == Need::WHERE_THERE_IS_ROOM ? ANYTHING & ~ARROWS : NAMES | FORCES;
+        const unsigned forcesAvoid =
+            before.ForcesOverCounters ? OVER_COUNTERS.Avoided | ARROWS : NAMES | FORCES | ARROWS;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
         if (led ? !(forces ? ClearForForcesLeader(entry, box, before.ForcesScale)
                            : ClearForLeader(entry, box, !IsCrowded(entry, NAMES)))
                 : !IsOwn(entry, onMap, kind))
             return;
         (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
+        if (forces) entry.Layout.ForcesOverCounters = before.ForcesOverCounters;
         Take(entry, box, kind);
     }
 
@@ -669,6 +732,7 @@ private:
                 !(neighbour && other.Foremost) && forces.translated(other.Own.Centre).intersects(around)) {
                 room_.Give(forces.translated(other.Own.Centre), FORCES);
                 other.Layout.Forces = {};
+                other.Layout.ForcesOverCounters = false;
             }
             if (neighbour && lifting == Lifting::COUNTERS_AND_LESSER_NAMES && !other.Layout.Name.isNull() &&
                 other.NameNeed == Need::WHERE_THERE_IS_ROOM &&
@@ -1052,12 +1116,16 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
         if (entry.Marker == focus.Selected) return Need::FOREMOST;
         return entry.Foremost || closeBy ? Need::WANTED : Need::WHERE_THERE_IS_ROOM;
     };
+    const auto shownForces = [&](const Entry& entry) {
+        const bool shown = closeBy || minorDetail || entry.Marker->HasKnownForces() || entry.Foremost;
+        return shown ? forcesNeed(entry) : std::optional<Need>{};
+    };
     // What stood well in the last layout at this spread stays, whatever the player looks at now.
     for (Entry& entry : entries) {
         const bool named = showNames && (minorDetail || entry.Marker->IsMajor() || entry.Foremost);
-        const bool shown = closeBy || minorDetail || entry.Marker->HasKnownForces() || entry.Foremost;
-        planner.KeepLast(entry, named, shown ? forcesNeed(entry) : std::optional<Need>{});
+        planner.KeepLast(entry, named, shownForces(entry));
     }
+    for (Entry& entry : entries) planner.KeepLastOverCounters(entry, shownForces(entry));
     for (const LocationMarker* marker : foremost) {
         // The selected place's counters stand on it where they find no spot beside it: its ring shows whose they are.
         if (Entry* entry = entryOf.value(marker))
@@ -1110,6 +1178,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
+    for (Entry& entry : entries) planner.FitForcesAmongCounters(entry, forcesNeed(entry), true);
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
     bool moved = showNames && minorDetail;

@@ -1,5 +1,6 @@
-// What the markers draw, read from their layout: no name covers another name or a counter, each counter sits by its
-// own place, and each counter carries its size mark, at every zoom that the wheel reaches.
+// What the markers draw, read from their layout: no name covers another name or a counter, no row of counters lies
+// over another where the places do not crowd, each counter sits by its own place, and each counter carries its size
+// mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
 #include <optional>
@@ -65,7 +66,8 @@ private:
 
 // At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
 // than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from
-// which they are not nearer to Tokyo.
+// which they are not nearer to Tokyo. At the Korean War's opening a Communist division's counter once hid the "xxx"
+// of the UN corps beside it: rows lay over one another wherever they found no clear spot, not only as a last resort.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
     const double opening = Show(PlayedGame(GetParam())).View().Zoom;
     const auto expectNoFaults = [&](const char* where) {

@@ -215,6 +215,22 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
                                              Box(drawn[i].NameInk), Box(drawn[j].Counters)));
         }
     }
+    // A row laid over another hides its size mark, and so only where the places crowd, as a row is left out only
+    // there.
+    const auto crowded = [&](const DrawnMarker& place) {
+        return IsCrowded(drawn, place, std::max(counter, place.Counters.width()), true);
+    };
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const DrawnMarker& one = drawn[i];
+            const DrawnMarker& other = drawn[j];
+            if (one.Counters.isNull() || other.Counters.isNull() || !covers(one.Counters, other.Counters) ||
+                crowded(one) || crowded(other))
+                continue;
+            faults.push_back(fmt::format("{}'s counters and {}'s lie over one another: {} and {}", one.Name, other.Name,
+                                         Box(one.Counters), Box(other.Counters)));
+        }
+    }
     ExpectLeadersCrossNothing(drawn, faults);
     for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
     return faults;
