@@ -21,7 +21,7 @@ struct MarkerLayout {
     bool NameLed = false;
     bool ForcesLed = false;
     // The row found no spot clear of other counters: it stands against them, or lies over some.
-    bool ForcesOverCounters = false;
+    bool ForcesAmongCounters = false;
 
     bool operator==(const MarkerLayout&) const = default;
 };

@@ -461,7 +461,7 @@ public:
         std::optional<std::pair<double, QRectF>> best;
         double bestScale = 1;
         for (const double scale : FORCES_SCALES) {
-            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            if (!IsTriedForcesScale(scale)) continue;
             const QSizeF size = entry.Marker->ForcesSize(scale);
             for (const std::span<const QPointF> spots :
                  {std::span<const QPointF>{ON_TOP}, std::span<const QPointF>{FORCES_SPOTS}}) {
@@ -479,7 +479,7 @@ public:
         }
         if (!best) return false;
         entry.Layout.ForcesScale = bestScale;
-        entry.Layout.ForcesOverCounters = true;
+        entry.Layout.ForcesAmongCounters = true;
         Take(entry, best->second, FORCES);
         return true;
     }
@@ -502,13 +502,14 @@ public:
         entry.Tied = led && entry.Marker->IsObjective();
         if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
         entry.Tied = entry.Tied && !entry.Layout.Name.isNull();
-        if (forces && !entry.Marker->Layout().ForcesOverCounters && !entry.Marker->ForcesSize(1).isEmpty())
+        if (forces && !entry.Marker->Layout().ForcesAmongCounters && !entry.Marker->ForcesSize(1).isEmpty())
             Keep(entry, FORCES, false, *forces);
     }
 
-    // A row that had to lie over other counters is kept only once the rows under it are, which it must not crowd out.
-    void KeepLastOverCounters(Entry& entry, std::optional<Need> forces) {
-        if (forces && entry.Marker->Layout().ForcesOverCounters) Keep(entry, FORCES, false, *forces);
+    // A row that had to stand against other counters, or over them, is kept only once the rows beside and under it are,
+    // which it must not crowd out.
+    void KeepLastAmongCounters(Entry& entry, std::optional<Need> forces) {
+        if (forces && entry.Marker->Layout().ForcesAmongCounters) Keep(entry, FORCES, false, *forces);
     }
 
     // A place's own name may have taken the only spot from which its counters are plainly its own. Then the name
@@ -589,7 +590,7 @@ public:
     // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
     // looking at a place moves nothing that already stood well.
     // A name set off with a leader is kept only where it would be set off again. Counters are kept clear of other
-    // counters, unless they had to lie over some.
+    // counters, unless they had to stand against them or over them.
     void Keep(Entry& entry, Room kind, bool led = false, Need need = Need::WHERE_THERE_IS_ROOM) {
         const MarkerLayout& before = entry.Marker->Layout();
         const bool forces = kind == FORCES;
@@ -605,14 +606,14 @@ public:
         // A name is kept wherever the least strict of its rules would still put it.
         const unsigned nameAvoid = need == Need::WHERE_THERE_IS_ROOM ? ANYTHING & ~ARROWS : NAMES | FORCES;
         const unsigned forcesAvoid =
-            before.ForcesOverCounters ? OVER_COUNTERS.Avoided | ARROWS : NAMES | FORCES | ARROWS;
+            before.ForcesAmongCounters ? OVER_COUNTERS.Avoided | ARROWS : NAMES | FORCES | ARROWS;
         if (!room_.IsFree(onMap, forces ? forcesAvoid : nameAvoid, kind, entry.Own.Index)) return;
         if (led ? !(forces ? ClearForForcesLeader(entry, box, before.ForcesScale)
                            : ClearForLeader(entry, box, !IsCrowded(entry, NAMES)))
                 : !IsOwn(entry, onMap, kind))
             return;
         (forces ? entry.Layout.ForcesLed : entry.Layout.NameLed) = led;
-        if (forces) entry.Layout.ForcesOverCounters = before.ForcesOverCounters;
+        if (forces) entry.Layout.ForcesAmongCounters = before.ForcesAmongCounters;
         Take(entry, box, kind);
     }
 
@@ -732,7 +733,7 @@ private:
                 !(neighbour && other.Foremost) && forces.translated(other.Own.Centre).intersects(around)) {
                 room_.Give(forces.translated(other.Own.Centre), FORCES);
                 other.Layout.Forces = {};
-                other.Layout.ForcesOverCounters = false;
+                other.Layout.ForcesAmongCounters = false;
             }
             if (neighbour && lifting == Lifting::COUNTERS_AND_LESSER_NAMES && !other.Layout.Name.isNull() &&
                 other.NameNeed == Need::WHERE_THERE_IS_ROOM &&
@@ -970,7 +971,7 @@ private:
 
     bool LeadForces(Entry& entry, unsigned avoided) {
         for (const double scale : FORCES_SCALES) {
-            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            if (!IsTriedForcesScale(scale)) continue;
             const QSizeF size = entry.Marker->ForcesSize(scale);
             // Most spots in a crowd lie too near another icon: those are passed over at once.
             const QRectF reach =
@@ -1000,11 +1001,16 @@ private:
         return false;
     }
 
+    // Counters are tried no larger than the icons by more than their head start, and always at their smallest.
+    bool IsTriedForcesScale(double scale) const {
+        return scale <= detail_ + FORCES_HEAD_START || scale == FORCES_SCALES.back();
+    }
+
     // Tries ever smaller counters, and leaves the scale at the last one tried.
     bool FitForces(Entry& entry, std::span<const QPointF> spots, const Rule& rule, std::optional<double> smallest,
                    bool over = false) {
         for (const double scale : FORCES_SCALES) {
-            if (scale > detail_ + FORCES_HEAD_START && scale != FORCES_SCALES.back()) continue;
+            if (!IsTriedForcesScale(scale)) continue;
             if (smallest && scale < *smallest) break;
             entry.Layout.ForcesScale = scale;
             entry.Layout.Forces = Claim(entry, spots, entry.Marker->ForcesSize(scale), rule, FORCES, over);
@@ -1125,7 +1131,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
         const bool named = showNames && (minorDetail || entry.Marker->IsMajor() || entry.Foremost);
         planner.KeepLast(entry, named, shownForces(entry));
     }
-    for (Entry& entry : entries) planner.KeepLastOverCounters(entry, shownForces(entry));
+    for (Entry& entry : entries) planner.KeepLastAmongCounters(entry, shownForces(entry));
     for (const LocationMarker* marker : foremost) {
         // The selected place's counters stand on it where they find no spot beside it: its ring shows whose they are.
         if (Entry* entry = entryOf.value(marker))
@@ -1178,7 +1184,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
-    for (Entry& entry : entries) planner.FitForcesAmongCounters(entry, forcesNeed(entry), true);
+    for (Entry& entry : entries) {
+        if (const std::optional<Need> need = shownForces(entry)) planner.FitForcesAmongCounters(entry, *need, true);
+    }
     // From far off the great cities have had every chance already.
     if (minorDetail) placeNames([&](const Entry& entry) { return closeBy || !entry.Marker->IsMajor(); });
     bool moved = showNames && minorDetail;
