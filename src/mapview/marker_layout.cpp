@@ -550,6 +550,51 @@ public:
         });
     }
 
+    // Where a place's counters found no spot because its neighbours' rows took them all, those rows move aside, each to
+    // another spot beside its own place at no smaller size: a row is left out only where the places crowd, not where
+    // a neighbour's row merely stood first. Whether it found a spot so.
+    template <class NeedOf>
+    bool MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed) {
+        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return false;
+        const QSizeF size = entry.Marker->ForcesSize(FORCES_SCALES.front());
+        const QSizeF name = entry.Marker->NameSize();
+        const QPointF centre = entry.Own.Centre;
+        const QRectF around = Padded({centre, centre}, entry.Radius() + size.width() + size.height());
+        // Its name, and the names that make way for it, may move too: all that may change is kept to be put back.
+        const double reach = std::max(size.width() + size.height(), name.width() + name.height());
+        std::vector<std::pair<Entry*, MarkerLayout>> before;
+        for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
+            before.emplace_back(near, near->Layout);
+        std::vector<Entry*> lifted;
+        for (const auto& [other, layout] : before) {
+            const QRectF forces = layout.Forces.translated(other->Own.Centre);
+            if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
+                !forces.intersects(around))
+                continue;
+            lifted.push_back(other);
+            room_.Give(forces, FORCES);
+            other->Layout.Forces = {};
+            other->Layout.ForcesAmongCounters = false;
+        }
+        if (lifted.empty()) return false;
+        // Its own name may move for them too, as it would where no neighbour's row stood in the way, unless the place
+        // is ordered, and keeps its name where it stands.
+        if (entry.Foremost) {
+            PlaceForces(entry, Need::WANTED);
+        } else {
+            MakeWayForForces(entry, entries);
+        }
+        const auto putBack = [&](Entry* other) {
+            const MarkerLayout& was = std::ranges::find(before, other, &std::pair<Entry*, MarkerLayout>::first)->second;
+            return PutBackForces(*other, was, forcesNeed(*other), true);
+        };
+        if (!entry.Layout.Forces.isNull() && std::ranges::all_of(lifted, putBack)) return true;
+        for (auto& [other, layout] : before) {
+            if (other->Layout != layout) Restore(*other, layout);
+        }
+        return false;
+    }
+
     // Counters may have taken every spot for a place's name, its own place's or a neighbour's: then they move aside,
     // where each of them finds another spot beside its place, a neighbour's at no smaller size, so that a larger place
     // is not left unnamed beside a lesser one that is named. First its own counters move, then its neighbours' too,
@@ -1183,6 +1228,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     }
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
+    }
+    for (Entry& entry : entries) {
+        if (closeBy) planner.MakeWayAmongCounters(entry, entries, forcesNeed);
     }
     for (Entry& entry : entries) {
         if (const std::optional<Need> need = shownForces(entry)) planner.FitForcesAmongCounters(entry, *need, true);

@@ -245,7 +245,8 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
 // The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
 // Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
 // turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot. Bien Hoa, selected,
-// once showed no counters at all, though it shows them unselected.
+// once showed no counters at all, though it shows them unselected. On a tall screen Kwangju's counters were once left
+// out, though no neighbour stood within a counter's width: Mokp'o's and Sunch'on's rows held every spot beside it.
 TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     struct Look {
         PlayedOpening Opening;

@@ -196,11 +196,9 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             faults.push_back("the objective " + place.Name + " is not named");
         else if (look.Labels && markers[i]->IsMajor() && place.NameInk.isNull())
             faults.push_back("the great city " + place.Name + " is not named");
-        // Where the places crowded closer than a counter is wide, or than the row is, when the map was last laid out,
-        // the counters may have found no spot plainly their own.
-        const double width = place.UnshownWidth;
-        const double room = std::max(width, counter);
-        if (width > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, room, true))
+        // Where the places crowded closer than a counter is wide when the map was last laid out, the counters may have
+        // found no spot plainly their own.
+        if (place.UnshownWidth > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, counter, true))
             faults.push_back(place.Name + "'s counters are left out");
     }
     // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.

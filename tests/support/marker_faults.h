@@ -14,8 +14,8 @@ class LocationMarker;
 
 struct MarkerLook {
     // Seen as close as the opening view or closer, where every objective and great city in sight must be named,
-    // and every place that holds forces must show them unless it stood closer to a neighbour than a counter is wide,
-    // or than its row of counters, when the map was last laid out.
+    // and every place that holds forces must show them unless it stood closer to a neighbour than a counter is wide
+    // when the map was last laid out.
     bool Close = false;
     bool Labels = true;  // The player has not turned the names off.
 };
