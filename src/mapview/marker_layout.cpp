@@ -238,11 +238,12 @@ public:
 
     // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `plain`,
     // reads as its own by the same share of rim gaps as a part beside its icon, with the same `allowance`, so that it
-    // is not read as a neighbour's; and whether its leader passes no other icon. `ink` is what of the part is painted.
+    // is not read as a neighbour's, as far as the parts move apart by `stretch` before the next layout; and whether its
+    // leader passes no other icon. `ink` is what of the part is painted.
     bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
-                          const QRectF& ownForces, bool plain, double allowance,
-                          double clearance = LEADER_CLEARANCE) const {
-        const double ownGap = RimGap(ink, own) + allowance + STRETCH_SHARE * QLineF{ink.center(), own.Centre}.length();
+                          const QRectF& ownForces, bool plain, double allowance, double clearance = LEADER_CLEARANCE,
+                          double stretch = STRETCH_SHARE) const {
+        const double ownGap = RimGap(ink, own) + allowance + stretch * QLineF{ink.center(), own.Centre}.length();
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
@@ -931,11 +932,12 @@ private:
     }
 
     // Whether the name, set off at this box, and its leader stand clear; at the name's present scale. `plain`: see
-    // `IsClearForLeader`.
-    bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain) const {
+    // `IsClearForLeader`; `stretched`, also as the parts move apart before the next layout.
+    bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain, bool stretched = true) const {
         const QRectF onMap = box.translated(entry.Own.Centre);
         return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
-                                      LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE);
+                                      LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE, LEADER_CLEARANCE,
+                                      stretched ? STRETCH_SHARE : 0);
     }
 
     // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
@@ -973,17 +975,20 @@ private:
         return RimGap(letters, entry.Own) + drift + NAME_ALLOWANCE <= 2 * LocationMarker::CounterWidth();
     }
 
+    // Where the name reads as its own from no spot, even close by, as the parts move apart before the next layout, it
+    // takes one close by from which it reads so at this layout's zoom, else one where only its leader ties it.
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
-        for (const bool plain : {true, false}) {
-            if (!plain && !IsCrowded(entry, NAMES)) return;
-            if (LeadName(entry, ANYTHING, plain) || (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, plain)))
+        for (const auto& [plain, stretched] : {std::pair{true, true}, {true, false}, {false, false}}) {
+            if (!stretched && !IsCrowded(entry, NAMES)) return;
+            if (LeadName(entry, ANYTHING, plain, stretched) ||
+                (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, plain, stretched)))
                 return;
         }
     }
 
-    bool LeadName(Entry& entry, unsigned avoided, bool plain) {
+    bool LeadName(Entry& entry, unsigned avoided, bool plain, bool stretched) {
         const std::span<const double> lengths =
             farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
         for (const double scale : MORE_NAME_SCALES) {
@@ -995,8 +1000,9 @@ private:
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    if ((!plain && !IsCloseBy(entry, box)) || !room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
-                        !ClearForLeader(entry, box, plain))
+                    if ((!stretched && !IsCloseBy(entry, box)) ||
+                        !room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
+                        !ClearForLeader(entry, box, plain, stretched))
                         continue;
                     entry.Layout.NameLed = true;
                     Take(entry, box, NAMES);

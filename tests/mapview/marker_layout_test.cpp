@@ -68,6 +68,8 @@ private:
 // than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from
 // which they are not nearer to Tokyo. At the Korean War's opening a Communist division's counter once hid the "xxx"
 // of the UN corps beside it: rows lay over one another wherever they found no clear spot, not only as a last resort.
+// North of Saigon the Iron Triangle's name, tied to its place by its leader alone, once stood as near to An Loc's icon
+// as to its own, where its neighbours stood just beyond a counter's width.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
     const double opening = Show(PlayedGame(GetParam())).View().Zoom;
     const auto expectNoFaults = [&](const char* where) {

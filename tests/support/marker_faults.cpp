@@ -60,12 +60,10 @@ void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
 // no other icon; the part stands clear of every other icon and reads as its own as a part beside its icon does, by
 // the two-thirds share, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and
 // stands nearer its own icon than any other, or, where the leader alone ties it, close by, within two counters' width.
-// An objective's name, which the player must find, may be tied so where its neighbours stood that close when the map
-// was last laid out.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
-               const char* what, bool objective, double counter, std::vector<std::string>& faults) {
+               const char* what, double counter, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
-    const bool crowded = IsCrowded(drawn, place, counter, objective);
+    const bool crowded = IsCrowded(drawn, place, counter);
     const double fromRim = std::abs(QLineF{place.Centre, leader.p1()}.length() - place.Radius);
     if (fromRim > 2 || !Padded(part, 5).contains(leader.p2()))
         faults.push_back(
@@ -182,7 +180,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
         if (!place.Counters.isNull() && place.CountersLeader.isNull())
             ExpectOwn(drawn, i, place.Counters, "counters", faults);
         if (!place.Counters.isNull() && !place.CountersLeader.isNull())
-            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", false, counter, faults);
+            ExpectLed(drawn, i, place.Counters, place.CountersLeader, "counters", counter, faults);
         // Under or over the counters, not beside them, where a long size mark reaches out.
         const double end = place.CountersLeader.x2();
         if (!place.CountersLeader.isNull() && (end < place.Pictures.left() - 2 || end > place.Pictures.right() + 2))
@@ -190,7 +188,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
                                          end, place.CountersLeader.y2(), Box(place.Pictures)));
         if (!place.NameInk.isNull() && place.NameLeader.isNull()) ExpectOwn(drawn, i, place.NameInk, "name", faults);
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
-            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", markers[i]->IsObjective(), counter, faults);
+            ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", counter, faults);
         if (!look.Close || !inSight.contains(place.Centre)) continue;
         if (look.Labels && states[game.lman[int(i)]].Objective && place.NameInk.isNull())
             faults.push_back("the objective " + place.Name + " is not named");
