@@ -580,7 +580,7 @@ public:
         if (lifted.empty()) return false;
         // Its own name may move for them too, as it would where no neighbour's row stood in the way, unless the place
         // is ordered, and keeps its name where it stands.
-        if (entry.Foremost) {
+        if (entry.Foremost || entry.Layout.Name.isNull()) {
             PlaceForces(entry, Need::WANTED);
         } else {
             MakeWayForForces(entry, entries);
