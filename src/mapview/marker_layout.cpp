@@ -553,9 +553,11 @@ public:
 
     // Where a place's counters found no spot because its neighbours' rows took them all, those rows move aside, each to
     // another spot beside its own place at no smaller size: a row is left out only where the places crowd, not where
-    // a neighbour's row merely stood first. Whether it found a spot so.
+    // a neighbour's row merely stood first. A row that finds no other spot stays where it is, and the place tries
+    // again around it, so that what moves does not hang on which of the rows nearby may move. Its own name may move
+    // for its counters if `nameMayMove`. Whether it found a spot so.
     template <class NeedOf>
-    bool MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed) {
+    bool MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, bool nameMayMove) {
         if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return false;
         const QSizeF size = entry.Marker->ForcesSize(FORCES_SCALES.front());
         const QSizeF name = entry.Marker->NameSize();
@@ -566,32 +568,35 @@ public:
         std::vector<std::pair<Entry*, MarkerLayout>> before;
         for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
             before.emplace_back(near, near->Layout);
-        std::vector<Entry*> lifted;
-        for (const auto& [other, layout] : before) {
-            const QRectF forces = layout.Forces.translated(other->Own.Centre);
-            if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
-                !forces.intersects(around))
-                continue;
-            lifted.push_back(other);
-            room_.Give(forces, FORCES);
-            other->Layout.Forces = {};
-            other->Layout.ForcesAmongCounters = false;
-        }
-        if (lifted.empty()) return false;
-        // Its own name may move for them too, as it would where no neighbour's row stood in the way, unless the place
-        // is ordered, and keeps its name where it stands.
-        if (entry.Foremost || entry.Layout.Name.isNull()) {
-            PlaceForces(entry, Need::WANTED);
-        } else {
-            MakeWayForForces(entry, entries);
-        }
-        const auto putBack = [&](Entry* other) {
-            const MarkerLayout& was = std::ranges::find(before, other, &std::pair<Entry*, MarkerLayout>::first)->second;
-            return PutBackForces(*other, was, forcesNeed(*other), true);
-        };
-        if (!entry.Layout.Forces.isNull() && std::ranges::all_of(lifted, putBack)) return true;
-        for (auto& [other, layout] : before) {
-            if (other->Layout != layout) Restore(*other, layout);
+        std::vector<const Entry*> staying;
+        for (bool retry = true; retry;) {
+            std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
+            for (const auto& [other, layout] : before) {
+                const QRectF forces = layout.Forces.translated(other->Own.Centre);
+                if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
+                    !forces.intersects(around) || std::ranges::find(staying, other) != staying.end())
+                    continue;
+                lifted.emplace_back(other, &layout);
+                room_.Give(forces, FORCES);
+                other->Layout.Forces = {};
+                other->Layout.ForcesAmongCounters = false;
+            }
+            if (lifted.empty()) return false;
+            if (nameMayMove && !entry.Layout.Name.isNull()) {
+                MakeWayForForces(entry, entries);
+            } else {
+                PlaceForces(entry, Need::WANTED);
+            }
+            const auto unmoved = std::ranges::find_if(lifted, [&](const auto& moved) {
+                return !PutBackForces(*moved.first, *moved.second, forcesNeed(*moved.first), true);
+            });
+            const bool placed = !entry.Layout.Forces.isNull();
+            if (placed && unmoved == lifted.end()) return true;
+            for (auto& [other, layout] : before) {
+                if (other->Layout != layout) Restore(*other, layout);
+            }
+            retry = placed && unmoved != lifted.end();
+            if (retry) staying.push_back(unmoved->first);
         }
         return false;
     }
@@ -861,7 +866,7 @@ private:
     }
 
     // Lifted counters go back to their spot where that is still free, else find another, beside their place at no
-    // smaller size if `keepSize`. Whether they are drawn.
+    // smaller size and clear of other rows if `keepSize`. Whether they are drawn.
     bool PutBackForces(Entry& entry, const MarkerLayout& before, Need need, bool keepSize) {
         const QRectF onMap = before.Forces.translated(entry.Own.Centre);
         entry.Layout.ForcesScale = before.ForcesScale;
@@ -870,8 +875,9 @@ private:
             return true;
         }
         PlaceForces(entry, need, keepSize ? std::optional{before.ForcesScale} : std::nullopt);
+        // A neighbour's row that moves aside stands clear of the other rows, not over the row it made way for.
         return !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed &&
-               (!keepSize || entry.Layout.ForcesScale >= before.ForcesScale);
+               (!keepSize || (entry.Layout.ForcesScale >= before.ForcesScale && !entry.Layout.ForcesAmongCounters));
     }
 
     // Without arrows on the map, the rules that differ from the one before them only by letting a part lie over
@@ -975,8 +981,9 @@ private:
         return RimGap(letters, entry.Own) + drift + NAME_ALLOWANCE <= 2 * LocationMarker::CounterWidth();
     }
 
-    // Where the name reads as its own from no spot, even close by, as the parts move apart before the next layout, it
-    // takes one close by from which it reads so at this layout's zoom, else one where only its leader ties it.
+    // Where the name reads as its own from no spot as the parts move apart before the next layout, and its neighbours
+    // crowd, it takes one close by from which it reads so at this layout's zoom, else one where only its leader ties
+    // it.
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
@@ -1236,7 +1243,9 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
     for (Entry& entry : entries) {
-        if (closeBy) planner.MakeWayAmongCounters(entry, entries, forcesNeed);
+        // As for its counters alone, the name of a place ordered stays where it stands.
+        const bool nameMayMove = !entry.Foremost || entry.Marker == focus.Selected;
+        if (closeBy) planner.MakeWayAmongCounters(entry, entries, forcesNeed, nameMayMove);
     }
     for (Entry& entry : entries) {
         if (const std::optional<Need> need = shownForces(entry)) planner.FitForcesAmongCounters(entry, *need, true);
