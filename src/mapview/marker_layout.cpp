@@ -618,8 +618,9 @@ public:
     }
 
     // The last resort of an objective's name that found no spot plainly its own, with the names around it lifted: a
-    // spot where only its leader ties it to its place, as its neighbours lie closer together than a counter is wide
-    // at this layout's zoom, though they may draw apart before the next.
+    // spot close by, where it reads as its own at this layout's zoom, or else where only its leader ties it to its
+    // place, as its neighbours lie closer together than a counter is wide at this zoom, though they may draw apart
+    // before the next.
     void TieName(Entry& entry, std::span<Entry> entries) {
         if (!entry.Layout.Name.isNull() || !entry.Marker->IsObjective()) return;
         entry.Tied = true;
