@@ -555,10 +555,10 @@ public:
     // another spot beside its own place at no smaller size: a row is left out only where the places crowd, not where
     // a neighbour's row merely stood first. A row that finds no other spot stays where it is, and the place tries
     // again around it, so that what moves does not hang on which of the rows nearby may move. Its own name may move
-    // for its counters if `nameMayMove`. Whether it found a spot so.
+    // for its counters if `nameMayMove`.
     template <class NeedOf>
-    bool MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, bool nameMayMove) {
-        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return false;
+    void MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, bool nameMayMove) {
+        if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
         const QSizeF size = entry.Marker->ForcesSize(FORCES_SCALES.front());
         const QSizeF name = entry.Marker->NameSize();
         const QPointF centre = entry.Own.Centre;
@@ -572,16 +572,14 @@ public:
         for (bool retry = true; retry;) {
             std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
             for (const auto& [other, layout] : before) {
-                const QRectF forces = layout.Forces.translated(other->Own.Centre);
                 if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
-                    !forces.intersects(around) || std::ranges::find(staying, other) != staying.end())
+                    !layout.Forces.translated(other->Own.Centre).intersects(around) ||
+                    std::ranges::find(staying, other) != staying.end())
                     continue;
                 lifted.emplace_back(other, &layout);
-                room_.Give(forces, FORCES);
-                other->Layout.Forces = {};
-                other->Layout.ForcesAmongCounters = false;
+                LiftForces(*other);
             }
-            if (lifted.empty()) return false;
+            if (lifted.empty()) return;
             if (nameMayMove && !entry.Layout.Name.isNull()) {
                 MakeWayForForces(entry, entries);
             } else {
@@ -591,14 +589,13 @@ public:
                 return !PutBackForces(*moved.first, *moved.second, forcesNeed(*moved.first), true);
             });
             const bool placed = !entry.Layout.Forces.isNull();
-            if (placed && unmoved == lifted.end()) return true;
+            if (placed && unmoved == lifted.end()) return;
             for (auto& [other, layout] : before) {
                 if (other->Layout != layout) Restore(*other, layout);
             }
             retry = placed && unmoved != lifted.end();
             if (retry) staying.push_back(unmoved->first);
         }
-        return false;
     }
 
     // Counters may have taken every spot for a place's name, its own place's or a neighbour's: then they move aside,
@@ -783,9 +780,7 @@ private:
             const QRectF& forces = other.Layout.Forces;
             if (!forces.isNull() && !other.Layout.ForcesLed && (!neighbour || lifting != Lifting::OWN_COUNTERS) &&
                 !(neighbour && other.Foremost) && forces.translated(other.Own.Centre).intersects(around)) {
-                room_.Give(forces.translated(other.Own.Centre), FORCES);
-                other.Layout.Forces = {};
-                other.Layout.ForcesAmongCounters = false;
+                LiftForces(other);
             }
             if (neighbour && lifting == Lifting::COUNTERS_AND_LESSER_NAMES && !other.Layout.Name.isNull() &&
                 other.NameNeed == Need::WHERE_THERE_IS_ROOM &&
@@ -850,6 +845,13 @@ private:
         entry.Layout.Name = {};
         entry.Layout.NameLed = false;
         return before;
+    }
+
+    // Takes a row off the map while another part tries its spot; it is put back, or finds another, afterwards.
+    void LiftForces(Entry& entry) {
+        GiveBack(entry, FORCES);
+        entry.Layout.Forces = {};
+        entry.Layout.ForcesAmongCounters = false;
     }
 
     // A lifted name goes back to its spot where that is still free, else finds another. Whether it is drawn.
@@ -1237,16 +1239,15 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
     if (closeBy) placeForces(false);
     // A place looked at or ordered keeps its name where it stands, except the one selected: the player clicked it to
     // see its forces, and its name may move for them.
+    const auto nameMayMove = [&](const Entry& entry) { return !entry.Foremost || entry.Marker == focus.Selected; };
     for (Entry& entry : entries) {
-        if (closeBy && (!entry.Foremost || entry.Marker == focus.Selected)) planner.MakeWayForForces(entry, entries);
+        if (closeBy && nameMayMove(entry)) planner.MakeWayForForces(entry, entries);
     }
     for (Entry& entry : entries) {
         if (closeBy) planner.MakeWayForNeighbours(entry, entries);
     }
     for (Entry& entry : entries) {
-        // As for its counters alone, the name of a place ordered stays where it stands.
-        const bool nameMayMove = !entry.Foremost || entry.Marker == focus.Selected;
-        if (closeBy) planner.MakeWayAmongCounters(entry, entries, forcesNeed, nameMayMove);
+        if (closeBy) planner.MakeWayAmongCounters(entry, entries, forcesNeed, nameMayMove(entry));
     }
     for (Entry& entry : entries) {
         if (const std::optional<Need> need = shownForces(entry)) planner.FitForcesAmongCounters(entry, *need, true);
