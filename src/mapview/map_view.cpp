@@ -282,7 +282,11 @@ void MapView::FitToZoom() {
     highlight_->SetScale(HIGHLIGHT_SIZE * overlayDetail / Spread());
     roads_->SetWeight(detail * unit);
     frontline_->SetLineWeight(overlayDetail * unit);
-    if (SteppedDown(Spread()) != laidOutSpread_) LayOut();
+    if (SteppedDown(Spread()) != laidOutStep_ || Spread() < laidOutSpread_) {
+        LayOut();
+    } else if (Spread() >= holdsUntil_) {
+        LayOutAt(holdsUntil_);
+    }
     const double stretch = laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1;
     for (LocationMarker* marker : markers_) {
         marker->SetScale(1 / Spread());
@@ -291,16 +295,34 @@ void MapView::FitToZoom() {
     PlaceBadges();
 }
 
+// A click, or new forces, leave the places as far apart as the markers were laid out for, so that what stood well
+// stays.
 void MapView::LayOut() {
-    laidOutSpread_ = SteppedDown(Spread());
+    const double step = SteppedDown(Spread());
+    const bool anew = step != laidOutStep_ || Spread() < laidOutSpread_;
+    laidOutStep_ = step;
+    LayOutAt(anew ? step : laidOutSpread_);
+}
+
+// At each step of the zoom; and where, zoomed in since, a place left without its counters has drawn clear of its
+// neighbours, again for the places as far apart as they then stand. So the layouts come at the same few zooms
+// whichever way the view zooms, and none leaves out a row for a crowd that the screen no longer shows.
+void MapView::LayOutAt(double spread) {
+    // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
+    const double stretch = laidOutSpread_ > 0 ? spread / laidOutSpread_ : 1;
+    laidOutSpread_ = spread;
+    holdsUntil_ = INFINITY;
     if (building_) return;
+    for (LocationMarker* marker : markers_) marker->SetStretch(stretch);
     ++layouts_;
     MarkerFocus focus{.Selected = selected_};
     for (const auto& [leg, arrow] : arrows_) {
         focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
-    LayOutMarkers(markers_, laidOutSpread_, services_.Settings.ShowLabels, focus);
+    holdsUntil_ = spread * LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus);
+    if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
+    for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);
     PlaceBadges();
 }
 

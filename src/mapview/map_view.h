@@ -98,6 +98,7 @@ private:
     void FollowCamera();
     void FitToZoom();
     void LayOut();
+    void LayOutAt(double spread);
     void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
@@ -111,7 +112,11 @@ private:
     Ticker animation_;
     CameraView defaultView_;
     double fittedPixelsPerUnit_ = 0;
+    // The markers were last laid out for the zoom's step `laidOutStep_`, with the places as far apart as at
+    // `laidOutSpread_`, and that layout holds up to `holdsUntil_`.
+    double laidOutStep_ = 0;
     double laidOutSpread_ = 0;
+    double holdsUntil_ = 0;
     // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
     bool building_ = false;
     int layouts_ = 0;

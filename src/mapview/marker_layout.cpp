@@ -45,8 +45,8 @@ constexpr double ARROW_REACH = 5;
 // difference between a text's reckoned size and its painted letters.
 constexpr double OWN_GAP_SHARE = 2.0 / 3;
 constexpr double COUNTERS_ALLOWANCE = 3;
-// Between two layouts the parts move apart with the places, by up to this share of their distance from their icon.
-const double STRETCH_SHARE = std::exp2(1 / LAYOUTS_PER_DOUBLING) - 1;
+// Between two steps of the zoom the places draw apart by up to this factor.
+const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 constexpr double NAME_ALLOWANCE = 1.5;
 // A long name's far end may come nearer to a neighbour, but not close to it.
 constexpr double FAR_END_SHARE = 3;
@@ -130,6 +130,12 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
+    // Until the next layout the parts move apart with the places, by up to `stretchShare` of their distance from
+    // their icon.
+    explicit TakenRoom(double stretchShare) : stretchShare_{stretchShare} {}
+
+    double StretchShare() const { return stretchShare_; }
+
     // A part may touch its own icon, whose index is `owner`, and only its counters may lie over its leaders.
     bool IsFree(const QRectF& box, unsigned avoided, Room kind = NAMES, int owner = -1) const {
         const QRectF wanted = Padded(box, SEPARATION);
@@ -238,12 +244,13 @@ public:
 
     // Whether a name or a row of counters set off with a leader stands clear of every other icon, and, if `plain`,
     // reads as its own by the same share of rim gaps as a part beside its icon, with the same `allowance`, so that it
-    // is not read as a neighbour's, as far as the parts move apart by `stretch` before the next layout; and whether its
-    // leader passes no other icon. `ink` is what of the part is painted.
+    // is not read as a neighbour's, as far as the parts move apart before the next layout, or by the share `stretch`;
+    // and whether its leader passes no other icon. `ink` is what of the part is painted.
     bool IsClearForLeader(const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                           const QRectF& ownForces, bool plain, double allowance, double clearance = LEADER_CLEARANCE,
-                          double stretch = STRETCH_SHARE) const {
-        const double ownGap = RimGap(ink, own) + allowance + stretch * QLineF{ink.center(), own.Centre}.length();
+                          std::optional<double> stretch = {}) const {
+        const double ownGap =
+            RimGap(ink, own) + allowance + stretch.value_or(stretchShare_) * QLineF{ink.center(), own.Centre}.length();
         const auto near = [&](const Icon& icon) {
             if (icon.Index == own.Index) return false;
             const QPointF along = leader.pointAt(std::clamp(
@@ -286,18 +293,34 @@ public:
             for (const Icon& icon : found->Icons) {
                 if (icon.Index != own.Index)
                     nearest = std::min(nearest,
-                                       QLineF{icon.Centre, own.Centre}.length() * (stretched ? 1 + STRETCH_SHARE : 1) -
+                                       QLineF{icon.Centre, own.Centre}.length() * (stretched ? 1 + stretchShare_ : 1) -
                                            icon.Radius - own.Radius);
             }
         });
         return nearest;
     }
 
+    // How far the places may draw apart, as a factor of their distances now, while some neighbour's rim stays nearer
+    // to this icon's than `room`; 0 where none is nearer now.
+    double StretchWhileCrowded(const Icon& own, double room) const {
+        double stretch = 0;
+        ForSquaresUnder(Padded({own.Centre, own.Centre}, own.Radius + room + largestRadius_), [&](QPoint square) {
+            const auto found = squares_.constFind(square);
+            if (found == squares_.end()) return;
+            for (const Icon& icon : found->Icons) {
+                const double distance = QLineF{icon.Centre, own.Centre}.length();
+                if (icon.Index != own.Index && distance > 0)
+                    stretch = std::max(stretch, (room + icon.Radius + own.Radius) / distance);
+            }
+        });
+        return stretch;
+    }
+
     // Whether the eye takes the box for its own icon's, measured between the box and the icons' rims: by its nearest
     // edge and its middle, and a name, which may be long, by its far end too.
     bool IsOwn(const Icon& own, const QRectF& box, double allowance, bool name) const {
         const QPointF middle = box.center();
-        allowance += STRETCH_SHARE * QLineF{middle, own.Centre}.length();
+        allowance += stretchShare_ * QLineF{middle, own.Centre}.length();
         const double edge = RimGap(box, own) + allowance;
         const double middleGap = RimGap(middle, own) + allowance;
         const QPointF farEnd = FarthestCorner(box, own.Centre);
@@ -357,6 +380,7 @@ private:
         }
     }
 
+    double stretchShare_;
     QHash<QPoint, Square> squares_;
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
@@ -417,8 +441,13 @@ std::span<const Rule> ForcesRules(Need need) {
 
 class Planner {
 public:
-    explicit Planner(double spread)
-        : spread_{spread}, detail_{DetailScale(spread)}, farOff_{spread < ALL_FORCES_SPREAD} {}
+    // The places stand as far apart as at `spread`, and draw apart until the zoom's next step after `detailSpread`,
+    // whose detail the map shows.
+    Planner(double spread, double detailSpread)
+        : spread_{spread},
+          detail_{DetailScale(detailSpread)},
+          farOff_{detailSpread < ALL_FORCES_SPREAD},
+          room_{std::max(detailSpread * STEP_STRETCH / spread - 1, 0.0)} {}
 
     Entry PlaceIcon(LocationMarker& marker, int index) {
         const Icon icon{marker.Position() * spread_, marker.IconDiameter() * detail_ / 2, index};
@@ -426,6 +455,14 @@ public:
         room_.Take(Padded({icon.Centre, icon.Centre}, icon.Radius * 0.7), ICONS, index);
         room_.AddIcon(icon);
         return entry;
+    }
+
+    // How far the view may zoom in, as a factor of this layout's spread, before the place no longer crowds: every
+    // neighbour's rim stands a counter's width from its own. Infinite where it does not crowd now, or has only just
+    // drawn clear.
+    double CrowdedUntil(const Entry& entry) const {
+        const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth() - CROWDING_MARGIN);
+        return until > 1 + 1e-6 ? until : INFINITY;
     }
 
     // Where each marker's entry stands among the entries, once they are in their final order.
@@ -552,10 +589,11 @@ public:
     }
 
     // Where a place's counters found no spot because its neighbours' rows took them all, those rows move aside, each to
-    // another spot beside its own place at no smaller size: a row is left out only where the places crowd, not where
-    // a neighbour's row merely stood first. A row that finds no other spot stays where it is, and the place tries
-    // again around it, so that what moves does not hang on which of the rows nearby may move. Its own name may move
-    // for its counters if `nameMayMove`.
+    // another spot beside its own place, or onto it, at no smaller size: a row is left out only where the places
+    // crowd, not where a neighbour's row merely stood first. A row that finds no other spot stays where it is, and the
+    // place tries again around it, so that what moves does not hang on which of the rows nearby may move. Where that
+    // fails, the lesser names nearby, which yield to counters, are lifted with the rows, and find another spot or are
+    // left out. Its own name may move for its counters if `nameMayMove`.
     template <class NeedOf>
     void MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, bool nameMayMove) {
         if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
@@ -568,33 +606,46 @@ public:
         std::vector<std::pair<Entry*, MarkerLayout>> before;
         for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
             before.emplace_back(near, near->Layout);
-        std::vector<const Entry*> staying;
-        for (bool retry = true; retry;) {
-            std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
-            for (const auto& [other, layout] : before) {
-                if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
-                    !layout.Forces.translated(other->Own.Centre).intersects(around) ||
-                    std::ranges::find(staying, other) != staying.end())
-                    continue;
-                lifted.emplace_back(other, &layout);
-                LiftForces(*other);
+        for (const bool names : {false, true}) {
+            std::vector<const Entry*> staying;
+            for (bool retry = true; retry;) {
+                std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
+                std::vector<std::pair<Entry*, const MarkerLayout*>> liftedNames;
+                for (const auto& [other, layout] : before) {
+                    if (names && other != &entry && !layout.Name.isNull() && !other->Foremost &&
+                        other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective() &&
+                        layout.Name.translated(other->Own.Centre).intersects(around)) {
+                        liftedNames.emplace_back(other, &layout);
+                        LiftName(*other);
+                    }
+                    if (other == &entry || layout.Forces.isNull() || layout.ForcesLed || other->Foremost ||
+                        !layout.Forces.translated(other->Own.Centre).intersects(around) ||
+                        std::ranges::find(staying, other) != staying.end())
+                        continue;
+                    lifted.emplace_back(other, &layout);
+                    LiftForces(*other);
+                }
+                if (lifted.empty() && liftedNames.empty()) break;
+                if (nameMayMove && !entry.Layout.Name.isNull()) {
+                    MakeWayForForces(entry, entries);
+                } else {
+                    PlaceForces(entry, Need::WANTED);
+                }
+                const auto unmoved = std::ranges::find_if(lifted, [&](const auto& moved) {
+                    return !PutBackForces(*moved.first, *moved.second, forcesNeed(*moved.first), true, true);
+                });
+                const bool placed = !entry.Layout.Forces.isNull();
+                if (placed && unmoved == lifted.end()) {
+                    // A lesser name finds another spot or is left out.
+                    for (const auto& [other, layout] : liftedNames) PutBack(*other, *layout);
+                    return;
+                }
+                for (auto& [other, layout] : before) {
+                    if (other->Layout != layout) Restore(*other, layout);
+                }
+                retry = placed && unmoved != lifted.end();
+                if (retry) staying.push_back(unmoved->first);
             }
-            if (lifted.empty()) return;
-            if (nameMayMove && !entry.Layout.Name.isNull()) {
-                MakeWayForForces(entry, entries);
-            } else {
-                PlaceForces(entry, Need::WANTED);
-            }
-            const auto unmoved = std::ranges::find_if(lifted, [&](const auto& moved) {
-                return !PutBackForces(*moved.first, *moved.second, forcesNeed(*moved.first), true);
-            });
-            const bool placed = !entry.Layout.Forces.isNull();
-            if (placed && unmoved == lifted.end()) return;
-            for (auto& [other, layout] : before) {
-                if (other->Layout != layout) Restore(*other, layout);
-            }
-            retry = placed && unmoved != lifted.end();
-            if (retry) staying.push_back(unmoved->first);
         }
     }
 
@@ -636,12 +687,13 @@ public:
         });
     }
 
-    // Where the part stood in the last layout at this spread, if it is still clear of everything there, so that
-    // looking at a place moves nothing that already stood well.
+    // Where the part stood in the last layout, as drawn with the places as far apart as they stand now, if it is
+    // still clear of everything there, so that looking at a place moves nothing that already stood well, nor does
+    // laying the map out anew as the view zooms.
     // A name set off with a leader is kept only where it would be set off again. Counters are kept clear of other
     // counters, unless they had to stand against them or over them.
     void Keep(Entry& entry, Room kind, bool led = false, Need need = Need::WHERE_THERE_IS_ROOM) {
-        const MarkerLayout& before = entry.Marker->Layout();
+        const MarkerLayout before = entry.Marker->Placed();
         const bool forces = kind == FORCES;
         if (!(forces ? entry.Layout.Forces : entry.Layout.Name).isNull()) return;
         if ((forces ? before.ForcesLed : before.NameLed) != led) return;
@@ -869,8 +921,9 @@ private:
     }
 
     // Lifted counters go back to their spot where that is still free, else find another, beside their place at no
-    // smaller size and clear of other rows if `keepSize`. Whether they are drawn.
-    bool PutBackForces(Entry& entry, const MarkerLayout& before, Need need, bool keepSize) {
+    // smaller size and clear of other rows if `keepSize`, or, `onPlace`, on it at no smaller size, where they still
+    // show whose they are. Whether they are drawn.
+    bool PutBackForces(Entry& entry, const MarkerLayout& before, Need need, bool keepSize, bool onPlace = false) {
         const QRectF onMap = before.Forces.translated(entry.Own.Centre);
         entry.Layout.ForcesScale = before.ForcesScale;
         if (room_.IsFree(onMap, NAMES | FORCES | ARROWS, FORCES, entry.Own.Index)) {
@@ -878,6 +931,11 @@ private:
             return true;
         }
         PlaceForces(entry, need, keepSize ? std::optional{before.ForcesScale} : std::nullopt);
+        for (const Rule& rule : Rules(ON_PLACE_RULES)) {
+            if (!onPlace || !entry.Layout.Forces.isNull() ||
+                FitForces(entry, ON_PLACE, rule, keepSize ? std::optional{before.ForcesScale} : std::nullopt, true))
+                break;
+        }
         // A neighbour's row that moves aside stands clear of the other rows, not over the row it made way for.
         return !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed &&
                (!keepSize || (entry.Layout.ForcesScale >= before.ForcesScale && !entry.Layout.ForcesAmongCounters));
@@ -946,7 +1004,7 @@ private:
         const QRectF onMap = box.translated(entry.Own.Centre);
         return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
                                       LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE, LEADER_CLEARANCE,
-                                      stretched ? STRETCH_SHARE : 0);
+                                      stretched ? room_.StretchShare() : 0);
     }
 
     // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
@@ -980,7 +1038,7 @@ private:
     // also as far as it moves out before the next layout.
     bool IsCloseBy(const Entry& entry, const QRectF& box) const {
         const QRectF letters = entry.Marker->Letters(box.translated(entry.Own.Centre), entry.Layout.NameScale);
-        const double drift = STRETCH_SHARE * QLineF{letters.center(), entry.Own.Centre}.length();
+        const double drift = room_.StretchShare() * QLineF{letters.center(), entry.Own.Centre}.length();
         return RimGap(letters, entry.Own) + drift + NAME_ALLOWANCE <= 2 * LocationMarker::CounterWidth();
     }
 
@@ -1152,13 +1210,14 @@ double DetailScale(double spread) {
     return std::clamp(std::pow(spread / FULL_DETAIL_SPREAD, DETAIL_EXPONENT), LEAST_DETAIL, GREATEST_DETAIL);
 }
 
-void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool showNames, const MarkerFocus& focus) {
-    Planner planner{spread};
+double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
+                     const MarkerFocus& focus) {
+    Planner planner{spread, detailSpread};
     std::vector<Entry> entries;
     for (int i = 0; i < Count(markers); ++i) entries.push_back(planner.PlaceIcon(*markers[i], i));
     for (const QLineF& arrow : focus.Arrows) planner.PlaceArrow(arrow);
-    const bool closeBy = spread >= ALL_FORCES_SPREAD;
-    const bool minorDetail = spread >= MINOR_DETAIL_SPREAD;
+    const bool closeBy = detailSpread >= ALL_FORCES_SPREAD;
+    const bool minorDetail = detailSpread >= MINOR_DETAIL_SPREAD;
 
     // What the player looks at comes first, and so is never crowded out: the counters of the selected place and of
     // the places that orders touch are drawn wherever they can stand by their place, and their names are drawn
@@ -1187,7 +1246,7 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
         const bool shown = closeBy || minorDetail || entry.Marker->HasKnownForces() || entry.Foremost;
         return shown ? forcesNeed(entry) : std::optional<Need>{};
     };
-    // What stood well in the last layout at this spread stays, whatever the player looks at now.
+    // What stood well in the last layout stays, whatever the player looks at now.
     for (Entry& entry : entries) {
         const bool named = showNames && (minorDetail || entry.Marker->IsMajor() || entry.Foremost);
         planner.KeepLast(entry, named, shownForces(entry));
@@ -1260,7 +1319,14 @@ void LayOutMarkers(std::span<LocationMarker* const> markers, double spread, bool
         for (Entry& entry : entries) moved |= planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
     }
     if (minorDetail && !closeBy) placeForces(false);
-    for (Entry& entry : entries) entry.Marker->SetLayout(entry.Layout);
+    // A row left out for the crowd is left out only while the places crowd.
+    double holds = INFINITY;
+    for (Entry& entry : entries) {
+        entry.Marker->SetLayout(entry.Layout);
+        if (entry.Layout.Forces.isNull() && !entry.Marker->ForcesSize(1).isEmpty() && shownForces(entry))
+            holds = std::min(holds, planner.CrowdedUntil(entry));
+    }
+    return holds;
 }
 
 int MarkerAt(std::span<LocationMarker* const> markers, QPointF position, double spread) {

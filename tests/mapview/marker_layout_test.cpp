@@ -56,8 +56,30 @@ protected:
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
     }
 
-    std::vector<std::string> Faults(bool close = false) {
-        return MarkerFaults(View(), *game, {.Close = close, .Labels = Shared().Settings.ShowLabels});
+    std::vector<std::string> Faults(bool close = false, bool crowdOnScreen = false) {
+        return MarkerFaults(View(), *game,
+                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .CrowdOnScreen = crowdOnScreen});
+    }
+
+    // From farthest off to closest, half a notch of the wheel at a time, as long as no fault is seen.
+    void ExpectNoFaultsOnTheWayIn(const PlayedOpening& played, bool crowdOnScreen) {
+        const double opening = Show(PlayedGame(played)).View().Zoom;
+        const auto expectNoFaults = [&](const char* where) {
+            const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, crowdOnScreen);
+            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(played) << " " << where << " zoom " << View().CameraSize()
+                                        << ":" << Listed(faults);
+            return faults.empty();
+        };
+        expectNoFaults("at the opening");
+        Wheel("map", 40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
+            zoom = View().CameraSize();
+            // The camera takes the wheel's steps at the next tick of the frame loop.
+            emit View().Wheeled(-0.5, middle);
+            StepFrame();
+        }
+        EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
     }
 
 private:
@@ -71,23 +93,36 @@ private:
 // North of Saigon the Iron Triangle's name, tied to its place by its leader alone, once stood as near to An Loc's icon
 // as to its own, where its neighbours stood just beyond a counter's width.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    const double opening = Show(PlayedGame(GetParam())).View().Zoom;
-    const auto expectNoFaults = [&](const char* where) {
-        const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9);
-        EXPECT_TRUE(faults.empty()) << varnholt::NameOf(GetParam()) << " " << where << " zoom " << View().CameraSize()
-                                    << ":" << Listed(faults);
-        return faults.empty();
+    ExpectNoFaultsOnTheWayIn(GetParam(), false);
+}
+
+// Between two steps of the zoom the places draw apart, and a row left out for a neighbour that stood within a
+// counter's width comes back once none stands so on the screen: the map is laid out anew there. Taejon's division
+// north of Pusan, Sangju's, the Iron Triangle's north of Saigon and, on a tall screen, Andong's were once left out
+// though their nearest neighbours stood 26 to 29 px off, a counter being 26 px wide. With Seoul looked at in
+// December 1950, Taejon's row found room only once the lesser names beside it, which yield to counters, moved.
+TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScreen) {
+    for (const PlayedOpening& played : {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}, {"TetOffensive", 8}})
+        ExpectNoFaultsOnTheWayIn(played, true);
+    struct Look {
+        QSize Screen;
+        int Turns;
+        bool AtSeoul;
     };
-    expectNoFaults("at the opening");
-    Wheel("map", 40);
-    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
-    for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
-        zoom = View().CameraSize();
-        // The camera takes the wheel's steps at the next tick of the frame loop.
-        emit View().Wheeled(-0.5, middle);
-        StepFrame();
+    for (const auto& [screen, turns, atSeoul] :
+         {Look{{720, 1280}, 7, false}, Look{{720, 1280}, 8, false}, Look{{1080, 1920}, 7, false},
+          Look{{1080, 1920}, 8, false}, Look{{1280, 720}, 8, true}}) {
+        Resize(screen.width(), screen.height());
+        MapView& map = Show(PlayedGame({"Korea1950", turns}));
+        if (atSeoul) {
+            const Location& seoul = *game->lman.GetLocation("Seoul");
+            map.CentreOn(seoul, map.View().Zoom);
+            map.SetHighlight(&seoul);
+        }
+        const std::vector<std::string> faults = Faults(true, true);
+        EXPECT_TRUE(faults.empty()) << screen.width() << "x" << screen.height() << " after " << turns
+                                    << " turns:" << Listed(faults);
     }
-    EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
 }
 
 // The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once

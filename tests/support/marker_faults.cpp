@@ -196,7 +196,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
             faults.push_back("the great city " + place.Name + " is not named");
         // Where the places crowded closer than a counter is wide when the map was last laid out, the counters may have
         // found no spot plainly their own.
-        if (place.UnshownWidth > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, counter, true))
+        if (place.UnshownWidth > 0 && place.Counters.isNull() && !IsCrowded(drawn, place, counter, !look.CrowdOnScreen))
             faults.push_back(place.Name + "'s counters are left out");
     }
     // The soft edge of antialiased letters and pictures may touch a neighbour's by a pixel.

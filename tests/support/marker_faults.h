@@ -15,9 +15,11 @@ class LocationMarker;
 struct MarkerLook {
     // Seen as close as the opening view or closer, where every objective and great city in sight must be named,
     // and every place that holds forces must show them unless it stood closer to a neighbour than a counter is wide
-    // when the map was last laid out.
+    // when the map was last laid out, as far as the view may have zoomed in since; or, `CrowdOnScreen`, unless it
+    // stands so on the screen.
     bool Close = false;
     bool Labels = true;  // The player has not turned the names off.
+    bool CrowdOnScreen = false;
 };
 
 // The name that the marker writes, whether drawn or not.
