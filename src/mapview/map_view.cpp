@@ -95,6 +95,9 @@ void MapView::Rebuild() {
     circles_.clear();
     arrows_.clear();
     selected_ = nullptr;
+    // A new map is laid out afresh, not at the zooms that held for the last one.
+    laidOutStep_ = laidOutSpread_ = 0;
+    holdsUntil_ = INFINITY;
     AddRoads();
     AddMarkers();
     frontline_ = &scene_.Root().Add<TerritoryShading>(world_.lman, land_);
@@ -296,17 +299,25 @@ void MapView::FitToZoom() {
 }
 
 // A click, or new forces, leave the places as far apart as the markers were laid out for, so that what stood well
-// stays.
+// stays. Zoomed out within a step, the map is laid out again at the closest of the step's layouts that the view still
+// lies beyond, so that it is not laid out at every frame.
 void MapView::LayOut() {
     const double step = SteppedDown(Spread());
-    const bool anew = step != laidOutStep_ || Spread() < laidOutSpread_;
-    laidOutStep_ = step;
-    LayOutAt(anew ? step : laidOutSpread_);
+    if (step != laidOutStep_) {
+        laidOutStep_ = step;
+        stepLayouts_.clear();
+    }
+    double spread = step;
+    for (const double laidOut : stepLayouts_) {
+        if (laidOut <= Spread()) spread = std::max(spread, laidOut);
+    }
+    if (laidOutSpread_ >= step && laidOutSpread_ <= Spread()) spread = laidOutSpread_;
+    LayOutAt(spread);
 }
 
-// At each step of the zoom; and where, zoomed in since, a place left without its counters has drawn clear of its
-// neighbours, again for the places as far apart as they then stand. So the layouts come at the same few zooms
-// whichever way the view zooms, and none leaves out a row for a crowd that the screen no longer shows.
+// At each step of the zoom; and where, zoomed in since, a place left without the counters that it must show has drawn
+// clear of its neighbours, again for the places as far apart as they then stand, so that no row stays left out for a
+// crowd that the screen no longer shows.
 void MapView::LayOutAt(double spread) {
     // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
     const double stretch = laidOutSpread_ > 0 ? spread / laidOutSpread_ : 1;
@@ -321,6 +332,7 @@ void MapView::LayOutAt(double spread) {
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
     holdsUntil_ = spread * LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus);
+    if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
     if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
     for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);
     PlaceBadges();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <cmath>
 #include <map>
+#include <vector>
 
 #include <QtQml/qqmlregistration.h>
 
@@ -113,10 +115,12 @@ private:
     CameraView defaultView_;
     double fittedPixelsPerUnit_ = 0;
     // The markers were last laid out for the zoom's step `laidOutStep_`, with the places as far apart as at
-    // `laidOutSpread_`, and that layout holds up to `holdsUntil_`.
+    // `laidOutSpread_`, and that layout holds up to `holdsUntil_`. `stepLayouts_`: the spreads of all the layouts
+    // within that step.
     double laidOutStep_ = 0;
     double laidOutSpread_ = 0;
-    double holdsUntil_ = 0;
+    double holdsUntil_ = INFINITY;
+    std::vector<double> stepLayouts_;
     // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
     bool building_ = false;
     int layouts_ = 0;

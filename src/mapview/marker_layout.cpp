@@ -457,9 +457,9 @@ public:
         return entry;
     }
 
-    // How far the view may zoom in, as a factor of this layout's spread, before the place no longer crowds: every
-    // neighbour's rim stands a counter's width from its own. Infinite where it does not crowd now, or has only just
-    // drawn clear.
+    // How far the view may zoom in, as a factor of this layout's spread, before the layout no longer reckons the place
+    // crowded, as no neighbour's rim stands within a counter's width of its own, less the margin. Infinite where it
+    // does not crowd now, or has only just drawn clear.
     double CrowdedUntil(const Entry& entry) const {
         const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth() - CROWDING_MARGIN);
         return until > 1 + 1e-6 ? until : INFINITY;
@@ -1319,11 +1319,13 @@ double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, do
         for (Entry& entry : entries) moved |= planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
     }
     if (minorDetail && !closeBy) placeForces(false);
-    // A row left out for the crowd is left out only while the places crowd.
+    // A row that must be drawn, and was left out for the crowd, is left out only while the places crowd.
     double holds = INFINITY;
     for (Entry& entry : entries) {
         entry.Marker->SetLayout(entry.Layout);
-        if (entry.Layout.Forces.isNull() && !entry.Marker->ForcesSize(1).isEmpty() && shownForces(entry))
+        const std::optional<Need> need = shownForces(entry);
+        if (entry.Layout.Forces.isNull() && !entry.Marker->ForcesSize(1).isEmpty() && need &&
+            *need != Need::WHERE_THERE_IS_ROOM)
             holds = std::min(holds, planner.CrowdedUntil(entry));
     }
     return holds;

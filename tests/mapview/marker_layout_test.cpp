@@ -61,8 +61,9 @@ protected:
                             {.Close = close, .Labels = Shared().Settings.ShowLabels, .CrowdOnScreen = crowdOnScreen});
     }
 
-    // From farthest off to closest, half a notch of the wheel at a time, as long as no fault is seen.
-    void ExpectNoFaultsOnTheWayIn(const PlayedOpening& played, bool crowdOnScreen) {
+    // From the opening view to closest, and then to farthest off, half a notch of the wheel at a time, as long as no
+    // fault is seen; or, `inward`, from farthest off to closest.
+    void ExpectNoFaultsAtEveryZoom(const PlayedOpening& played, bool crowdOnScreen, bool inward = false) {
         const double opening = Show(PlayedGame(played)).View().Zoom;
         const auto expectNoFaults = [&](const char* where) {
             const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, crowdOnScreen);
@@ -71,15 +72,15 @@ protected:
             return faults.empty();
         };
         expectNoFaults("at the opening");
-        Wheel("map", 40);
+        Wheel("map", inward ? -40 : 40);
         const QPointF middle = QRectF{{}, View().ViewSize()}.center();
         for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
             zoom = View().CameraSize();
             // The camera takes the wheel's steps at the next tick of the frame loop.
-            emit View().Wheeled(-0.5, middle);
+            emit View().Wheeled(inward ? 0.5 : -0.5, middle);
             StepFrame();
         }
-        EXPECT_GT(View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
+        EXPECT_GT(inward ? opening : View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
     }
 
 private:
@@ -93,7 +94,7 @@ private:
 // North of Saigon the Iron Triangle's name, tied to its place by its leader alone, once stood as near to An Loc's icon
 // as to its own, where its neighbours stood just beyond a counter's width.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    ExpectNoFaultsOnTheWayIn(GetParam(), false);
+    ExpectNoFaultsAtEveryZoom(GetParam(), false);
 }
 
 // Between two steps of the zoom the places draw apart, and a row left out for a neighbour that stood within a
@@ -102,8 +103,24 @@ TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
 // though their nearest neighbours stood 26 to 29 px off, a counter being 26 px wide. With Seoul looked at in
 // December 1950, Taejon's row found room only once the lesser names beside it, which yield to counters, moved.
 TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScreen) {
-    for (const PlayedOpening& played : {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}, {"TetOffensive", 8}})
-        ExpectNoFaultsOnTheWayIn(played, true);
+    for (const PlayedOpening& played :
+         {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}, {"TetOffensive", 8}}) {
+        for (const bool inward : {false, true}) ExpectNoFaultsAtEveryZoom(played, true, inward);
+    }
+    // And within a step of the zoom, closing in on the opening view and past it by a tenth of a notch at a time.
+    for (const PlayedOpening& played : {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}}) {
+        const double opening = Show(PlayedGame(played)).View().Zoom;
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        Wheel("map", -2);
+        for (bool clean = true; clean && View().CameraSize() > opening / 2;) {
+            emit View().Wheeled(0.1, middle);
+            StepFrame();
+            const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, true);
+            clean = faults.empty();
+            EXPECT_TRUE(clean) << varnholt::NameOf(played) << " at zoom " << View().CameraSize() << ":"
+                               << Listed(faults);
+        }
+    }
     struct Look {
         QSize Screen;
         int Turns;
@@ -123,6 +140,25 @@ TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScree
         EXPECT_TRUE(faults.empty()) << screen.width() << "x" << screen.height() << " after " << turns
                                     << " turns:" << Listed(faults);
     }
+}
+
+// Each layout searches the whole crowd for room. Rows that give way for want of room, as from far off, bring no
+// layout between the zoom's steps: once, the largest campaign was laid out 40 times on the way from closest to
+// farthest, across 30 steps.
+TEST_F(LaidOutMap, TheLargestCampaignIsLaidOutOnlyAtTheZoomsSteps) {
+    MapView& map = Show(PlayedGame({"EastAsia1975", 0}));
+    Wheel("map", 40);
+    const double closest = View().CameraSize();
+    const int before = map.Layouts();
+    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+    for (double zoom = 0; zoom != View().CameraSize();) {
+        zoom = View().CameraSize();
+        emit View().Wheeled(-0.5, middle);
+        StepFrame();
+    }
+    const double steps = LAYOUTS_PER_DOUBLING * std::log2(View().CameraSize() / closest);
+    EXPECT_GT(steps, 20);
+    EXPECT_LE(map.Layouts() - before, std::ceil(steps) + 1);
 }
 
 // The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once
