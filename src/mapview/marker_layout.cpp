@@ -457,12 +457,19 @@ public:
         return entry;
     }
 
-    // How far the view may zoom in, as a factor of this layout's spread, before the layout no longer reckons the place
-    // crowded, as no neighbour's rim stands within a counter's width of its own, less the margin. Infinite where it
-    // does not crowd now, or has only just drawn clear.
+    // How far the view may zoom in, as a factor of this layout's spread, before the place crowds less: first where the
+    // layout no longer reckons it crowded, then where no neighbour's rim stands within a counter's width of its own.
+    // Infinite where it does not crowd now, or has only just drawn clear. An objective whose name only its leader ties
+    // to it for the crowd waits for the next step instead: laid out anew just clear of the crowd, the name may find
+    // no spot at all.
     double CrowdedUntil(const Entry& entry) const {
-        const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth() - CROWDING_MARGIN);
-        return until > 1 + 1e-6 ? until : INFINITY;
+        const double width = LocationMarker::CounterWidth();
+        for (const double room : {width - CROWDING_MARGIN, width}) {
+            const double until = room_.StretchWhileCrowded(entry.Own, room);
+            if (until > 1 + 1e-6) return until;
+            if (entry.Tied) break;
+        }
+        return INFINITY;
     }
 
     // Where each marker's entry stands among the entries, once they are in their final order.

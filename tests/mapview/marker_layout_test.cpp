@@ -100,11 +100,12 @@ TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
 // Between two steps of the zoom the places draw apart, and a row left out for a neighbour that stood within a
 // counter's width comes back once none stands so on the screen: the map is laid out anew there. Taejon's division
 // north of Pusan, Sangju's, the Iron Triangle's north of Saigon and, on a tall screen, Andong's were once left out
-// though their nearest neighbours stood 26 to 29 px off, a counter being 26 px wide. With Seoul looked at in
+// though their nearest neighbours stood 26 to 29 px off, a counter being 26 px wide; and Taejon's in Korea after 4
+// turns, where Ch'onan's rim stood 24 to 26 px off at the zoom last laid out for. With Seoul looked at in
 // December 1950, Taejon's row found room only once the lesser names beside it, which yield to counters, moved.
 TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScreen) {
     for (const PlayedOpening& played :
-         {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}, {"TetOffensive", 8}}) {
+         {PlayedOpening{"PusanPerimeter", 4}, {"PusanPerimeter", 8}, {"TetOffensive", 8}, {"Korea1950", 4}}) {
         for (const bool inward : {false, true}) ExpectNoFaultsAtEveryZoom(played, true, inward);
     }
     // And within a step of the zoom, closing in on the opening view and past it by a tenth of a notch at a time.
