@@ -97,7 +97,6 @@ void MapView::Rebuild() {
     selected_ = nullptr;
     // A new map is laid out afresh, not at the zooms that held for the last one.
     laidOutStep_ = laidOutSpread_ = 0;
-    holdsUntil_ = INFINITY;
     AddRoads();
     AddMarkers();
     frontline_ = &scene_.Root().Add<TerritoryShading>(world_.lman, land_);

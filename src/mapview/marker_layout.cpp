@@ -613,15 +613,21 @@ public:
         std::vector<std::pair<Entry*, MarkerLayout>> before;
         for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
             before.emplace_back(near, near->Layout);
+        const auto lesserNameInTheWay = [&](const Entry* other, const MarkerLayout& layout) {
+            return other != &entry && !layout.Name.isNull() && !other->Foremost &&
+                   other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective() &&
+                   layout.Name.translated(other->Own.Centre).intersects(around);
+        };
         for (const bool names : {false, true}) {
+            if (names && std::ranges::none_of(
+                             before, [&](const auto& near) { return lesserNameInTheWay(near.first, near.second); }))
+                return;
             std::vector<const Entry*> staying;
             for (bool retry = true; retry;) {
                 std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
                 std::vector<std::pair<Entry*, const MarkerLayout*>> liftedNames;
                 for (const auto& [other, layout] : before) {
-                    if (names && other != &entry && !layout.Name.isNull() && !other->Foremost &&
-                        other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective() &&
-                        layout.Name.translated(other->Own.Centre).intersects(around)) {
+                    if (names && lesserNameInTheWay(other, layout)) {
                         liftedNames.emplace_back(other, &layout);
                         LiftName(*other);
                     }
@@ -937,11 +943,13 @@ private:
             Take(entry, before.Forces, FORCES);
             return true;
         }
-        PlaceForces(entry, need, keepSize ? std::optional{before.ForcesScale} : std::nullopt);
-        for (const Rule& rule : Rules(ON_PLACE_RULES)) {
-            if (!onPlace || !entry.Layout.Forces.isNull() ||
-                FitForces(entry, ON_PLACE, rule, keepSize ? std::optional{before.ForcesScale} : std::nullopt, true))
-                break;
+        std::optional<double> smallest;
+        if (keepSize) smallest = before.ForcesScale;
+        PlaceForces(entry, need, smallest);
+        if (onPlace && entry.Layout.Forces.isNull()) {
+            for (const Rule& rule : Rules(ON_PLACE_RULES)) {
+                if (FitForces(entry, ON_PLACE, rule, smallest, true)) break;
+            }
         }
         // A neighbour's row that moves aside stands clear of the other rows, not over the row it made way for.
         return !entry.Layout.Forces.isNull() && !entry.Layout.ForcesLed &&
