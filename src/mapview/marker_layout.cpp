@@ -1074,6 +1074,11 @@ private:
     bool LeadName(Entry& entry, unsigned avoided, bool plain, bool stretched) {
         const std::span<const double> lengths =
             farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
+        // Most spots in a crowd lie too near another icon: those are passed over at once.
+        const QSizeF largest = entry.Marker->NameSize() * MORE_NAME_SCALES.front();
+        const std::vector<Icon> near =
+            room_.IconsNear(Padded({entry.Own.Centre, entry.Own.Centre},
+                                   entry.Radius() + lengths.back() + largest.width() + largest.height()));
         for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
             for (const double length : lengths) {
@@ -1083,6 +1088,10 @@ private:
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
+                    const auto crowding = [&](const Icon& icon) {
+                        return icon.Index != entry.Own.Index && IsWithin(onMap, icon, LEADER_CLEARANCE);
+                    };
+                    if (std::ranges::any_of(near, crowding)) continue;
                     if ((!stretched && !IsCloseBy(entry, box)) ||
                         !room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
                         !ClearForLeader(entry, box, plain, stretched))
