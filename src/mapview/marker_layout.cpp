@@ -62,6 +62,11 @@ constexpr double LEADER_CLEARANCE = 4;
 // A row of counters set off with a leader should not seem a neighbour's.
 constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
+// How finely the zoom is sought at which a name set off with a leader stops reading as its own, and the least that the
+// view may zoom in before the map is laid out again for it, so that a name at the edge does not bring a layout at
+// every frame: within it the name drifts by a fraction of a pixel.
+constexpr int NAME_HOLD_STEPS = 10;
+constexpr double LEAST_NAME_HOLD = 0.01;
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
 constexpr double CROWDING_MARGIN = 2;
 
@@ -472,6 +477,25 @@ public:
         return INFINITY;
     }
 
+    // How far the view may zoom in, as a factor of this layout's spread, before a name set off with a leader, which
+    // reads as its own at this layout's zoom but not as the parts move apart until the next step, stops reading so;
+    // or, where only its leader ties it to its place for the crowd, before its place draws clear of the crowd.
+    double NameHoldsUntil(const Entry& entry) const {
+        if (entry.Layout.Name.isNull() || !entry.Layout.NameLed || ClearForLeader(entry, entry.Layout.Name, true))
+            return INFINITY;
+        if (!ClearForLeader(entry, entry.Layout.Name, true, false)) {
+            const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth());
+            return until > 1 + 1e-6 ? until : INFINITY;
+        }
+        double plain = 0;
+        double broken = room_.StretchShare();
+        for (int step = 0; step < NAME_HOLD_STEPS; ++step) {
+            const double share = (plain + broken) / 2;
+            (ClearForLeader(entry, entry.Layout.Name, true, share) ? plain : broken) = share;
+        }
+        return 1 + std::max(plain, LEAST_NAME_HOLD);
+    }
+
     // Where each marker's entry stands among the entries, once they are in their final order.
     void Index(std::span<const Entry> entries) {
         positionOf_.assign(entries.size(), 0);
@@ -547,7 +571,10 @@ public:
         entry.Tied = led && entry.Marker->IsObjective();
         if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
         entry.Tied = entry.Tied && !entry.Layout.Name.isNull();
-        if (forces && !entry.Marker->Layout().ForcesAmongCounters && !entry.Marker->ForcesSize(1).isEmpty())
+        // A name that must be drawn, and cannot keep its spot, finds another before its own counters are kept.
+        const bool nameMoves = named && entry.NameNeed != Need::WHERE_THERE_IS_ROOM && entry.Layout.Name.isNull();
+        if (forces && !nameMoves && !entry.Marker->Layout().ForcesAmongCounters &&
+            !entry.Marker->ForcesSize(1).isEmpty())
             Keep(entry, FORCES, false, *forces);
     }
 
@@ -600,7 +627,8 @@ public:
     // crowd, not where a neighbour's row merely stood first. A row that finds no other spot stays where it is, and the
     // place tries again around it, so that what moves does not hang on which of the rows nearby may move. Where that
     // fails, the lesser names nearby, which yield to counters, are lifted with the rows, and find another spot or are
-    // left out. Its own name may move for its counters if `nameMayMove`.
+    // left out; and where that fails too, the names that must be drawn as well, each of which must find another spot
+    // first. Its own name may move for its counters if `nameMayMove`.
     template <class NeedOf>
     void MakeWayAmongCounters(Entry& entry, std::span<Entry> entries, const NeedOf& forcesNeed, bool nameMayMove) {
         if (!entry.Layout.Forces.isNull() || entry.Marker->ForcesSize(1).isEmpty()) return;
@@ -613,21 +641,29 @@ public:
         std::vector<std::pair<Entry*, MarkerLayout>> before;
         for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
             before.emplace_back(near, near->Layout);
-        const auto lesserNameInTheWay = [&](const Entry* other, const MarkerLayout& layout) {
-            return other != &entry && !layout.Name.isNull() && !other->Foremost &&
-                   other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective() &&
-                   layout.Name.translated(other->Own.Centre).intersects(around);
+        enum Names { NO_NAMES, LESSER_NAMES, ALL_NAMES };
+        const auto nameInTheWay = [&](const Entry* other, const MarkerLayout& layout, Names names) {
+            if (other == &entry || layout.Name.isNull() || other->Foremost ||
+                !layout.Name.translated(other->Own.Centre).intersects(around))
+                return false;
+            const bool lesser = other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective();
+            return names == ALL_NAMES || (names == LESSER_NAMES && lesser);
         };
-        for (const bool names : {false, true}) {
-            if (names && std::ranges::none_of(
-                             before, [&](const auto& near) { return lesserNameInTheWay(near.first, near.second); }))
-                return;
+        const auto needed = [](const Entry* other) {
+            return other->NameNeed != Need::WHERE_THERE_IS_ROOM || other->Marker->IsObjective();
+        };
+        for (const Names names : {NO_NAMES, LESSER_NAMES, ALL_NAMES}) {
+            if (names != NO_NAMES && std::ranges::none_of(before, [&](const auto& near) {
+                    return nameInTheWay(near.first, near.second, names) &&
+                           (names == LESSER_NAMES || needed(near.first));
+                }))
+                continue;
             std::vector<const Entry*> staying;
             for (bool retry = true; retry;) {
                 std::vector<std::pair<Entry*, const MarkerLayout*>> lifted;
                 std::vector<std::pair<Entry*, const MarkerLayout*>> liftedNames;
                 for (const auto& [other, layout] : before) {
-                    if (names && lesserNameInTheWay(other, layout)) {
+                    if (nameInTheWay(other, layout, names)) {
                         liftedNames.emplace_back(other, &layout);
                         LiftName(*other);
                     }
@@ -647,16 +683,23 @@ public:
                 const auto unmoved = std::ranges::find_if(lifted, [&](const auto& moved) {
                     return !PutBackForces(*moved.first, *moved.second, forcesNeed(*moved.first), true, true);
                 });
-                const bool placed = !entry.Layout.Forces.isNull();
-                if (placed && unmoved == lifted.end()) {
-                    // A lesser name finds another spot or is left out.
-                    for (const auto& [other, layout] : liftedNames) PutBack(*other, *layout);
+                // A name that must be drawn finds another spot first, and all of them must; a lesser name finds one
+                // or is left out.
+                const bool forcesPlaced = !entry.Layout.Forces.isNull();
+                const bool placed =
+                    forcesPlaced && unmoved == lifted.end() && std::ranges::all_of(liftedNames, [&](const auto& moved) {
+                        return !needed(moved.first) || PutBack(*moved.first, *moved.second);
+                    });
+                if (placed) {
+                    for (const auto& [other, layout] : liftedNames) {
+                        if (!needed(other)) PutBack(*other, *layout);
+                    }
                     return;
                 }
                 for (auto& [other, layout] : before) {
                     if (other->Layout != layout) Restore(*other, layout);
                 }
-                retry = placed && unmoved != lifted.end();
+                retry = forcesPlaced && unmoved != lifted.end();
                 if (retry) staying.push_back(unmoved->first);
             }
         }
@@ -1016,10 +1059,15 @@ private:
     // Whether the name, set off at this box, and its leader stand clear; at the name's present scale. `plain`: see
     // `IsClearForLeader`; `stretched`, also as the parts move apart before the next layout.
     bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain, bool stretched = true) const {
+        return ClearForLeader(entry, box, plain, stretched ? room_.StretchShare() : 0);
+    }
+
+    // As the parts move apart by the share `stretch`.
+    bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain, double stretch) const {
         const QRectF onMap = box.translated(entry.Own.Centre);
         return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
                                       LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE, LEADER_CLEARANCE,
-                                      stretched ? room_.StretchShare() : 0);
+                                      stretch);
     }
 
     // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
@@ -1059,12 +1107,13 @@ private:
 
     // Where the name reads as its own from no spot as the parts move apart before the next layout, and its neighbours
     // crowd, it takes one close by from which it reads so at this layout's zoom, else one where only its leader ties
-    // it.
+    // it. An objective's name that only its leader ties to its place takes such a spot also where they do not crowd:
+    // the map is laid out anew before it stops reading as its own (`NameHoldsUntil`).
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
         for (const auto& [plain, stretched] : {std::pair{true, true}, {true, false}, {false, false}}) {
-            if (!stretched && !IsCrowded(entry, NAMES)) return;
+            if (!stretched && !IsCrowded(entry, NAMES) && !(plain && entry.Tied)) return;
             if (LeadName(entry, ANYTHING, plain, stretched) ||
                 (room_.HasArrows() && LeadName(entry, ANYTHING & ~ARROWS, plain, stretched)))
                 return;
@@ -1343,7 +1392,8 @@ double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, do
         for (Entry& entry : entries) moved |= planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
     }
     if (minorDetail && !closeBy) placeForces(false);
-    // A row that must be drawn, and was left out for the crowd, is left out only while the places crowd.
+    // A row that must be drawn, and was left out for the crowd, is left out only while the places crowd; a name tied
+    // to its place stands where it does only while it reads as its own there, or while its place crowds.
     double holds = INFINITY;
     for (Entry& entry : entries) {
         entry.Marker->SetLayout(entry.Layout);
@@ -1351,6 +1401,7 @@ double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, do
         if (entry.Layout.Forces.isNull() && !entry.Marker->ForcesSize(1).isEmpty() && need &&
             *need != Need::WHERE_THERE_IS_ROOM)
             holds = std::min(holds, planner.CrowdedUntil(entry));
+        if (entry.Tied) holds = std::min(holds, planner.NameHoldsUntil(entry));
     }
     return holds;
 }

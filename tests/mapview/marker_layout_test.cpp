@@ -88,13 +88,15 @@ private:
 };
 
 // At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
-// than the step at which the markers are laid out anew. Yokohama's name, below it, leaves its counters no spot from
-// which they are not nearer to Tokyo. At the Korean War's opening a Communist division's counter once hid the "xxx"
-// of the UN corps beside it: rows lay over one another wherever they found no clear spot, not only as a last resort.
-// North of Saigon the Iron Triangle's name, tied to its place by its leader alone, once stood as near to An Loc's icon
-// as to its own, where its neighbours stood just beyond a counter's width.
+// than the step at which the markers are laid out anew. A row may be left out only where a neighbour stands within a
+// counter's width on the screen. Yokohama's name, below it, leaves its counters no spot from which they are not nearer
+// to Tokyo. At the Korean War's opening a Communist division's counter once hid the "xxx" of the UN corps beside it:
+// rows lay over one another wherever they found no clear spot, not only as a last resort. North of Saigon the Iron
+// Triangle's name, tied to its place by its leader alone, once stood as near to An Loc's icon as to its own, where
+// its neighbours stood just beyond a counter's width; and in Vietnam 1967 its division was left out while they stood
+// 27 px off.
 TEST_P(LaidOutMap, NothingCoversANameOrACounterAndEveryCounterIsMarked) {
-    ExpectNoFaultsAtEveryZoom(GetParam(), false);
+    ExpectNoFaultsAtEveryZoom(GetParam(), true);
 }
 
 // Between two steps of the zoom the places draw apart, and a row left out for a neighbour that stood within a
