@@ -145,6 +145,26 @@ TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScree
     }
 }
 
+// An objective's name tied to its place by its leader for the crowd, or because it reads as its own only at the zoom
+// that the map was laid out for, holds only until it would stop reading so: closing in by a tenth of a notch at a
+// time, Sanch'ong's name once stood 14 px from its icon and 19 px from Kunsan's, its neighbours having drawn 26.4 px
+// apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own.
+TEST_F(LaidOutMap, ATiedNameIsLaidOutAgainBeforeItStopsReadingAsItsOwn) {
+    for (const PlayedOpening& played : {PlayedOpening{"Korea1950", 8}, {"Vietnam1972", 0}}) {
+        const double opening = Show(PlayedGame(played)).View().Zoom;
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        Wheel("map", -40);
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            emit View().Wheeled(0.1, middle);
+            StepFrame();
+            const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, true);
+            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(played) << " at zoom " << View().CameraSize() << ":"
+                                        << Listed(faults);
+        }
+    }
+}
+
 // Each layout searches the whole crowd for room. Rows that give way for want of room, as from far off, bring no
 // layout between the zoom's steps: once, the largest campaign was laid out 40 times on the way from closest to
 // farthest, across 30 steps.
