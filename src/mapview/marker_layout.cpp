@@ -62,11 +62,6 @@ constexpr double LEADER_CLEARANCE = 4;
 // A row of counters set off with a leader should not seem a neighbour's.
 constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
-// How finely the zoom is sought at which a name set off with a leader stops reading as its own, and the least that the
-// view may zoom in before the map is laid out again for it, so that a name at the edge does not bring a layout at
-// every frame: within it the name drifts by a fraction of a pixel.
-constexpr int NAME_HOLD_STEPS = 10;
-constexpr double LEAST_NAME_HOLD = 0.01;
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
 constexpr double CROWDING_MARGIN = 2;
 
@@ -465,8 +460,7 @@ public:
     // How far the view may zoom in, as a factor of this layout's spread, before the place crowds less: first where the
     // layout no longer reckons it crowded, then where no neighbour's rim stands within a counter's width of its own.
     // Infinite where it does not crowd now, or has only just drawn clear. An objective whose name only its leader ties
-    // to it for the crowd waits for the next step instead: laid out anew just clear of the crowd, the name may find
-    // no spot at all.
+    // to it is laid out anew where it draws clear of a counter's width for its name instead (`NameHoldsUntil`).
     double CrowdedUntil(const Entry& entry) const {
         const double width = LocationMarker::CounterWidth();
         for (const double room : {width - CROWDING_MARGIN, width}) {
@@ -477,23 +471,13 @@ public:
         return INFINITY;
     }
 
-    // How far the view may zoom in, as a factor of this layout's spread, before a name set off with a leader, which
-    // reads as its own at this layout's zoom but not as the parts move apart until the next step, stops reading so;
-    // or, where only its leader ties it to its place for the crowd, before its place draws clear of the crowd.
+    // How far the view may zoom in, as a factor of this layout's spread, before the place of an objective whose name
+    // only its leader ties to it draws clear of the crowd: laid out anew there, its name must read as its own, as the
+    // player will then judge it.
     double NameHoldsUntil(const Entry& entry) const {
-        if (entry.Layout.Name.isNull() || !entry.Layout.NameLed || ClearForLeader(entry, entry.Layout.Name, true))
-            return INFINITY;
-        if (!ClearForLeader(entry, entry.Layout.Name, true, false)) {
-            const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth());
-            return until > 1 + 1e-6 ? until : INFINITY;
-        }
-        double plain = 0;
-        double broken = room_.StretchShare();
-        for (int step = 0; step < NAME_HOLD_STEPS; ++step) {
-            const double share = (plain + broken) / 2;
-            (ClearForLeader(entry, entry.Layout.Name, true, share) ? plain : broken) = share;
-        }
-        return 1 + std::max(plain, LEAST_NAME_HOLD);
+        if (entry.Layout.Name.isNull() || !entry.Layout.NameLed) return INFINITY;
+        const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth());
+        return until > 1 + 1e-6 ? until : INFINITY;
     }
 
     // Where each marker's entry stands among the entries, once they are in their final order.
@@ -572,7 +556,8 @@ public:
         if (named && (!led || entry.NameNeed != Need::WHERE_THERE_IS_ROOM)) Keep(entry, NAMES, led, entry.NameNeed);
         entry.Tied = entry.Tied && !entry.Layout.Name.isNull();
         // A name that must be drawn, and cannot keep its spot, finds another before its own counters are kept.
-        const bool nameMoves = named && entry.NameNeed != Need::WHERE_THERE_IS_ROOM && entry.Layout.Name.isNull();
+        const bool nameMoves = named && entry.NameNeed != Need::WHERE_THERE_IS_ROOM && entry.Layout.Name.isNull() &&
+                               !entry.Marker->Layout().Name.isNull();
         if (forces && !nameMoves && !entry.Marker->Layout().ForcesAmongCounters &&
             !entry.Marker->ForcesSize(1).isEmpty())
             Keep(entry, FORCES, false, *forces);
@@ -1059,15 +1044,10 @@ private:
     // Whether the name, set off at this box, and its leader stand clear; at the name's present scale. `plain`: see
     // `IsClearForLeader`; `stretched`, also as the parts move apart before the next layout.
     bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain, bool stretched = true) const {
-        return ClearForLeader(entry, box, plain, stretched ? room_.StretchShare() : 0);
-    }
-
-    // As the parts move apart by the share `stretch`.
-    bool ClearForLeader(const Entry& entry, const QRectF& box, bool plain, double stretch) const {
         const QRectF onMap = box.translated(entry.Own.Centre);
         return room_.IsClearForLeader(entry.Own, onMap, entry.Marker->Letters(onMap, entry.Layout.NameScale),
                                       LeaderTo(entry, box), OwnForces(entry), plain, NAME_ALLOWANCE, LEADER_CLEARANCE,
-                                      stretch);
+                                      stretched ? room_.StretchShare() : 0);
     }
 
     // Where places lie closer together than a counter is wide, a part may find no spot plainly its own, and its leader
@@ -1107,8 +1087,8 @@ private:
 
     // Where the name reads as its own from no spot as the parts move apart before the next layout, and its neighbours
     // crowd, it takes one close by from which it reads so at this layout's zoom, else one where only its leader ties
-    // it. An objective's name that only its leader ties to its place takes such a spot also where they do not crowd:
-    // the map is laid out anew before it stops reading as its own (`NameHoldsUntil`).
+    // it. An objective's name that only its leader ties to its place takes such a spot also where they do not crowd
+    // at this layout's zoom.
     void LeadName(Entry& entry) {
         Keep(entry, NAMES, true, entry.NameNeed);
         if (!entry.Layout.Name.isNull()) return;
@@ -1392,8 +1372,8 @@ double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, do
         for (Entry& entry : entries) moved |= planner.MakeWayForNameAmongCounters(entry, entries, forcesNeed);
     }
     if (minorDetail && !closeBy) placeForces(false);
-    // A row that must be drawn, and was left out for the crowd, is left out only while the places crowd; a name tied
-    // to its place stands where it does only while it reads as its own there, or while its place crowds.
+    // A row that must be drawn, and was left out for the crowd, is left out only while the places crowd, and a name
+    // tied to its place by its leader alone stands so only while its place crowds.
     double holds = INFINITY;
     for (Entry& entry : entries) {
         entry.Marker->SetLayout(entry.Layout);

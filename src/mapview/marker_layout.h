@@ -33,8 +33,7 @@ struct MarkerFocus {
 //
 // Where places lie closer together than a counter is wide, a row of counters may be left out, and a name tied to its
 // place by its leader alone. Returns how far the view may zoom in from `spread`, as a factor of it, before the places
-// draw so far apart that one of those stands clear of every neighbour, or an objective's name so tied no longer reads
-// as its own: the map must be laid out anew from there.
+// draw so far apart that one of those stands clear of every neighbour: the map must be laid out anew from there.
 double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
                      const MarkerFocus& focus);
 

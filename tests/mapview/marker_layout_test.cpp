@@ -145,10 +145,9 @@ TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScree
     }
 }
 
-// An objective's name tied to its place by its leader for the crowd, or because it reads as its own only at the zoom
-// that the map was laid out for, holds only until it would stop reading so: closing in by a tenth of a notch at a
-// time, Sanch'ong's name once stood 14 px from its icon and 19 px from Kunsan's, its neighbours having drawn 26.4 px
-// apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own.
+// An objective's name tied to its place by its leader alone holds only while its place crowds: closing in by a tenth
+// of a notch at a time, Sanch'ong's name once stood 14 px from its icon and 19 px from Kunsan's, its neighbours having
+// drawn 26.4 px apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own.
 TEST_F(LaidOutMap, ATiedNameIsLaidOutAgainBeforeItStopsReadingAsItsOwn) {
     for (const PlayedOpening& played : {PlayedOpening{"Korea1950", 8}, {"Vietnam1972", 0}}) {
         const double opening = Show(PlayedGame(played)).View().Zoom;
