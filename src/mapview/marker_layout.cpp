@@ -459,24 +459,23 @@ public:
 
     // How far the view may zoom in, as a factor of this layout's spread, before the place crowds less: first where the
     // layout no longer reckons it crowded, then where no neighbour's rim stands within a counter's width of its own.
-    // Infinite where it does not crowd now, or has only just drawn clear. An objective whose name only its leader ties
-    // to it is laid out anew where it draws clear of a counter's width for its name instead (`NameHoldsUntil`).
+    // Infinite where it does not crowd now, or has only just drawn clear.
     double CrowdedUntil(const Entry& entry) const {
         const double width = LocationMarker::CounterWidth();
-        for (const double room : {width - CROWDING_MARGIN, width}) {
-            const double until = room_.StretchWhileCrowded(entry.Own, room);
-            if (until > 1 + 1e-6) return until;
-            if (entry.Tied) break;
-        }
-        return INFINITY;
+        return std::min(DrawsClearAt(entry, width - CROWDING_MARGIN), DrawsClearAt(entry, width));
     }
 
-    // How far the view may zoom in, as a factor of this layout's spread, before the place of an objective whose name
-    // only its leader ties to it draws clear of the crowd: laid out anew there, its name must read as its own, as the
-    // player will then judge it.
-    double NameHoldsUntil(const Entry& entry) const {
-        if (entry.Layout.Name.isNull() || !entry.Layout.NameLed) return INFINITY;
-        const double until = room_.StretchWhileCrowded(entry.Own, LocationMarker::CounterWidth());
+    // Likewise for an objective whose name only its leader ties to it, until no neighbour's rim stands within a
+    // counter's width of its own: laid out anew there, its name must read as its own, as the player will then judge
+    // it.
+    double TiedUntil(const Entry& entry) const {
+        if (!entry.Tied || entry.Layout.Name.isNull() || !entry.Layout.NameLed) return INFINITY;
+        return DrawsClearAt(entry, LocationMarker::CounterWidth());
+    }
+
+    // Until no neighbour's rim stands within `room` of the place's.
+    double DrawsClearAt(const Entry& entry, double room) const {
+        const double until = room_.StretchWhileCrowded(entry.Own, room);
         return until > 1 + 1e-6 ? until : INFINITY;
     }
 
@@ -1381,7 +1380,7 @@ double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, do
         if (entry.Layout.Forces.isNull() && !entry.Marker->ForcesSize(1).isEmpty() && need &&
             *need != Need::WHERE_THERE_IS_ROOM)
             holds = std::min(holds, planner.CrowdedUntil(entry));
-        if (entry.Tied) holds = std::min(holds, planner.NameHoldsUntil(entry));
+        holds = std::min(holds, planner.TiedUntil(entry));
     }
     return holds;
 }

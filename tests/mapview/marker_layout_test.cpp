@@ -61,9 +61,10 @@ protected:
                             {.Close = close, .Labels = Shared().Settings.ShowLabels, .CrowdOnScreen = crowdOnScreen});
     }
 
-    // From the opening view to closest, and then to farthest off, half a notch of the wheel at a time, as long as no
-    // fault is seen; or, `inward`, from farthest off to closest.
-    void ExpectNoFaultsAtEveryZoom(const PlayedOpening& played, bool crowdOnScreen, bool inward = false) {
+    // From the opening view to closest, and then to farthest off, half a notch of the wheel at a time, or `notch`, as
+    // long as no fault is seen; or, `inward`, from farthest off to closest.
+    void ExpectNoFaultsAtEveryZoom(const PlayedOpening& played, bool crowdOnScreen, bool inward = false,
+                                   double notch = 0.5) {
         const double opening = Show(PlayedGame(played)).View().Zoom;
         const auto expectNoFaults = [&](const char* where) {
             const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, crowdOnScreen);
@@ -77,7 +78,7 @@ protected:
         for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
             zoom = View().CameraSize();
             // The camera takes the wheel's steps at the next tick of the frame loop.
-            emit View().Wheeled(inward ? 0.5 : -0.5, middle);
+            emit View().Wheeled(inward ? notch : -notch, middle);
             StepFrame();
         }
         EXPECT_GT(inward ? opening : View().CameraSize(), MapView::CLOSEST_ZOOM * 2);
@@ -149,19 +150,8 @@ TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScree
 // of a notch at a time, Sanch'ong's name once stood 14 px from its icon and 19 px from Kunsan's, its neighbours having
 // drawn 26.4 px apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own.
 TEST_F(LaidOutMap, ATiedNameIsLaidOutAgainBeforeItStopsReadingAsItsOwn) {
-    for (const PlayedOpening& played : {PlayedOpening{"Korea1950", 8}, {"Vietnam1972", 0}}) {
-        const double opening = Show(PlayedGame(played)).View().Zoom;
-        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
-        Wheel("map", -40);
-        for (double zoom = 0; zoom != View().CameraSize();) {
-            zoom = View().CameraSize();
-            emit View().Wheeled(0.1, middle);
-            StepFrame();
-            const std::vector<std::string> faults = Faults(View().CameraSize() <= opening + 1e-9, true);
-            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(played) << " at zoom " << View().CameraSize() << ":"
-                                        << Listed(faults);
-        }
-    }
+    for (const PlayedOpening& played : {PlayedOpening{"Korea1950", 8}, {"Vietnam1972", 0}})
+        ExpectNoFaultsAtEveryZoom(played, true, true, 0.1);
 }
 
 // Each layout searches the whole crowd for room. Rows that give way for want of room, as from far off, bring no
