@@ -27,6 +27,8 @@ constexpr double UNKNOWN_WIDTH = 19;
 constexpr double COUNTER_HEIGHT = 19;
 // With the size mark's outline.
 constexpr double MARK_HEIGHT = 13;
+// The badge of an army short of supply hangs below its counter's lower right corner, by this much with its outline.
+constexpr double SUPPLY_BADGE_DROP = 3;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
 
 constexpr int MAJOR_PROMINENCE = 60;
@@ -138,6 +140,7 @@ void LocationMarker::StyleName(bool large) {
 void LocationMarker::SetupForces() {
     counters_.DestroyChildren();
     marked_ = false;
+    badged_ = false;
     forcesWidth_ = 0;
     marksLeft_ = marksRight_ = 0;
     for (const Side side : SIDES) {
@@ -164,6 +167,7 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     marksRight_ = std::max(marksRight_, army.Position().x() + halfMark);
     if (presence.Supply == SUPPLYLEVEL_OK) return;
     army.Add<Sprite>(Symbol(presence.Supply == SUPPLYLEVEL_LOW ? "supply_low" : "supply_none"), army.Size());
+    badged_ = true;
 }
 
 void LocationMarker::SetAirForcesPresent(Side side, const Presence& presence) {
@@ -215,7 +219,7 @@ void LocationMarker::Arrange() {
     icon_.SetScale(placed.IconScale);
     counters_.SetActive(!placed.Forces.isNull());
     counters_.SetScale(placed.ForcesScale);
-    counters_.SetPosition(placed.Forces.topLeft() + QPointF{-marksLeft_ * placed.ForcesScale, 0});
+    counters_.SetPosition(placed.Forces.topLeft() + QPointF{-marksLeft_, BadgeDrop()} * placed.ForcesScale);
     name_.SetActive(!placed.Name.isNull());
     name_.SetScale(placed.NameScale);
     name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
@@ -241,20 +245,25 @@ void LocationMarker::LeadTo(Line& leader, const QRectF& box, double radius) {
     leader.SetScale(line.length(), 1);
 }
 
-// With the size marks, of which a long one reaches out beyond its counter.
+// With the size marks, of which a long one reaches out beyond its counter, and the supply badges below.
 QSizeF LocationMarker::ForcesSize(double scale) const {
-    return QSizeF{std::max(forcesWidth_, marksRight_) - marksLeft_, COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0)} *
+    return QSizeF{std::max(forcesWidth_, marksRight_) - marksLeft_,
+                  COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0) + BadgeDrop()} *
            scale;
+}
+
+double LocationMarker::BadgeDrop() const {
+    return badged_ ? SUPPLY_BADGE_DROP : 0;
 }
 
 double LocationMarker::CounterWidth() {
     return ARMY_WIDTH;
 }
 
-// The counters' square pictures reach a little above and below the row.
+// The counters' square pictures reach a little above and below the row, and a supply badge below it.
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
     const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
-    return forcesBox.adjusted(0, -beyond, 0, beyond);
+    return forcesBox.adjusted(0, std::min(0.0, BadgeDrop() * scale - beyond), 0, beyond);
 }
 
 QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {

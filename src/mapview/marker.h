@@ -78,6 +78,8 @@ private:
     Sprite& AddCounter(const char* picture, double width, QColor tint);
     void Arrange();
     static void LeadTo(Line& leader, const QRectF& box, double radius);
+    // How far below the counters the row's box reaches for the supply badges, at full scale.
+    double BadgeDrop() const;
     void StyleName(bool large);
 
     bool ocean_;
@@ -87,6 +89,7 @@ private:
     double diameter_ = 0;
     double forcesWidth_ = 0;
     bool marked_ = false;   // Land forces carry a size mark above the row.
+    bool badged_ = false;   // An army short of supply carries a badge that hangs below the row.
     double marksLeft_ = 0;  // Where the size marks reach, from the first counter's left edge.
     double marksRight_ = 0;
     PerSide<Presence> forces_;

@@ -174,9 +174,12 @@ TEST_F(LaidOutMap, TheLargestCampaignIsLaidOutOnlyAtTheZoomsSteps) {
 }
 
 // The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once
-// reached out beyond its counter, under Yangdok's name.
+// reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply below its counter,
+// into Tainan's own name beside it.
 TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
-    for (const PlayedOpening& opening : {PlayedOpening{"Korea1950", 0}, {"ChineseIntervention", 4}}) {
+    int badged = 0;
+    for (const PlayedOpening& opening :
+         {PlayedOpening{"Korea1950", 0}, {"ChineseIntervention", 4}, {"EastAsia1975", 4}}) {
         MapView& map = Show(PlayedGame(opening));
         const double unit = Shared().Layout.Unit();
         const CameraView opened = map.View();
@@ -192,6 +195,8 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
                 const QRectF held = markers[i]->Placed().Forces;
                 if (held.isNull()) continue;
                 ++rows;
+                // The badge hangs below its counter's picture.
+                if (drawn[i].Counters.bottom() > drawn[i].Pictures.bottom() + 1) ++badged;
                 // The layout's boxes have y up.
                 const QRectF onScreen{drawn[i].Centre.x() + held.left() * unit,
                                       drawn[i].Centre.y() - held.bottom() * unit, held.width() * unit,
@@ -199,12 +204,15 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
                 // The layout keeps the rows apart by this much, for the soft edges of their pictures.
                 EXPECT_TRUE(Padded(onScreen, 2 * unit).contains(drawn[i].Counters))
                     << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << "'s row reaches "
-                    << onScreen.left() - drawn[i].Counters.left() << " px beyond its room on the left and "
-                    << drawn[i].Counters.right() - onScreen.right() << " px on the right";
+                    << onScreen.left() - drawn[i].Counters.left() << " px beyond its room on the left, "
+                    << drawn[i].Counters.right() - onScreen.right() << " px on the right, "
+                    << onScreen.top() - drawn[i].Counters.top() << " px above and "
+                    << drawn[i].Counters.bottom() - onScreen.bottom() << " px below";
             }
             EXPECT_GT(rows, 5) << varnholt::NameOf(opening) << " at zoom " << zoom;
         }
     }
+    EXPECT_GT(badged, 0);
 }
 
 // An order to the neighbour just north of a division leaves where its counters would stand; Inch'on, among Seoul,
