@@ -127,6 +127,33 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
             from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
 }
 
+// The icons around a place, the nearest rim first, so that a search for one too near a spot stops at those that lie
+// beyond the spot's reach.
+class IconsAround {
+public:
+    IconsAround(const std::vector<Icon>& icons, const Icon& own) : own_{own} {
+        for (const Icon& icon : icons) {
+            if (icon.Index != own.Index)
+                byRim_.emplace_back(QLineF{icon.Centre, own.Centre}.length() - icon.Radius, icon);
+        }
+        std::ranges::sort(byRim_, {}, &std::pair<double, Icon>::first);
+    }
+
+    // Whether another icon's rim comes within the clearance of the box.
+    bool AnyWithin(const QRectF& box, double clearance) const {
+        const double reach = QLineF{FarthestCorner(box, own_.Centre), own_.Centre}.length() + clearance;
+        for (const auto& [rim, icon] : byRim_) {
+            if (rim > reach) return false;
+            if (IsWithin(box, icon, clearance)) return true;
+        }
+        return false;
+    }
+
+private:
+    Icon own_;
+    std::vector<std::pair<double, Icon>> byRim_;
+};
+
 // What has been handed out so far, filed in squares so that a search meets only its neighbours.
 class TakenRoom {
 public:
@@ -1104,9 +1131,10 @@ private:
             farOff_ ? std::span{LEADER_LENGTHS}.first(FAR_OFF_LEADER_LENGTHS) : std::span{LEADER_LENGTHS};
         // Most spots in a crowd lie too near another icon: those are passed over at once.
         const QSizeF largest = entry.Marker->NameSize() * MORE_NAME_SCALES.front();
-        const std::vector<Icon> near =
+        const IconsAround near{
             room_.IconsNear(Padded({entry.Own.Centre, entry.Own.Centre},
-                                   entry.Radius() + lengths.back() + largest.width() + largest.height()));
+                                   entry.Radius() + lengths.back() + largest.width() + largest.height())),
+            entry.Own};
         for (const double scale : MORE_NAME_SCALES) {
             const QSizeF size = entry.Marker->NameSize() * scale;
             for (const double length : lengths) {
@@ -1116,10 +1144,7 @@ private:
                     if (IsRefused(entry, box)) continue;
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     entry.Layout.NameScale = scale;
-                    const auto crowding = [&](const Icon& icon) {
-                        return icon.Index != entry.Own.Index && IsWithin(onMap, icon, LEADER_CLEARANCE);
-                    };
-                    if (std::ranges::any_of(near, crowding)) continue;
+                    if (near.AnyWithin(onMap, LEADER_CLEARANCE)) continue;
                     if ((!stretched && !IsCloseBy(entry, box)) ||
                         !room_.IsFree(onMap, avoided, NAMES, entry.Own.Index) ||
                         !ClearForLeader(entry, box, plain, stretched))
@@ -1148,19 +1173,17 @@ private:
             const QRectF reach =
                 Padded({entry.Own.Centre, entry.Own.Centre}, entry.Radius() + *std::rbegin(FORCES_LEADER_LENGTHS) +
                                                                  size.width() + size.height() + LED_FORCES_CLEARANCE);
-            const std::vector<Icon> near = room_.IconsNear(reach);
+            const IconsAround near{room_.IconsNear(reach), entry.Own};
             for (const double length : FORCES_LEADER_LENGTHS) {
                 for (const QPointF direction : LED_FORCES_SPOTS) {
                     const QPointF away = direction / QLineF{{}, direction}.length() * length;
                     const QRectF box = entry.Beside(direction, size).translated(away);
                     const QRectF onMap = box.translated(entry.Own.Centre);
                     const QRectF ink = entry.Marker->ForcesInk(onMap, scale);
-                    const auto crowding = [&](const Icon& icon) {
-                        return icon.Index != entry.Own.Index && IsWithin(ink, icon, LED_FORCES_CLEARANCE);
-                    };
                     // The leader is checked as it will be drawn, to the counters at this scale.
                     entry.Layout.ForcesScale = scale;
-                    if (std::ranges::any_of(near, crowding) || !room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
+                    if (near.AnyWithin(ink, LED_FORCES_CLEARANCE) ||
+                        !room_.IsFree(ink, avoided, FORCES, entry.Own.Index) ||
                         !ClearForForcesLeader(entry, box, scale))
                         continue;
                     entry.Layout.ForcesLed = true;
