@@ -64,6 +64,9 @@ constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
 constexpr double CROWDING_MARGIN = 2;
+// And they are painted to the pixel: on the screen two neighbours' rims may stand up to this much farther apart than
+// the layout reckons.
+constexpr double PAINTED_RIMS_SPREAD = 1;
 
 // Directions from the icon, in the order of preference.
 constexpr QPointF ON_TOP[] = {{0, 1}};
@@ -492,12 +495,12 @@ public:
         return std::min(DrawsClearAt(entry, width - CROWDING_MARGIN), DrawsClearAt(entry, width));
     }
 
-    // Likewise for an objective whose name only its leader ties to it, until no neighbour's rim stands within a
-    // counter's width of its own: laid out anew there, its name must read as its own, as the player will then judge
-    // it.
+    // Likewise for an objective whose name only its leader ties to it, until the screen may show no neighbour's rim
+    // within a counter's width of its own: laid out anew there, its name must read as its own, as the player will
+    // then judge it.
     double TiedUntil(const Entry& entry) const {
         if (!entry.Tied || entry.Layout.Name.isNull() || !entry.Layout.NameLed) return INFINITY;
-        return DrawsClearAt(entry, LocationMarker::CounterWidth());
+        return DrawsClearAt(entry, LocationMarker::CounterWidth() - PAINTED_RIMS_SPREAD);
     }
 
     // Until no neighbour's rim stands within `room` of the place's.

@@ -148,10 +148,14 @@ TEST_F(LaidOutMap, ARowLeftOutForItsNeighboursReturnsOnceTheyDrawApartOnTheScree
 
 // An objective's name tied to its place by its leader alone holds only while its place crowds: closing in by a tenth
 // of a notch at a time, Sanch'ong's name once stood 14 px from its icon and 19 px from Kunsan's, its neighbours having
-// drawn 26.4 px apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own.
+// drawn 26.4 px apart, and Kompong Som's nearer to the Gulf of Siam's icon than to its own. On a tall screen, by half
+// notches, Sanch'ong's name stood so where Sunch'on's rim was painted 26.3 px off, though the layout, measuring the
+// icons' boxes, still reckoned them less than a counter's width apart.
 TEST_F(LaidOutMap, ATiedNameIsLaidOutAgainBeforeItStopsReadingAsItsOwn) {
     for (const PlayedOpening& played : {PlayedOpening{"Korea1950", 8}, {"Vietnam1972", 0}})
         ExpectNoFaultsAtEveryZoom(played, true, true, 0.1);
+    Resize(720, 1280);
+    ExpectNoFaultsAtEveryZoom({"Korea1950", 8}, true);
 }
 
 // Each layout searches the whole crowd for room. Rows that give way for want of room, as from far off, bring no
