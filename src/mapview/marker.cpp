@@ -267,7 +267,8 @@ QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
 }
 
 QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {
-    return forcesBox.adjusted(-marksLeft_ * scale, 0, -std::max(0.0, marksRight_ - forcesWidth_) * scale, 0);
+    return forcesBox.adjusted(-marksLeft_ * scale, BadgeDrop() * scale,
+                              -std::max(0.0, marksRight_ - forcesWidth_) * scale, 0);
 }
 
 QSizeF LocationMarker::NameSize() const {

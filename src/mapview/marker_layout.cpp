@@ -64,8 +64,8 @@ constexpr double LED_FORCES_CLEARANCE = 5;
 constexpr int LEADER_CHECKS = 6;
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
 constexpr double CROWDING_MARGIN = 2;
-// And they are painted to the pixel: on the screen two neighbours' rims may stand up to this much farther apart than
-// the layout reckons.
+// And they are painted to the whole pixel, so that on the screen two neighbours' rims may stand a little farther apart
+// than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
 
 // Directions from the icon, in the order of preference.
@@ -146,7 +146,8 @@ public:
     bool AnyWithin(const QRectF& box, double clearance) const {
         const double reach = QLineF{FarthestCorner(box, own_.Centre), own_.Centre}.length() + clearance;
         for (const auto& [rim, icon] : byRim_) {
-            if (rim > reach) return false;
+            // With a hair to spare for the rounding of the roots.
+            if (rim > reach + 1e-9) return false;
             if (IsWithin(box, icon, clearance)) return true;
         }
         return false;

@@ -219,6 +219,29 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
     EXPECT_GT(badged, 0);
 }
 
+// A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
+// the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
+// once stopped short of the counters.
+TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
+    Show(PlayedGame({"EastAsia1965", 8}));
+    Wheel("map", -40);
+    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+    int badged = 0;
+    for (int notch = 0; notch < 8; ++notch) {
+        for (const DrawnMarker& place : DrawnMarkers(View())) {
+            const QPointF end = place.CountersLeader.p2();
+            // Where it comes up to the row from below.
+            if (place.CountersLeader.isNull() || end.y() < place.Pictures.bottom() - 1) continue;
+            badged += place.Counters.bottom() > place.Pictures.bottom() + 1 ? 1 : 0;
+            EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
+                << place.Name << "'s leader at zoom " << View().CameraSize() << " ends below its counters";
+        }
+        emit View().Wheeled(0.5, middle);
+        StepFrame();
+    }
+    EXPECT_GT(badged, 0);
+}
+
 // An order to the neighbour just north of a division leaves where its counters would stand; Inch'on, among Seoul,
 // Suwon and Kimpo, is crowded out unless it is looked at.
 TEST_F(LaidOutMap, TheSelectedAndTheOrderedPlacesKeepTheirNamesAndCountersClearOfTheArrow) {
