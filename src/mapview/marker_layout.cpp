@@ -657,15 +657,14 @@ public:
         for (Entry* near : Near(entries, Padded({centre, centre}, entry.Radius() + reach)))
             before.emplace_back(near, near->Layout);
         enum Names { NO_NAMES, LESSER_NAMES, ALL_NAMES };
+        const auto needed = [](const Entry* other) {
+            return other->NameNeed != Need::WHERE_THERE_IS_ROOM || other->Marker->IsObjective();
+        };
         const auto nameInTheWay = [&](const Entry* other, const MarkerLayout& layout, Names names) {
             if (other == &entry || layout.Name.isNull() || other->Foremost ||
                 !layout.Name.translated(other->Own.Centre).intersects(around))
                 return false;
-            const bool lesser = other->NameNeed == Need::WHERE_THERE_IS_ROOM && !other->Marker->IsObjective();
-            return names == ALL_NAMES || (names == LESSER_NAMES && lesser);
-        };
-        const auto needed = [](const Entry* other) {
-            return other->NameNeed != Need::WHERE_THERE_IS_ROOM || other->Marker->IsObjective();
+            return names == ALL_NAMES || (names == LESSER_NAMES && !needed(other));
         };
         for (const Names names : {NO_NAMES, LESSER_NAMES, ALL_NAMES}) {
             if (names != NO_NAMES && std::ranges::none_of(before, [&](const auto& near) {

@@ -88,6 +88,11 @@ private:
     MapView* map_ = nullptr;
 };
 
+// The badge of an army short of supply hangs below its counter's picture.
+bool ShowsASupplyBadge(const DrawnMarker& place) {
+    return !place.Counters.isNull() && place.Counters.bottom() > place.Pictures.bottom() + 1;
+}
+
 // At the opening view, and at every zoom step from the closest to the farthest: half a notch of the wheel is less
 // than the step at which the markers are laid out anew. A row may be left out only where a neighbour stands within a
 // counter's width on the screen. Yokohama's name, below it, leaves its counters no spot from which they are not nearer
@@ -199,8 +204,7 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
                 const QRectF held = markers[i]->Placed().Forces;
                 if (held.isNull()) continue;
                 ++rows;
-                // The badge hangs below its counter's picture.
-                if (drawn[i].Counters.bottom() > drawn[i].Pictures.bottom() + 1) ++badged;
+                if (ShowsASupplyBadge(drawn[i])) ++badged;
                 // The layout's boxes have y up.
                 const QRectF onScreen{drawn[i].Centre.x() + held.left() * unit,
                                       drawn[i].Centre.y() - held.bottom() * unit, held.width() * unit,
@@ -229,10 +233,11 @@ TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
     int badged = 0;
     for (int notch = 0; notch < 8; ++notch) {
         for (const DrawnMarker& place : DrawnMarkers(View())) {
-            const QPointF end = place.CountersLeader.p2();
+            if (place.CountersLeader.isNull()) continue;
             // Where it comes up to the row from below.
-            if (place.CountersLeader.isNull() || end.y() < place.Pictures.bottom() - 1) continue;
-            badged += place.Counters.bottom() > place.Pictures.bottom() + 1 ? 1 : 0;
+            const QPointF end = place.CountersLeader.p2();
+            if (end.y() < place.Pictures.bottom() - 1) continue;
+            if (ShowsASupplyBadge(place)) ++badged;
             EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
                 << place.Name << "'s leader at zoom " << View().CameraSize() << " ends below its counters";
         }
