@@ -51,8 +51,8 @@ public:
     QSizeF ForcesSize(double scale) const;
     // The row of counters at the box as painted.
     QRectF ForcesInk(const QRectF& forcesBox, double scale) const;
-    // Where the counters themselves stand in the row's box, without the size marks that reach out beyond them, nor the
-    // supply badges that hang below them.
+    // Where the counters stand in the row's box: from the first to the last, without the size marks that reach out
+    // beyond them at either end, and above the supply badges that hang below them. The marks' strip above them stays.
     QRectF Counters(const QRectF& forcesBox, double scale) const;
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.
