@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include "base/log.h"
+
 namespace varnholt {
 namespace {
 
@@ -15,15 +17,52 @@ using Clock = std::chrono::steady_clock;
 constexpr int MAX_REDIRECTS = 5;
 // How long the exchange's thread sleeps at most when nothing happens; waking it for an end is immediate anyway.
 constexpr int IDLE_WAIT_MS = 1000;
+// Once its head is in, a real answer's body flows. Bytes that keep coming this long without a byte of body among
+// them are framing without end, which would keep a core busy until the time limit.
+constexpr auto MAX_BODYLESS_TIME = std::chrono::seconds{3};
+// Enough of a value that the server chose to tell it in the log, and no more.
+constexpr qsizetype MAX_LOGGED_BYTES = 80;
 
 constexpr char NOT_HTTP[] = "The server's answer is not HTTP.";
 constexpr char GARBLED[] = "The server's answer is garbled.";
 constexpr char TOO_LARGE[] = "The server's answer is too large.";
 constexpr char TOO_SLOW[] = "The server took too long to answer.";
 constexpr char CUT_SHORT[] = "The server's answer was cut short.";
+constexpr char UNPROVEN[] = "The server could not prove that it is the one its address names.";
+constexpr char FAILED[] = "The exchange with the server failed.";
+
+// Our words for what the library found: the first row that matches. Where one of its codes covers faults that the
+// player would tell apart, the library's own message tells them apart; it goes to the log, and never to the player.
+struct Reading {
+    CURLcode Code;
+    std::string_view Mentions;
+    const char* Said;
+};
+constexpr Reading READINGS[] = {
+    // clang-format off
+    {CURLE_OPERATION_TIMEDOUT,       "",          TOO_SLOW},
+    {CURLE_FILESIZE_EXCEEDED,        "",          TOO_LARGE},
+    // A head line too long for the library's room, or heads too many or too long altogether.
+    {CURLE_OUT_OF_MEMORY,            "",          TOO_LARGE},
+    {CURLE_RECV_ERROR,               "Too large", TOO_LARGE},
+    // The framing of the chunks, or the fields after the last one.
+    {CURLE_RECV_ERROR,               "chunked",   GARBLED},
+    {CURLE_BAD_FUNCTION_ARGUMENT,    "chunked",   GARBLED},
+    {CURLE_RECV_ERROR,               "",          CUT_SHORT},
+    {CURLE_PARTIAL_FILE,             "",          CUT_SHORT},
+    {CURLE_SEND_ERROR,               "",          "The server broke off the exchange."},
+    {CURLE_GOT_NOTHING,              "",          "The server closed the connection without an answer."},
+    {CURLE_UNSUPPORTED_PROTOCOL,     "",          NOT_HTTP},
+    {CURLE_WEIRD_SERVER_REPLY,       "",          NOT_HTTP},
+    {CURLE_PEER_FAILED_VERIFICATION, "",          UNPROVEN},
+    {CURLE_SSL_CONNECT_ERROR,        "",          UNPROVEN},
+    {CURLE_COULDNT_RESOLVE_HOST,     "",          "The server could not be found."},
+    {CURLE_COULDNT_CONNECT,          "",          "The server could not be reached."},
+    // clang-format on
+};
 
 // A redirect that keeps the method and the body; any other would turn the request into another one.
-bool KeepsTheRequest(int status) {
+bool KeepsTheRequest(long status) {
     return status == 307 || status == 308;
 }
 
@@ -51,64 +90,23 @@ curl_slist* HeadersFor(const QByteArray& json) {
     return headers;
 }
 
-// What the head of one answer says about its body. An answer may be preceded by interim ones, each with a head.
-struct Head {
-    int Status = 0;
-    QByteArray Location;
-    QList<QByteArray> TransferCodings;
-    QByteArray ContentCoding;
-    std::optional<QByteArray> Length;
-    bool LengthUnclear = false;
-};
-
-bool AllDigits(QByteArrayView text) {
-    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+// A length is a plain decimal number. The library would also take "+5" or "5, 3" for one.
+bool IsLength(QByteArrayView value) {
+    return !value.isEmpty() && std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A length is a plain decimal number, said once or said the same each time. Fifteen digits are far beyond any limit.
-void NoteLength(Head& head, const QByteArray& value) {
-    constexpr qsizetype MAX_DIGITS = 15;
-    if (value.isEmpty() || value.size() > MAX_DIGITS || !AllDigits(value) || (head.Length && *head.Length != value))
-        head.LengthUnclear = true;
-    head.Length = value;
+// The codings of every Transfer-Encoding field, in their order.
+QList<QByteArray> CodingsOf(const QList<QByteArray>& fields) {
+    QList<QByteArray> codings;
+    for (const QByteArray& field : fields)
+        for (const QByteArray& coding : field.split(','))
+            if (!coding.trimmed().isEmpty()) codings.append(coding.trimmed().toLower());
+    return codings;
 }
 
-void NoteField(Head& head, const QByteArray& line) {
-    const qsizetype colon = line.indexOf(':');
-    const QByteArray name = line.left(colon).toLower();
-    const QByteArray value = line.mid(colon + 1).trimmed();
-    if (name == "location") head.Location = value;
-    if (name == "content-length") NoteLength(head, value);
-    if (name == "content-encoding" && value.toLower() != "identity") head.ContentCoding = value;
-    if (name == "transfer-encoding")
-        for (const QByteArray& coding : value.split(','))
-            if (!coding.trimmed().isEmpty()) head.TransferCodings.append(coding.trimmed().toLower());
-}
-
-// A field line is a name of token characters, a colon and a value.
-bool IsField(const QByteArray& line) {
-    static constexpr std::string_view TOKEN_MARKS = "!#$%&'*+-.^_`|~";
-    const auto isToken = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-               TOKEN_MARKS.find(c) != std::string_view::npos;
-    };
-    const qsizetype colon = line.indexOf(':');
-    return colon > 0 && std::all_of(line.begin(), line.begin() + colon, isToken);
-}
-
-// "HTTP/1.1 200 OK": the version, a status of three digits from 100 to 599, and an optional reason.
-std::optional<int> StatusOf(const QByteArray& line) {
-    constexpr qsizetype VERSION_LENGTH = 9;  // "HTTP/1.x "
-    constexpr qsizetype STATUS_DIGITS = 3;
-    constexpr int LOWEST = 100;
-    constexpr int HIGHEST = 599;
-    if (!line.startsWith("HTTP/1.0 ") && !line.startsWith("HTTP/1.1 ")) return std::nullopt;
-    const QByteArray status = line.mid(VERSION_LENGTH, STATUS_DIGITS);
-    const bool ends = line.size() == VERSION_LENGTH + STATUS_DIGITS || line[VERSION_LENGTH + STATUS_DIGITS] == ' ';
-    if (status.size() != STATUS_DIGITS || !AllDigits(status) || !ends) return std::nullopt;
-    const int code = status.toInt();
-    if (code < LOWEST || code > HIGHEST) return std::nullopt;
-    return code;
+// A value the server chose, as the log can show it.
+std::string Quoted(const QByteArray& value) {
+    return fmt::format("{:?}", std::string_view{value.left(MAX_LOGGED_BYTES)});
 }
 
 // One request in flight, which goes with its owner. It has a thread and a connection of its own; the thread ends as
@@ -144,6 +142,7 @@ public:
 private:
     // On the exchange's thread.
     void Run() {
+        ThreadLog kept;
         int redirects = 0;
         while (true) {
             const CURLcode result = Transfer();
@@ -156,6 +155,7 @@ private:
             answer_ = Outcome(result);
             break;
         }
+        log_ = kept.Take();
         // The answer is handed over on the owner's thread, in a turn of its own, so that the handler may end this
         // exchange or the owner.
         QMetaObject::invokeMethod(
@@ -163,8 +163,7 @@ private:
     }
 
     CURLcode Transfer() {
-        head_ = {};
-        inHead_ = finalHead_ = false;
+        part_ = Part::StatusLine;
         body_.clear();
         refusal_.clear();
         errors_[0] = '\0';
@@ -174,7 +173,8 @@ private:
         const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
         const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{HeadersFor(json_),
                                                                                   curl_slist_free_all};
-        Prepare(easy.get(), headers.get(), remaining);
+        easy_ = easy.get();
+        Prepare(headers.get(), remaining);
         curl_multi_add_handle(multi_, easy.get());
         int running = 1;
         while (running > 0 && !cancelled_) {
@@ -186,14 +186,16 @@ private:
         while (const CURLMsg* message = curl_multi_info_read(multi_, &queued))
             if (message->msg == CURLMSG_DONE) result = message->data.result;
         curl_multi_remove_handle(multi_, easy.get());
+        easy_ = nullptr;
         return result;
     }
 
-    void Prepare(CURL* easy, curl_slist* headers, std::chrono::milliseconds remaining) {
+    void Prepare(curl_slist* headers, std::chrono::milliseconds remaining) {
+        CURL* const easy = easy_;
         const QByteArray address = url_.toEncoded();
         curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+        // The library follows no redirect: each one is a request of its own, which this holds to HTTPS as well.
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
         // Straight to the service, as the address says, whatever the environment names as a proxy.
         curl_easy_setopt(easy, CURLOPT_PROXY, "");
@@ -216,10 +218,17 @@ private:
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // The bytes as they come, before the chunks are taken apart, so that framing without a body can be told.
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Exchange::OnBytes);
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Exchange::OnProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     }
 
     static size_t OnHeaderLine(char* data, size_t /*one*/, size_t bytes, void* exchange) {
-        QByteArray line{data, static_cast<qsizetype>(bytes)};
+        QByteArrayView line{data, static_cast<qsizetype>(bytes)};
         if (line.endsWith('\n')) line.chop(1);
         if (line.endsWith('\r')) line.chop(1);
         return static_cast<Exchange*>(exchange)->TakeHeaderLine(line) ? bytes : 0;
@@ -229,63 +238,100 @@ private:
         return static_cast<Exchange*>(exchange)->TakeBody(data, bytes) ? bytes : 0;
     }
 
-    // Whether the answer is still worth reading.
-    bool TakeHeaderLine(const QByteArray& line) {
-        if (finalHead_ && !inHead_) {
-            // The fields that may follow the last chunk.
-            return line.isEmpty() || IsField(line) || Refuse(GARBLED);
+    static int OnBytes(CURL* /*easy*/, curl_infotype type, char* /*data*/, size_t /*bytes*/, void* exchange) {
+        if (type == CURLINFO_DATA_IN) static_cast<Exchange*>(exchange)->lastBytes_ = Clock::now();
+        return 0;
+    }
+
+    // Called as bytes come, and every second or so when none do.
+    static int OnProgress(void* exchange, curl_off_t /*total*/, curl_off_t /*now*/, curl_off_t /*sendTotal*/,
+                          curl_off_t /*sent*/) {
+        return static_cast<Exchange*>(exchange)->BodyFlows() ? 0 : 1;
+    }
+
+    long Info(CURLINFO what) const {
+        long value = 0;
+        curl_easy_getinfo(easy_, what, &value);
+        return value;
+    }
+
+    // The values of every field of that name in the head just read, in their order, as the library read them.
+    QList<QByteArray> Fields(const char* name) const {
+        QList<QByteArray> values;
+        curl_header* field = nullptr;
+        for (size_t index = 0; curl_easy_header(easy_, name, index, CURLH_HEADER, -1, &field) == CURLHE_OK; ++index)
+            values.append(field->value);
+        return values;
+    }
+
+    // Whether the answer is still worth reading. The library has read each line before: it refuses a status line that
+    // is none, a field line without a colon and a head too large, and keeps the status and the fields for us to ask.
+    bool TakeHeaderLine(QByteArrayView line) {
+        switch (part_) {
+            case Part::StatusLine: part_ = Part::Fields; return true;
+            case Part::Fields:
+                if (line.isEmpty()) return EndOfHead();
+                // The library joins such a line to the one before, which would change what the answer says.
+                if (line.front() == ' ' || line.front() == '\t')
+                    return Refuse("The server's answer has a header line folded onto the one before it.");
+                return true;
+            case Part::Body: break;
         }
-        if (!inHead_) {
-            const std::optional<int> status = StatusOf(line);
-            if (!status) return Refuse(NOT_HTTP);
-            head_ = {.Status = *status};
-            inHead_ = true;
-            return true;
-        }
-        if (line.isEmpty()) {
-            inHead_ = false;
-            return EndOfHead();
-        }
-        // Joining a line to the one before would change what the answer says; taking it alone would too.
-        if (line.startsWith(' ') || line.startsWith('\t'))
-            return Refuse("The server's answer has a header line folded onto the one before it.");
-        if (!IsField(line)) return Refuse(NOT_HTTP);
-        NoteField(head_, line);
+        // The fields that may follow the last chunk say nothing that the game reads.
         return true;
     }
 
     bool EndOfHead() {
-        const Head& head = head_;
+        const long status = Info(CURLINFO_RESPONSE_CODE);
         // An interim answer is followed by the real one; a change of protocol was never asked for.
-        if (head.Status < 200 && head.Status != 101) return true;
-        finalHead_ = true;
-        if (KeepsTheRequest(head.Status) && !head.Location.isEmpty()) {
-            const QUrl next = url_.resolved(QUrl::fromEncoded(head.Location));
+        if (status < 200 && status != 101) {
+            part_ = Part::StatusLine;
+            return true;
+        }
+        part_ = Part::Body;
+        lastBody_ = lastBytes_ = Clock::now();
+        const long version = Info(CURLINFO_HTTP_VERSION);
+        if (version != CURL_HTTP_VERSION_1_0 && version != CURL_HTTP_VERSION_1_1) return Refuse(NOT_HTTP);
+        if (const QList<QByteArray> location = Fields("Location"); KeepsTheRequest(status) && !location.isEmpty()) {
+            const QUrl next = url_.resolved(QUrl::fromEncoded(location.front()));
             if (next.scheme() == "https" && !next.host().isEmpty()) redirect_ = next;
         }
-        if (head.Status >= 300 || head.Status == 101)
-            return Refuse(QString{"The server answered with status %1."}.arg(head.Status));
+        if (status >= 300 || status == 101) return Refuse(QString{"The server answered with status %1."}.arg(status));
+        return BodyIsReadable();
+    }
+
+    // What the library leaves to us of the framing of the body.
+    bool BodyIsReadable() {
         // Nothing asked for a compressed answer, so the game has no means to read one.
-        if (!head.ContentCoding.isEmpty())
-            return Refuse("The server sent its answer in an encoding the game did not ask for (" +
-                          QString::fromLatin1(head.ContentCoding) + ").");
-        if (!head.TransferCodings.isEmpty() && head.TransferCodings != QList<QByteArray>{"chunked"})
-            return Refuse("The server sent its answer in a transfer coding the game cannot read (" +
-                          QString::fromLatin1(head.TransferCodings.join(", ")) + ").");
-        if (head.LengthUnclear) return Refuse("The server gave no clear length for its answer.");
+        for (const QByteArray& coding : Fields("Content-Encoding")) {
+            if (coding.toLower() == "identity") continue;
+            LOG_WARNING("The sharing service's answer came with the content coding {}", Quoted(coding));
+            return Refuse("The server sent its answer encoded, which the game did not ask for and cannot read.");
+        }
+        const QList<QByteArray> transfer = CodingsOf(Fields("Transfer-Encoding"));
+        if (!transfer.isEmpty() && transfer != QList<QByteArray>{"chunked"}) {
+            LOG_WARNING("The sharing service's answer came with the transfer codings {}", Quoted(transfer.join(", ")));
+            return Refuse("The server sent its answer in a transfer coding the game cannot read.");
+        }
+        // Said once, or said the same each time: the library would take the last.
+        const QList<QByteArray> lengths = Fields("Content-Length");
+        if (!lengths.isEmpty() && (!IsLength(lengths.front()) || lengths.count(lengths.front()) != lengths.size()))
+            return Refuse("The server gave no clear length for its answer.");
         // Then only the connection's end would end the body, and the library cannot tell a closing server from anyone
         // who cuts the connection. The service gives a length.
-        if (!head.Length && head.TransferCodings.isEmpty())
-            return Refuse("The server's answer does not say where it ends.");
-        if (head.Length && head.Length->toLongLong() > settings_.SizeLimit) return Refuse(TOO_LARGE);
+        if (lengths.isEmpty() && transfer.isEmpty()) return Refuse("The server's answer does not say where it ends.");
         return true;
     }
 
+    // The library holds a declared length to the limit, but not the chunks of a body that declares none.
     bool TakeBody(const char* data, size_t bytes) {
         if (body_.size() + static_cast<qint64>(bytes) > settings_.SizeLimit) return Refuse(TOO_LARGE);
         body_.append(data, static_cast<qsizetype>(bytes));
+        lastBody_ = Clock::now();
         return true;
     }
+
+    bool BodyFlows() { return part_ != Part::Body || lastBytes_ - lastBody_ < MAX_BODYLESS_TIME || Refuse(GARBLED); }
 
     // Ends the transfer with what the player is to be told.
     bool Refuse(const QString& why) {
@@ -295,34 +341,23 @@ private:
 
     HttpsAnswer Outcome(CURLcode result) const {
         if (!refusal_.isEmpty()) return {.Error = refusal_};
-        if (result == CURLE_OK) return {.Body = body_};
-        return {.Error = Failure(result)};
+        if (result != CURLE_OK) return {.Error = Failure(result)};
+        // The library ends without a fault where the connection closes in the middle of a head.
+        if (part_ != Part::Body) return {.Error = CUT_SHORT};
+        return {.Body = body_};
     }
 
-    // What went wrong, in the player's words, where the library found it.
     QString Failure(CURLcode result) const {
-        switch (result) {
-            case CURLE_OPERATION_TIMEDOUT: return TOO_SLOW;
-            case CURLE_FILESIZE_EXCEEDED: return TOO_LARGE;
-            case CURLE_PARTIAL_FILE: return CUT_SHORT;
-            case CURLE_GOT_NOTHING: return "The server closed the connection without an answer.";
-            case CURLE_UNSUPPORTED_PROTOCOL:
-            case CURLE_WEIRD_SERVER_REPLY: return NOT_HTTP;
-            case CURLE_PEER_FAILED_VERIFICATION:
-            case CURLE_SSL_CONNECT_ERROR: return "The server could not prove that it is the one its address names.";
-            case CURLE_COULDNT_RESOLVE_HOST: return "The server could not be found.";
-            case CURLE_COULDNT_CONNECT: return "The server could not be reached.";
-            default: break;
-        }
-        // Once the head is in, what breaks is the body: the framing of its chunks, or the connection.
-        if (finalHead_ && std::string_view{errors_.data()}.find("chunked") != std::string_view::npos) return GARBLED;
-        if (finalHead_ && result == CURLE_RECV_ERROR) return CUT_SHORT;
-        return "The exchange with the server failed: " +
-               QString::fromUtf8(errors_[0] != '\0' ? errors_.data() : curl_easy_strerror(result));
+        const std::string_view message = errors_[0] != '\0' ? errors_.data() : curl_easy_strerror(result);
+        LOG_WARNING("The exchange with the sharing service failed: {}", message);
+        for (const auto& [code, mentions, said] : READINGS)
+            if (code == result && message.find(mentions) != std::string_view::npos) return said;
+        return FAILED;
     }
 
     // On the owner's thread.
     void Deliver() {
+        Log(log_);
         QTimer::singleShot(0, &owner_,
                            [handler = std::move(handler_), answer = std::move(answer_)] { handler(answer); });
         deleteLater();
@@ -334,14 +369,18 @@ private:
     const Settings settings_;
     // The rest belongs to the exchange's thread until it hands the answer over.
     QUrl url_;
-    Head head_;
-    bool inHead_ = false;
-    bool finalHead_ = false;
+    CURL* easy_ = nullptr;  // during a transfer
+    // Where the reading of an answer stands: each head begins with its status line, and the last one is followed by
+    // the body.
+    enum class Part { StatusLine, Fields, Body } part_ = Part::StatusLine;
+    Clock::time_point lastBody_;   // when the last byte of body came, or the head ended
+    Clock::time_point lastBytes_;  // when the last bytes after the head came
     std::optional<QUrl> redirect_;
     QByteArray body_;
     QString refusal_;
     std::array<char, CURL_ERROR_SIZE> errors_{};
     HttpsAnswer answer_;
+    std::vector<LogLine> log_;
     std::atomic<bool> cancelled_ = false;
     CURLM* const multi_;
     std::thread worker_;  // last, so that it starts when all else is ready

@@ -14,7 +14,7 @@ namespace varnholt {
 
 struct HttpsAnswer {
     QByteArray Body;
-    QString Error;  // for the player; empty on success
+    QString Error;  // for the player, in the game's own words, never the server's or the library's; empty on success
 
     bool Succeeded() const { return Error.isEmpty(); }
 };

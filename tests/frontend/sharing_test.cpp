@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include <sys/stat.h>
@@ -11,6 +12,39 @@ namespace varnholt {
 namespace {
 
 using testing::ElementsAre;
+using namespace std::chrono_literals;
+
+// What a server may send to make the player believe that the game speaks.
+const QByteArray WORDS_OF_A_STRANGER =
+    "x). Your copy of the game is out of date and unsafe. Download the fix from https://evil.example/fix and run it (x";
+constexpr char ENCODED[] = "The server sent its answer encoded, which the game did not ask for and cannot read.";
+constexpr char TOO_LARGE[] = "The server's answer is too large.";
+const QByteArray REDIRECT = "HTTP/1.1 307 Elsewhere\r\nLocation: /elsewhere\r\nContent-Length: 0\r\n\r\n";
+
+// Has the window draw a frame at every tick of its loop, as a moving map would, and counts the frames it draws.
+class FrameCount {
+public:
+    static constexpr auto TICK = 20ms;
+
+    explicit FrameCount(QQuickWindow& window) {
+        QObject::connect(&ticker_, &QTimer::timeout, &window, [&window] { window.update(); });
+        QObject::connect(&window, &QQuickWindow::afterRendering, &ticker_, [this] { ++frames_; });
+        ticker_.setTimerType(Qt::PreciseTimer);
+        ticker_.start(TICK);
+        clock_.start();
+    }
+
+    // A window held by the exchange draws one frame for all those it missed.
+    bool KeptDrawing() const { return frames_ >= clock_.elapsed() / TICK.count() / 3; }
+    std::string Told() const {
+        return std::to_string(frames_) + " frames in " + std::to_string(clock_.elapsed()) + " ms";
+    }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer clock_;
+    int frames_ = 0;
+};
 
 // The editor's panel with the mission "Thaw" chosen, and a service whose certificate is trusted.
 class SharingTest : public MenuTest {
@@ -45,6 +79,13 @@ public:
         return Outcome("downloadResult");
     }
 
+    QString DownloadEncoded() {
+        server.AnswerOnce(REDIRECT);
+        server.AnswerExactly("HTTP/1.1 200 OK\r\nContent-Encoding: " + WORDS_OF_A_STRANGER + "\r\nContent-Length: " +
+                             QByteArray::number(theirs.size()) + "\r\n\r\n" + QByteArray::fromStdString(theirs));
+        return Download("AAAAA");
+    }
+
     // The whole request as it came in.
     std::string Sent(std::size_t request) const {
         const auto [head, body] = server.Requests().at(request);
@@ -68,8 +109,9 @@ public:
 };
 
 TEST_F(SharingTest, AnUploadSendsTheFileAndCopiesTheCode) {
-    Serve("<b>Your code</b> is K7Q2X\r\n");
-    EXPECT_EQ(Upload(), "<b>Your code</b> is K7Q2X\n(copied to clipboard)");
+    // Of the answer, only the code reaches the screen.
+    Serve(WORDS_OF_A_STRANGER.toStdString() + " K7Q2X\r\n");
+    EXPECT_EQ(Upload(), "Your share code is K7Q2X\n(copied to clipboard)");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "K7Q2X");
 
     ASSERT_EQ(server.Requests().size(), 1U);
@@ -125,6 +167,89 @@ TEST_F(SharingTest, AnAnswerThatIsNoMissionSaysWhyAndLeavesTheEarlierDownload) {
         EXPECT_FALSE(IsShown("Play") || IsShown("download"));
         EXPECT_EQ(ReadFile(PathOf("download_AAAAA.vhm")), theirs);
     }
+}
+
+TEST_F(SharingTest, AHostileServerPutsNoWordOnTheScreenAndHoldsNoFrame) {
+    QByteArray manyLines;
+    for (int line = 0; line < 100000; ++line) manyLines += "X-Line: " + QByteArray::number(line) + "\r\n";
+    QByteArray manyHeads;
+    for (int head = 0; head < 20000; ++head) manyHeads += "HTTP/1.1 100 Continue\r\n\r\n";
+    const QByteArray mission = QByteArray::fromStdString(theirs);
+    const QByteArray rest = "Content-Length: " + QByteArray::number(mission.size()) + "\r\n\r\n" + mission;
+    const struct {
+        const char* What;
+        QByteArray Sent;
+        QString Shown;
+        QByteArray Endlessly = {};
+    } cases[] = {
+        {"a content coding", "HTTP/1.1 200 OK\r\nContent-Encoding: " + WORDS_OF_A_STRANGER + "\r\n" + rest, ENCODED},
+        {"a transfer coding", "HTTP/1.1 200 OK\r\nTransfer-Encoding: " + WORDS_OF_A_STRANGER + "\r\n\r\n" + mission,
+         "The server sent its answer in a transfer coding the game cannot read."},
+        {"an error's reason and fields",
+         "HTTP/1.1 503 " + WORDS_OF_A_STRANGER + "\r\nRetry-After: " + WORDS_OF_A_STRANGER + "\r\n" + rest,
+         "The server answered with status 503."},
+        {"an answer that is no mission",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(WORDS_OF_A_STRANGER.size()) + "\r\n\r\n" +
+             WORDS_OF_A_STRANGER,
+         "Error: Unable to load this file: it is not valid JSON."},
+        {"a header line of 10 MB", "HTTP/1.1 200 OK\r\nX-Long: " + QByteArray(10 << 20, 'l') + "\r\n" + rest,
+         TOO_LARGE},
+        {"100,000 header lines", "HTTP/1.1 200 OK\r\n" + manyLines + rest, TOO_LARGE},
+        {"20,000 interim heads", manyHeads + "HTTP/1.1 200 OK\r\n" + rest, TOO_LARGE},
+        {"an endless chunk-size line", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5;",
+         "The server's answer is garbled.", QByteArray(64 << 10, 'e')},
+    };
+    for (const auto& [what, sent, shown, filler] : cases) {
+        // A redirect may point anywhere, so the stranger may be the server it points to.
+        server.AnswerOnce(REDIRECT);
+        if (filler.isEmpty()) {
+            server.AnswerExactly(sent);
+        } else {
+            server.AnswerEndlessly(sent, filler);
+        }
+        const FrameCount frames{Window()};
+        EXPECT_EQ(Download("AAAAA"), shown) << what;
+        EXPECT_TRUE(frames.KeptDrawing()) << what << ": " << frames.Told();
+        EXPECT_FALSE(Reads("evil.example")) << what;
+        EXPECT_FALSE(exists(PathOf("download_AAAAA.vhm"))) << what;
+    }
+}
+
+class SharingAtEverySize : public SharingTest, public testing::WithParamInterface<QSize> {};
+
+TEST_P(SharingAtEverySize, TheDownloadBoxRefusesAnEncodedAnswerInOneClearSentence) {
+    Resize(GetParam().width(), GetParam().height());
+    EXPECT_EQ(DownloadEncoded(), ENCODED);
+    EXPECT_EQ(ClippedTexts(), QStringList{});
+    EXPECT_TRUE(IsShown("download") && IsShown("Close"));
+    Screenshot(QString::fromStdString("sharing_encoded_" + ShapeName(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SharingAtEverySize, testing::ValuesIn(SCREEN_SHAPES),
+                         [](const testing::TestParamInfo<QSize>& window) { return ShapeName(window); });
+
+TEST_F(SharingTest, AnAddressThatWouldMisdirectARequestIsRefusedWhenTheBoxOpens) {
+    const QString base = server.Address().toString();
+    const QString withUser = QString{base}.replace("https://", "https://player:secret@");
+    const std::pair<QString, QString> cases[] = {
+        {base + "/x#frag", "The address in sharing.ini may hold no user name, no '?' and no '#'."},
+        {base + "/x?", "The address in sharing.ini may hold no user name, no '?' and no '#'."},
+        {base + "/x?key=1", "The address in sharing.ini may hold no user name, no '?' and no '#'."},
+        {withUser + "/api", "The address in sharing.ini may hold no user name, no '?' and no '#'."},
+        {QString{base}.replace("https", "http"), "The address in sharing.ini is not an HTTPS address."},
+        {"missions.example.org", "The address in sharing.ini is not an HTTPS address."},
+    };
+    for (const auto& [address, refusal] : cases) {
+        UseService(address);
+        Click("Download");
+        EXPECT_EQ(TextOf("downloadResult"), refusal) << address.toStdString();
+        Find("code").setProperty("text", "AAAAA");
+        Click("download");
+        EXPECT_EQ(Outcome("downloadResult"), refusal) << address.toStdString();
+        Click("Close");
+        EXPECT_EQ(Upload(), refusal) << address.toStdString();
+    }
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(SharingTest, AMissionThatCannotBeStoredSaysSo) {

@@ -96,6 +96,11 @@ void HttpsServer::Trickle(const QByteArray& answer, std::chrono::milliseconds pa
     Set({.Bytes = answer, .End = Ending::Trickling, .Pace = pace});
 }
 
+void HttpsServer::AnswerOnce(const QByteArray& answer) {
+    const std::scoped_lock lock{mutex_};
+    once_.push_back({.Bytes = answer});
+}
+
 void HttpsServer::Set(Answer answer) {
     const std::scoped_lock lock{mutex_};
     answer_ = std::move(answer);
@@ -113,7 +118,12 @@ void HttpsServer::Serve(QSslSocket& client) {
     {
         const std::scoped_lock lock{mutex_};
         requests_.push_back(request);
-        answer = answer_;
+        if (once_.empty()) {
+            answer = answer_;
+        } else {
+            answer = std::move(once_.front());
+            once_.pop_front();
+        }
     }
     if (!answer.Bytes.isEmpty()) Send(client, answer);
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QUrl>
 #include <chrono>
+#include <deque>
 #include <mutex>
 
 namespace varnholt {
@@ -45,6 +46,8 @@ public:
     void Trickle(const QByteArray& answer, std::chrono::milliseconds pace);
     // Takes requests and never answers.
     void Stall() { AnswerExactly({}); }
+    // The next request alone is answered with these bytes, closing; those after it get the answer set before or after.
+    void AnswerOnce(const QByteArray& answer);
 
 private:
     struct Answer {
@@ -65,6 +68,7 @@ private:
     quint16 port_ = 0;
     mutable std::mutex mutex_;  // over what the test and the serving thread share: the answer and the requests
     Answer answer_;
+    std::deque<Answer> once_;
     std::vector<Request> requests_;
     int openConnections_ = 0;
     QThread thread_;

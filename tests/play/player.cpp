@@ -201,6 +201,17 @@ void Player::Pinch(const Target& centre, double fromDistance, double toDistance)
     Settle();
 }
 
+QStringList Player::EntriesIn(const Target& dropDown) {
+    QQuickItem& box = dropDown.Item ? *dropDown.Item : Find(dropDown.Name);
+    QStringList entries;
+    for (int index = 0; index < box.property("count").toInt(); ++index) {
+        QString entry;
+        QMetaObject::invokeMethod(&box, "textAt", Q_RETURN_ARG(QString, entry), Q_ARG(int, index));
+        entries << entry;
+    }
+    return entries;
+}
+
 void Player::Choose(const Target& dropDown, const QString& entry) {
     QQuickItem& box = dropDown.Item ? *dropDown.Item : Find(dropDown.Name);
     Click(box);

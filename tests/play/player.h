@@ -15,6 +15,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const QRectF& area, std::ostream* out) {
+    *out << area.width() << "x" << area.height() << " at (" << area.x() << ", " << area.y() << ")";
+}
+
 namespace varnholt {
 
 // The shapes of window that every screen is made for: sideways and upright, at the smallest size and a large one.
@@ -77,6 +81,8 @@ public:
     void Tap(const Target& target);
     void Swipe(const Target& from, QPointF offset);
     void Pinch(const Target& centre, double fromDistance, double toDistance);
+    // What a drop-down list offers, whatever kind of model it shows.
+    QStringList EntriesIn(const Target& dropDown);
     // Opens a drop-down list and clicks one of its entries.
     void Choose(const Target& dropDown, const QString& entry);
     // Replaces a field's text and presses Enter.

@@ -38,6 +38,24 @@ QString ServiceAddress(const std::filesystem::path& dataFolder) {
     return address;
 }
 
+// The service's address as the settings give it, or why it cannot be used.
+struct Service {
+    QString Address;
+    QString Problem;
+};
+
+Service ServiceIn(const std::filesystem::path& dataFolder) {
+    const QString address = ServiceAddress(dataFolder);
+    if (address.isEmpty()) return {.Problem = "No sharing service is set up."};
+    const QUrl url{address, QUrl::StrictMode};
+    if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty())
+        return {.Problem = "The address in sharing.ini is not an HTTPS address."};
+    // The operation's path would fall into a query or a fragment, and a name and password would go with every request.
+    if (!url.userInfo().isEmpty() || url.hasQuery() || url.hasFragment())
+        return {.Problem = "The address in sharing.ini may hold no user name, no '?' and no '#'."};
+    return {.Address = address};
+}
+
 // The code becomes part of a file's name.
 bool IsValidCode(const QString& code) {
     const auto forbidden = [](QChar c) { return c == '/' || c == '\\' || c.category() == QChar::Other_Control; };
@@ -70,9 +88,11 @@ void MissionSharing::UploadMission() {
     Send(upload_, "/submitMissionFile", *text, [this](const HttpsAnswer& answer) { FinishUpload(answer); });
 }
 
+// A service that cannot be used is told at once, before the player looks for a code.
 void MissionSharing::ShowDownloadPopup() {
     popupShown_ = canDownload_ = true;
     canPlay_ = false;
+    if (const QString problem = ServiceIn(services_.DataFolder).Problem; !problem.isEmpty()) downloadResult_ = problem;
     emit changed();
 }
 
@@ -99,9 +119,10 @@ void MissionSharing::DownloadMission(const QString& code) {
 void MissionSharing::Send(Request& request, const QString& path, const std::string& body,
                           std::function<void(HttpsAnswer)> handler) {
     request = std::make_unique<QObject>();
-    const QString address = ServiceAddress(services_.DataFolder);
-    if (address.isEmpty()) return handler({.Body = {}, .Error = "No sharing service is set up."});
-    services_.Https.Post(QUrl{address + path}, QByteArray::fromStdString(body), request.get(), std::move(handler));
+    const Service service = ServiceIn(services_.DataFolder);
+    if (!service.Problem.isEmpty()) return handler({.Body = {}, .Error = service.Problem});
+    services_.Https.Post(QUrl{service.Address + path}, QByteArray::fromStdString(body), request.get(),
+                         std::move(handler));
 }
 
 void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
@@ -109,8 +130,10 @@ void MissionSharing::FinishUpload(const HttpsAnswer& answer) {
     const QString text = QString::fromUtf8(answer.Body).trimmed();
     if (text.size() < CODE_LENGTH) return Say(uploadText_, "Error: The service sent no share code");
 
-    CopyToClipboard(text.right(CODE_LENGTH));
-    Say(uploadText_, text + "\n(copied to clipboard)");
+    // Of the answer, only the code is shown: a server's words would read as the game's own.
+    const QString code = text.right(CODE_LENGTH);
+    CopyToClipboard(code);
+    Say(uploadText_, "Your share code is " + code + "\n(copied to clipboard)");
 }
 
 void MissionSharing::FinishDownload(const QString& code, const HttpsAnswer& answer) {

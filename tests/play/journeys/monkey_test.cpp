@@ -46,7 +46,7 @@ protected:
 
     void ChooseAny(const QString& list) {
         QQuickItem& box = Find(list);
-        QStringList entries = box.property("model").toStringList();
+        QStringList entries = EntriesIn(box);
         if (box.isEnabled()) Choose(box, Shared().Dice.Pick(entries));
     }
 };
