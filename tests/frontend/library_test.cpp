@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include "base/numbers.h"
 #include "data/tables.h"
 #include "frontend/menu_test.h"
 #include "save/save_limits.h"
@@ -78,6 +79,74 @@ TEST_F(MenuTest, AFolderOfHostileFilesIsListedBeforeItIsReadAndOnlyAChangedFileI
     Click("Custom Missions");
     EXPECT_THAT(EntriesOf("Mission list"), ElementsAre("< Select a mission >", "Better", "Heavy"));
     EXPECT_EQ(missions.FilesRead(), FILES + 2) << "only the rewritten file is read";
+}
+
+// The rows that a list makes, redraws or makes again, as the view that shows it learns of them.
+class RowsRebuilt {
+public:
+    explicit RowsRebuilt(const QAbstractItemModel& model) {
+        const auto add = [this](int rows) { count_ += rows; };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &context_,
+                         [add](const QModelIndex&, int first, int last) { add(last - first + 1); });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged, &context_,
+            [add](const QModelIndex& top, const QModelIndex& bottom) { add(bottom.row() - top.row() + 1); });
+        const auto all = [add, &model] { add(model.rowCount()); };
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &context_, all);
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &context_, all);
+    }
+    int Count() const { return count_; }
+
+private:
+    QObject context_;
+    int count_ = 0;
+};
+
+std::string Numbered(const std::string& name, int number, const std::string& suffix = "") {
+    return fmt::format("{} {:02}{}", name, number, suffix);
+}
+
+// A library of missions fills in one row at a time: a file that is read makes, redraws or drops its own row of each
+// list, however many are listed already, and the chosen mission's map is not painted again for the others.
+TEST_F(MenuTest, AFileThatIsReadRebuildsOnlyItsOwnRowOfEachList) {
+    constexpr int LISTED = 40;
+    for (int i = 0; i < LISTED; ++i)
+        Write(Numbered("mission", i, ".vhm"), ToJson(SmallMission(Numbered("Mission", i))));
+    Click("Custom Missions");
+    ASSERT_EQ(EntriesOf("Mission list").size(), LISTED + 1);
+    Click("Back");
+
+    // Slow to read, so that the player chooses while they come; each among those listed.
+    constexpr std::array NEWCOMERS{5, 15, 29};
+    for (const int after : NEWCOMERS)
+        Write(Numbered("mission", after, "b.vhm"), Padded(Numbered("Newcomer", after), MAX_SAVE_BYTES / 4));
+    Write(Numbered("mission", 10, ".vhm"), ToJson(SmallMission("Rewritten")));
+    Write(Numbered("mission", 20, ".vhm"), "{");
+    const auto& library = *menu->property("library").value<MissionLibrary*>();
+    RowsRebuilt play{*library.property("playList").value<MissionList*>()};
+    RowsRebuilt editor{*library.property("editorList").value<MissionList*>()};
+    const int read = missions.FilesRead();
+
+    Click("Custom Missions");
+    ASSERT_EQ(Find("Mission list").property("model").value<QObject*>(), library.property("playList").value<QObject*>());
+    Choose("Mission list", "Mission 30");
+    int mapsPainted = 0;
+    QObject::connect(qobject_cast<SituationMap*>(&Find("situationMap")), &SituationMap::changed,
+                     [&mapsPainted] { ++mapsPainted; });
+    ASSERT_TRUE(missions.IsReading());
+
+    QStringList shown{"< Select a mission >"};
+    for (int i = 0; i < LISTED; ++i) {
+        if (i != 20) shown << (i == 10 ? "Rewritten" : QString::fromStdString(Numbered("Mission", i)));
+        if (Contains(NEWCOMERS, i)) shown << QString::fromStdString(Numbered("Newcomer", i));
+    }
+    EXPECT_EQ(EntriesOf("Mission list"), shown);
+    EXPECT_EQ(missions.FilesRead() - read, 5);
+    // The newcomers' rows and the rewritten one's; the broken file's row is dropped, which makes none.
+    EXPECT_EQ(play.Count(), 4);
+    EXPECT_EQ(editor.Count(), 4);
+    EXPECT_EQ(ShownIn("Mission list"), "Mission 30");
+    EXPECT_EQ(mapsPainted, 0);
 }
 
 // The game may be closed while large files are still being read. The readers are waited for, and nothing that they

@@ -29,7 +29,7 @@ public:
     // Once the files in the folder have been read.
     QStringList EntriesOf(const QString& list) {
         EXPECT_TRUE(WaitUntil([this] { return !missions.IsReading(); }));
-        return Find(list).property("model").toStringList();
+        return EntriesIn(list);
     }
     QString ShownIn(const QString& list) { return Find(list).property("displayText").toString(); }
 

@@ -6,11 +6,13 @@
 
 namespace varnholt {
 
-// The smallest record that the validator accepts: two Korean capitals.
+// The smallest record that the validator accepts: two Korean capitals, neither of which either side is asked to take.
 inline SaveFile SmallSave() {
     SaveFile save;
     save.CampaignName = "Korea1950";
     save.Date = "06/25/1950 00:00:00";
+    save.AxisTerritoryVictory = save.AlliedTerritoryVictory = false;
+    save.AxisOptionalsRequired = save.AlliedOptionalsRequired = 0;
     for (const auto& [name, side, nation] :
          {std::tuple{"P'yongyang", AXIS, NORTH_KOREA}, {"Seoul", ALLIED, SOUTH_KOREA}}) {
         LocationSave& place = save.Locations.emplace_back();

@@ -93,13 +93,16 @@ MissionShelf::Reading MissionShelf::ReadMission(const std::filesystem::path& fil
 }
 
 void MissionShelf::List(const std::filesystem::path& folder) {
+    const std::vector<std::filesystem::path> shown = Shown();
     listing_.clear();
+    places_.clear();
     std::vector<std::pair<std::filesystem::path, Stamp>> unread;
     for (const QFileInfo& entry : QDir{folder}.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (!entry.fileName().contains("vhm")) continue;
         const std::filesystem::path file = folder / entry.filesystemFilePath().filename();
         const std::optional<Stamp> stamp = StampOf(file);
         if (!stamp) continue;
+        places_[file] = Count(listing_);
         listing_.push_back(file);
 
         const auto shelved = files_.find(file);
@@ -108,11 +111,33 @@ void MissionShelf::List(const std::filesystem::path& folder) {
             (sent == reading_.end() || sent->second != *stamp))
             unread.emplace_back(file, *stamp);
     }
-    const std::set<std::filesystem::path> listed{listing_.begin(), listing_.end()};
-    std::erase_if(files_, [&listed](const auto& shelved) { return !listed.contains(shelved.first); });
+    std::erase_if(files_, [this](const auto& shelved) { return !places_.contains(shelved.first); });
+    rows_.clear();
+    for (const auto& [file, shelved] : files_) {
+        if (shelved.Found) rows_.insert(places_.at(file));
+    }
+    if (Shown() != shown) emit relisted();
     // The smallest first, so that the player's own missions are not kept waiting behind a few padded ones.
     std::ranges::stable_sort(unread, {}, [](const auto& file) { return file.second.Size; });
     for (const auto& [file, stamp] : unread) Send(file, stamp);
+}
+
+const Mission& MissionShelf::At(int row) const {
+    return *files_.at(listing_[*rows_.nth(row)]).Found;
+}
+
+std::optional<int> MissionShelf::RowOf(const std::filesystem::path& file) const {
+    const auto place = places_.find(file);
+    if (place == places_.end()) return std::nullopt;
+    const auto row = rows_.find(place->second);
+    if (row == rows_.end()) return std::nullopt;
+    return static_cast<int>(rows_.rank(row));
+}
+
+std::vector<std::filesystem::path> MissionShelf::Shown() const {
+    std::vector<std::filesystem::path> shown;
+    for (const int place : rows_) shown.push_back(listing_[place]);
+    return shown;
 }
 
 void MissionShelf::Send(const std::filesystem::path& file, const Stamp& stamp) {
@@ -130,38 +155,40 @@ void MissionShelf::Shelve(const std::filesystem::path& file, const Stamp& asked,
     ++filesRead_;
     const auto sent = reading_.find(file);
     // Else a newer version of the file, which the game itself has written, was taken in meanwhile.
-    if (sent == reading_.end()) return;
-    files_[file] = std::move(reading.Result);
-    if (files_[file].Found) files_[file].Found->Reading = ++readings_;
-    if (sent->second == asked) reading_.erase(sent);
-    Announce();
-}
-
-void MissionShelf::Announce() {
-    if (std::exchange(announcing_, true)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            announcing_ = false;
-            emit read();
-        },
-        Qt::QueuedConnection);
-}
-
-std::vector<Mission> MissionShelf::Known() const {
-    std::vector<Mission> missions;
-    for (const std::filesystem::path& file : listing_) {
-        const auto shelved = files_.find(file);
-        if (shelved != files_.end() && shelved->second.Found) missions.push_back(*shelved->second.Found);
+    if (sent != reading_.end()) {
+        if (sent->second == asked) reading_.erase(sent);
+        Put(file, std::move(reading.Result));
     }
-    return missions;
+    emit read();
+}
+
+void MissionShelf::Put(const std::filesystem::path& file, Shelved shelved) {
+    if (shelved.Found) shelved.Found->Reading = ++readings_;
+    const bool found = shelved.Found.has_value();
+    files_[file] = std::move(shelved);
+    const auto place = places_.find(file);
+    // Else the file left the listing while it was read.
+    if (place == places_.end()) return;
+
+    const auto row = rows_.find(place->second);
+    if (row == rows_.end()) {
+        if (found) emit entered(static_cast<int>(rows_.rank(rows_.insert(place->second).first)));
+    } else if (found) {
+        emit reread(static_cast<int>(rows_.rank(row)));
+    } else {
+        const auto gone = static_cast<int>(rows_.rank(row));
+        rows_.erase(row);
+        emit left(gone);
+    }
 }
 
 void MissionShelf::Take(const Mission& mission) {
-    if (!Contains(listing_, mission.File)) listing_.push_back(mission.File);
+    if (!places_.contains(mission.File)) {
+        places_[mission.File] = Count(listing_);
+        listing_.push_back(mission.File);
+    }
     reading_.erase(mission.File);
-    files_[mission.File] = {.Read = StampOf(mission.File).value_or(Stamp{}), .Found = mission};
-    files_[mission.File].Found->Reading = ++readings_;
+    Put(mission.File, {.Read = StampOf(mission.File).value_or(Stamp{}), .Found = mission});
 }
 
 void MissionShelf::Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done) {

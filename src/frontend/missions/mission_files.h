@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include <boost/multi_index/identity.hpp>
+#include <boost/multi_index/ranked_index.hpp>
+#include <boost/multi_index_container.hpp>
+
 #include "base/log.h"
 #include "frontend/widgets/situation_map.h"
 #include "save/validator.h"
@@ -31,8 +35,12 @@ struct Mission {
 Mission MissionOf(const std::filesystem::path& file, const SaveFile& record, const Theatre& theatre);
 
 // What was found in the folder's mission files. They are read beside the window's thread, so that a list opens at once
-// with what is known and fills in as files are read. What a reader finds is posted back, and only
-// the window's thread changes what the shelf knows.
+// with what is known and fills in as files are read. What a reader finds is posted back, and only the window's thread
+// changes what the shelf knows.
+//
+// The valid files of the last listing, as far as they have been read, are the rows that the lists show, in the
+// listing's order. Each file that is read moves at most one row, and says which, so that a list of a thousand missions
+// is not built anew for each of them.
 class MissionShelf : public QObject {
     Q_OBJECT
 
@@ -46,11 +54,11 @@ public:
 
     // Lists the folder: every file with "vhm" in its name, in the order of their names. A file is read only when it is
     // new or has changed since it was read, so that a folder of large or hostile files is not parsed anew at each
-    // opening of a list.
+    // opening of a list. A changed file shows what it held until it has been read again.
     void List(const std::filesystem::path& folder);
-    // The valid files of the last listing, as far as they have been read, in its order. A changed file shows what it
-    // held until it has been read again.
-    std::vector<Mission> Known() const;
+    int Rows() const { return static_cast<int>(rows_.size()); }
+    const Mission& At(int row) const;
+    std::optional<int> RowOf(const std::filesystem::path& file) const;
     bool IsReading() const { return !reading_.empty(); }
     // The files that have been read for the lists since the shelf was made.
     int FilesRead() const { return filesRead_; }
@@ -63,7 +71,13 @@ public:
     void Check(const std::filesystem::path& file, std::string text, const QObject* context, Checked done);
 
 signals:
-    // More is known of the listed files.
+    // A mission came into the rows at `row`, the one there was read anew, or it left them.
+    void entered(int row);
+    void reread(int row);
+    void left(int row);
+    // The folder was listed anew, and its rows are not those that were shown.
+    void relisted();
+    // A file has been read, whether or not it moved a row.
     void read();
 
 private:
@@ -90,22 +104,29 @@ private:
         Checked Done;
     };
 
+    // The rows, as the places of their files in the listing; ranked, so that a file's row is found without counting
+    // the rows before it.
+    using Ranked = boost::multi_index_container<
+        int, boost::multi_index::indexed_by<boost::multi_index::ranked_unique<boost::multi_index::identity<int>>>>;
+
     static std::optional<Stamp> StampOf(const std::filesystem::path& file);
     static Reading ReadMission(const std::filesystem::path& file, const Theatre& theatre);
     void Send(const std::filesystem::path& file, const Stamp& stamp);
     void Shelve(const std::filesystem::path& file, const Stamp& asked, Reading reading);
-    // Once for all that has come back by then, since each announcement rebuilds both lists.
-    void Announce();
+    // Keeps what was found in a file, and moves its row if it has one.
+    void Put(const std::filesystem::path& file, Shelved shelved);
+    std::vector<std::filesystem::path> Shown() const;
 
     const Theatre& theatre_;
     std::map<std::filesystem::path, Shelved> files_;
     std::vector<std::filesystem::path> listing_;
+    std::map<std::filesystem::path, int> places_;  // In the listing.
+    Ranked rows_;
     std::map<std::filesystem::path, Stamp> reading_;  // Sent to be read, and the version they had then.
     std::map<int, Waiting> checks_;
     int nextCheck_ = 0;
     int readings_ = 0;
     int filesRead_ = 0;
-    bool announcing_ = false;
     QThreadPool readers_;
 };
 

@@ -4,39 +4,68 @@
 
 namespace varnholt {
 
-void MissionList::Show(std::vector<Mission> missions, bool reading) {
-    if (std::exchange(reading_, reading) != reading) emit readingChanged();
-    // Most files that come back from the readers change nothing, as when they are refused; and every change of the
-    // chosen entry paints the map anew.
-    const auto sameReading = [](const Mission& one, const Mission& other) {
-        return one.File == other.File && one.Reading == other.Reading;
-    };
-    if (std::ranges::equal(missions, missions_, sameReading)) return;
+MissionList::MissionList(QObject* owner, const QString& firstEntry, const MissionShelf& shelf)
+    : Choice{owner, {firstEntry}}, shelf_{shelf} {
+    connect(&shelf_, &MissionShelf::entered, this, &MissionList::Enter);
+    connect(&shelf_, &MissionShelf::reread, this, &MissionList::Reread);
+    connect(&shelf_, &MissionShelf::left, this, &MissionList::Leave);
+    connect(&shelf_, &MissionShelf::relisted, this, &MissionList::Relist);
+    connect(this, &Choice::changed, this, &MissionList::NoteShown);
+    Relist();
+}
 
-    const std::filesystem::path chosen = Chosen() ? Chosen()->File : "";
-    missions_ = std::move(missions);
-    QStringList names{Entries().first()};
-    for (const Mission& mission : missions_) names << mission.Name;
-    // The position is kept throughout: going back to the top for a moment would hide the side list, which the player
-    // may have open.
-    if (names != Entries()) SetEntries(names);
-    ChooseFile(chosen);
+void MissionList::SetReading(bool reading) {
+    if (std::exchange(reading_, reading) != reading) emit readingChanged();
 }
 
 void MissionList::ChooseFile(const std::filesystem::path& file) {
-    const auto found = std::ranges::find(missions_, file, &Mission::File);
-    Choose(found == missions_.end() ? 0 : static_cast<int>(found - missions_.begin()) + 1);
+    const std::optional<int> row = shelf_.RowOf(file);
+    Choose(row ? *row + FIRST_ROW : 0);
+}
+
+// A mission that comes in moves the chosen one down, if it comes before it, and nothing else.
+void MissionList::Enter(int row) {
+    InsertEntry(row + FIRST_ROW, shelf_.At(row).Name);
+}
+
+void MissionList::Reread(int row) {
+    ReplaceEntry(row + FIRST_ROW, shelf_.At(row).Name);
+    // Its sides may be others now.
+    if (Position() == row + FIRST_ROW) Choose(Position());
+}
+
+void MissionList::Leave(int row) {
+    const bool chosen = Position() == row + FIRST_ROW;
+    RemoveEntry(row + FIRST_ROW);
+    if (chosen) Choose(0);
+}
+
+// The chosen mission stays chosen throughout: going back to the top for a moment would hide the side list, which the
+// player may have open.
+void MissionList::Relist() {
+    const auto before = shown_;
+    const std::optional<int> row = shown_ ? shelf_.RowOf(shown_->first) : std::nullopt;
+    QStringList names{Entries().first()};
+    for (int shelved = 0; shelved < shelf_.Rows(); ++shelved) names << shelf_.At(shelved).Name;
+    SetEntries(names, row ? *row + FIRST_ROW : 0);
+    if (shown_ != before) emit chosen();
+}
+
+void MissionList::NoteShown() {
+    std::optional<std::pair<std::filesystem::path, int>> shown;
+    if (const Mission* mission = Chosen()) shown.emplace(mission->File, mission->Reading);
+    if (std::exchange(shown_, shown) != shown) emit shownChanged();
 }
 
 MissionLibrary::MissionLibrary(QObject* owner, std::filesystem::path folder, MissionShelf& shelf)
     : QObject{owner}, folder_{std::move(folder)}, shelf_{shelf} {
     connect(playList_, &Choice::chosen, this, &MissionLibrary::SelectCustomMission);
-    connect(&shelf_, &MissionShelf::read, this, &MissionLibrary::ShowMissions);
+    connect(&shelf_, &MissionShelf::read, this, &MissionLibrary::NoteReading);
 }
 
 void MissionLibrary::Refresh() {
     shelf_.List(folder_);
-    ShowMissions();
+    NoteReading();
 }
 
 void MissionLibrary::Check(const std::filesystem::path& file, std::string text, const QObject* context,
@@ -46,7 +75,6 @@ void MissionLibrary::Check(const std::filesystem::path& file, std::string text, 
 
 void MissionLibrary::Add(const Mission& mission) {
     shelf_.Take(mission);
-    ShowMissions();
 }
 
 bool MissionLibrary::Store(StartSettings& start) const {
@@ -72,10 +100,9 @@ void MissionLibrary::DeleteSelectedCustomMission() {
     Refresh();
 }
 
-void MissionLibrary::ShowMissions() {
-    const std::vector<Mission> missions = shelf_.Known();
-    playList_->Show(missions, shelf_.IsReading());
-    editorList_->Show(missions, shelf_.IsReading());
+void MissionLibrary::NoteReading() {
+    playList_->SetReading(shelf_.IsReading());
+    editorList_->SetReading(shelf_.IsReading());
 }
 
 void MissionLibrary::SelectCustomMission() {

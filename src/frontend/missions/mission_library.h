@@ -5,39 +5,55 @@
 
 namespace varnholt {
 
-// A list of the library's missions under a first entry that stands for none, and what is shown of the chosen one.
+// A list of the library's missions under a first entry that stands for none, and what is shown of the chosen one. It
+// follows the shelf's rows one at a time as files are read.
 class MissionList : public varnholt::Choice {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the menu")
     Q_PROPERTY(bool empty READ IsEmpty NOTIFY entriesChanged)
-    Q_PROPERTY(QString name READ Text NOTIFY changed)
-    Q_PROPERTY(QString date READ Date NOTIFY changed)
-    Q_PROPERTY(QString description READ Description NOTIFY changed)
-    Q_PROPERTY(QString details READ Details NOTIFY changed)
-    Q_PROPERTY(varnholt::Situation situation READ Opening NOTIFY changed)
+    Q_PROPERTY(QString name READ Text NOTIFY shownChanged)
+    Q_PROPERTY(QString date READ Date NOTIFY shownChanged)
+    Q_PROPERTY(QString description READ Description NOTIFY shownChanged)
+    Q_PROPERTY(QString details READ Details NOTIFY shownChanged)
+    Q_PROPERTY(varnholt::Situation situation READ Opening NOTIFY shownChanged)
     Q_PROPERTY(bool reading MEMBER reading_ NOTIFY readingChanged)
 
 public:
-    MissionList(QObject* owner, const QString& firstEntry) : Choice{owner, {firstEntry}} {}
+    // The shelf must outlive the list.
+    MissionList(QObject* owner, const QString& firstEntry, const MissionShelf& shelf);
 
-    // The chosen file stays chosen if it is still among them. While files are being read, more may come.
-    void Show(std::vector<Mission> missions, bool reading);
+    // While files are being read, more may come.
+    void SetReading(bool reading);
     void ChooseFile(const std::filesystem::path& file);
     // Null on the first entry.
-    const Mission* Chosen() const { return Position() > 0 ? &missions_[Position() - 1] : nullptr; }
+    const Mission* Chosen() const { return Position() > 0 ? &shelf_.At(Position() - 1) : nullptr; }
 
 signals:
     void readingChanged();
+    // The chosen mission is another, or was read anew. Not when it merely moves, since each change of what is shown
+    // paints the map anew.
+    void shownChanged();
 
 private:
-    bool IsEmpty() const { return missions_.empty(); }
+    // The list's entries stand one below the shelf's rows.
+    static constexpr int FIRST_ROW = 1;
+
+    void Enter(int row);
+    void Reread(int row);
+    void Leave(int row);
+    void Relist();
+    void NoteShown();
+
+    bool IsEmpty() const { return shelf_.Rows() == 0; }
     QString Date() const { return Chosen() ? Chosen()->Date : ""; }
     QString Description() const { return Chosen() ? Chosen()->Description : ""; }
     QString Details() const { return Chosen() ? FileDetails(*Chosen()) : ""; }
     Situation Opening() const { return Chosen() ? Chosen()->Opening : Situation{}; }
 
-    std::vector<Mission> missions_;
+    const MissionShelf& shelf_;
+    // Which reading of which file is shown.
+    std::optional<std::pair<std::filesystem::path, int>> shown_;
     bool reading_ = false;
 };
 
@@ -72,13 +88,13 @@ signals:
     void deleteFailed();
 
 private:
-    void ShowMissions();
+    void NoteReading();
     void SelectCustomMission();
 
     std::filesystem::path folder_;
     MissionShelf& shelf_;
-    MissionList* const playList_ = new MissionList{this, "< Select a mission >"};
-    MissionList* const editorList_ = new MissionList{this, "Create New Campaign"};
+    MissionList* const playList_ = new MissionList{this, "< Select a mission >", shelf_};
+    MissionList* const editorList_ = new MissionList{this, "Create New Campaign", shelf_};
     SideList* const sides_ = new SideList{this};
     Choice* const difficulty_ = NewDifficultyList(this);
 };
