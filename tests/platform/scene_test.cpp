@@ -112,6 +112,31 @@ TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPic
     EXPECT_TRUE(shown() == fresh());
 }
 
+// As a battle's view does, whose camera jumps between stations: each frame is painted straight into the window.
+TEST_F(SceneTest, AViewThatKeepsNoPictureStillShowsWhatAFreshPictureWould) {
+    ASSERT_TRUE(Find("view").setProperty("keepsPicture", false));
+    auto& ground = root.Add<CountedGround>();
+    Sprite& square = Square(root, Qt::red);
+    Square(root, Qt::blue).SetPosition({1, 1});
+    Settle();
+    const QRect view = QRectF{Find("view").mapToScene({}), scene.ViewSize()}.toAlignedRect();
+    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] { return Grab().copy(view).convertToFormat(QImage::Format_RGB32); };
+
+    square.SetPosition({-0.5, 0.3});
+    Draw();
+    EXPECT_TRUE(shown() == fresh());
+    scene.SetCamera(scene.CameraPosition() + QPointF{0.3, -0.2}, scene.CameraSize());
+    Draw();
+    EXPECT_TRUE(shown() == fresh()) << "a slide paints it all afresh";
+
+    ground.PaintedPixels = 0;
+    square.SetOpacity(0.5);
+    Draw();
+    EXPECT_LT(ground.PaintedPixels, 0.1 * view.width() * view.height()) << "a small change still paints a small area";
+    EXPECT_TRUE(shown() == fresh());
+}
+
 TEST_F(SceneTest, ASmallChangeRepaintsASmallArea) {
     Square(root, Qt::red).SetPosition({-2, 2});
     Sprite& pulse = Square(root, Qt::blue);

@@ -10,17 +10,18 @@ float PowerAgainstTransports(const TaskForce& fleet) {
     return fleet.TotalGunPower() + fleet.TotalTorpedo();
 }
 
-// Only troops that lose men are written of. Those that lose men as they leave are shown in the replay as they stood
-// when they sailed.
+// Only troops that lose men are written of. The replay shows them as they stood when the fleet found them, in the part
+// they play there, with the men who went down among them: a division already shown there, shelled on the quay or
+// landing, is shown with these losses too, rather than sailing on whole.
 void AttackTransports(const Action& attack, const TaskForce& fleet, Division& troops, const GroundLosses& drawn,
-                      std::string_view heading, bool showLeaving = false) {
+                      std::string_view heading, DivisionRole role) {
     attack.report.AddInvolvedTaskForce(fleet, {.Attack = true});
     const GroundLosses losses = AtMost(drawn, Holdings(troops));
     if (losses.Men == 0) {
         attack.Inflict(troops, losses, MORALE_LOSS_BOMBARDMENT);
         return;
     }
-    if (showLeaving) attack.report.AddInvolvedDivision(troops, ROLE_LEAVING);
+    attack.ShowHit(troops, role, losses);
     const float moraleLoss = attack.Inflict(troops, losses, MORALE_LOSS_BOMBARDMENT);
     attack.LogCasualties(fmt::format("{} attacks transport ships carrying {} {} {}", fleet.Name, troops.Name, heading,
                                      attack.place.Name),
@@ -31,16 +32,16 @@ void AttackDeparture(GameLogic& game, const TaskForce& fleet, Division& troops) 
     const Action attack(game, fleet, CATEGORY_NAVALINTERCEPT);
     const float power = PowerAgainstTransports(fleet) * 3;
     const GroundLosses losses = DrawLosses(game.random, {power, power / 60, power / 40}, 0.5f, 1);
-    AttackTransports(attack, fleet, troops, losses, "leaving", true);
+    AttackTransports(attack, fleet, troops, losses, "leaving", ROLE_LEAVING);
     attack.Summarise("{} fleet {} {} {}", attack.Own(), GetString(TEXT_ATTACK),
                      GetString(attack.OnOwnGround() ? TEXT_RETREATING : TEXT_DEPARTING), ForcesText(troops.Team));
 }
 
-void AttackArrival(GameLogic& game, const TaskForce& fleet, Division& troops) {
+void AttackArrival(GameLogic& game, const TaskForce& fleet, Division& troops, OrderType voyage) {
     const Action attack(game, fleet, CATEGORY_NAVALINTERCEPT);
     const float power = PowerAgainstTransports(fleet) * 6;
     const GroundLosses losses = DrawLosses(game.random, {power, power / 160, power / 140}, 0.4f, 0.6f);
-    AttackTransports(attack, fleet, troops, losses, "en route to");
+    AttackTransports(attack, fleet, troops, losses, "en route to", ArrivalRole(voyage, attack.place));
     if (attack.place.Ocean) {
         attack.Summarise("{} fleet {} {} transport ships", attack.Own(), GetString(TEXT_ATTACK), attack.Enemy());
     } else if (attack.OnOwnGround()) {
@@ -78,7 +79,7 @@ void ReportVoyage(GameLogic& game, const Division& troops, OrderType type) {
 void ArriveBySea(NavalPhase& phase, Division& troops, OrderType type) {
     ReportVoyage(phase.game, troops, type);
     for (const TaskForce* fleet : EnemiesOf(troops.Team, phase.TaskForcesAt[*troops.Location])) {
-        if (fleet->Team == AXIS && phase.OnStation(*fleet)) AttackArrival(phase.game, *fleet, troops);
+        if (fleet->Team == AXIS && phase.OnStation(*fleet)) AttackArrival(phase.game, *fleet, troops, type);
     }
 }
 

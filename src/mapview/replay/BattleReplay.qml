@@ -16,6 +16,7 @@ Item {
             objectName: "battle"
             anchors.fill: parent
             scene: replay.controller.scene
+            keepsPicture: false
         }
 
         // In a corner that the line of attack leaves free.

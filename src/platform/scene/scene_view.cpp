@@ -65,6 +65,15 @@ void SceneView::SetScene(Scene* scene) {
     emit sceneChanged();
 }
 
+void SceneView::SetKeepsPicture(bool keeps) {
+    if (keeps == keepsPicture_) return;
+    keepsPicture_ = keeps;
+    kept_ = {};  // a picture kept from now on starts afresh
+    pending_ = {};
+    update();
+    emit keepsPictureChanged();
+}
+
 // The item is marked for repainting before the frame begins. Marked only as the frame lays the scene out, it would
 // have the window draw another frame straight after, with nothing in it.
 void SceneView::AskForFrame() {
@@ -80,6 +89,7 @@ void SceneView::updatePolish() {
 
 void SceneView::TakeChanges() {
     const QRect changed = scene_->PrepareFrame();
+    if (!keepsPicture_) return update(changed.isEmpty() ? ONE_PIXEL : changed);
     const std::optional<QPoint> slide = scene_->Slide();
     const QRect whole = boundingRect().toAlignedRect();
     if (slide && !pending_.Slide && pending_.Stale.isEmpty()) {
@@ -95,6 +105,7 @@ void SceneView::TakeChanges() {
 
 void SceneView::paint(QPainter* painter) {
     if (!scene_ || !isVisible()) return;
+    if (!keepsPicture_) return scene_->PaintFrame(*painter);
     BringUpToDate();
     painter->drawImage(QPointF{}, kept_);
 }

@@ -16,17 +16,23 @@ class SceneView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(varnholt::Scene* scene READ ShownScene WRITE SetScene NOTIFY sceneChanged)
+    // Off for a scene whose camera never slides, such as a battle's that jumps between its stations: the picture kept
+    // would then never be moved, and copying it to the window would only add a whole view's worth to every frame.
+    Q_PROPERTY(bool keepsPicture READ KeepsPicture WRITE SetKeepsPicture NOTIFY keepsPictureChanged)
 
 public:
     explicit SceneView(QQuickItem* parent = nullptr);
 
     Scene* ShownScene() const { return scene_; }
     void SetScene(Scene* scene);
+    bool KeepsPicture() const { return keepsPicture_; }
+    void SetKeepsPicture(bool keeps);
 
     void paint(QPainter* painter) override;
 
 signals:
     void sceneChanged();
+    void keepsPictureChanged();
 
 protected:
     void updatePolish() override;
@@ -62,6 +68,7 @@ private:
     QList<QPointF> fingers_;
     QPointF anchor_;  // where the pointer went down, and then where the last drag step ended
     bool mayTap_ = false;
+    bool keepsPicture_ = true;
 };
 
 }  // namespace varnholt

@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "combat/combat.h"
+#include "game/orders.h"
 #include "mapview/replay/staged_battle.h"
 
 namespace varnholt {
 namespace {
 
 using enum ReplayScene;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 ReplayScript ScriptOf(const StagedBattle& battle, int date = DateInt(6, 1950)) {
@@ -129,6 +133,55 @@ TEST(ReplayScript, BiggestShipsGetTheSlotsThatShippingLeaves) {
     EXPECT_TRUE(script.Ships[0].Sunk);
     EXPECT_FALSE(script.Ships[1].Sunk);
     EXPECT_EQ(script.FirstShown(AirCombat), Surface);
+}
+
+// Troops shelled on the quay, or caught at sea as they leave or land, are shown there as they stood when they were
+// found, with those who went down among the dead: none is drawn sailing on.
+TEST(ReplayScript, TroopsSunkAtSeaGoDownInTheReplayOfWhereTheyWereCaught) {
+    struct Case {
+        const char* Name;
+        Nation Nationality;
+        int Men;
+        const char* From;
+        const char* To;
+        const char* Caught;  // Where the fleets lie in wait.
+        const char* Fleet;
+        bool Shells;
+    };
+    const Case cases[] = {
+        {"shelled on the quay, then sunk as it sails", NORTH_KOREA, 1500, "Border", "Sea", "Border", "Iowa-Class",
+         true},
+        {"sunk as it sails", NORTH_KOREA, 12000, "Border", "Front", "Border", "Fletcher-Class", false},
+        {"sunk as it lands", US, 12000, "Front", "Border", "Border", "Fugas-Class", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StagedBattle battle{c.Caught};
+        SmallGame& game = battle.Game;
+        Division& troops = game.PlaceDivision(c.From, c.Nationality, c.Men);
+        ASSERT_EQ(AddOrder(game, troops, game.At(c.To), ORDER_MOVE_SEATRANSPORT), "");
+        // Four, as each finds troops leaving only half the time.
+        for (int i = 0; i < 4; ++i) {
+            TaskForce& fleet = game.PlaceTaskForce(c.Caught, c.Nationality == US ? NORTH_KOREA : US, c.Fleet);
+            if (c.Shells) {
+                ASSERT_EQ(AddOrder(game, fleet, game.At(c.Caught), ORDER_BOMBARD), "");
+            }
+        }
+        ResolveSea(game);
+
+        ASSERT_THAT(battle.Report.GetLog(), HasSubstr("attacks transport ships carrying Division"));
+        const LandForces land = ReplayScript(battle.Report, battle.Place, game.DateStatic).Land;
+        const Side side = troops.Team;
+        EXPECT_EQ(land.Men[side].Present, c.Men);
+        EXPECT_EQ(land.Men[side].Lost, c.Men - troops.Strength);
+        EXPECT_EQ(land.Men[side].Lost, battle.Report.InfantryLosses[side]);
+        if (troops.Strength > 0) continue;
+        std::vector<bool> squads;
+        for (const LandSprite& sprite : land.Sprites) {
+            if (sprite.Group == LandGroup::Squads && sprite.Team == side) squads.push_back(sprite.Destroyed);
+        }
+        EXPECT_THAT(squads, Each(true));
+    }
 }
 
 }  // namespace
