@@ -1,7 +1,10 @@
 #include "save/validator.h"
 
+#include <algorithm>
+#include <map>
 #include <numeric>
 #include <set>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -35,7 +38,8 @@ void CheckPlayers(const SaveFile& save) {
     }
 }
 
-void CheckMap(const SaveFile& save, const Theatre& theatre) {
+// Gives the names of the file's places that its campaign's map has, which are all that the game will know.
+std::set<std::string_view> CheckMap(const SaveFile& save, const Theatre& theatre) {
     if (!theatre.HasScenario(save.CampaignName))
         throw BadFile(fmt::format("its campaign \"{}\" is unknown", save.CampaignName));
 
@@ -43,9 +47,27 @@ void CheckMap(const SaveFile& save, const Theatre& theatre) {
     for (int i = 0; i < Count(save.Locations); ++i) {
         Place{"Locations", i}.Require(names.insert(save.Locations[i].Name).second, "Name is listed twice");
     }
-    const Scenario scenario = theatre.LoadScenario(save.CampaignName);
-    if (std::ranges::none_of(scenario.Locations, [&](const Location& place) { return names.contains(place.Name); })) {
-        throw BadFile("it has no location of its campaign's map");
+    std::set<std::string_view> onTheMap;
+    for (const Location& place : theatre.LoadScenario(save.CampaignName).Locations) {
+        if (const auto name = names.find(place.Name); name != names.end()) onTheMap.insert(*name);
+    }
+    if (onTheMap.empty()) throw BadFile("it has no location of its campaign's map");
+    return onTheMap;
+}
+
+// A side is never asked for more of the places that it may choose among than there are, and the editor offers fewer.
+// An objective that the map lacks is left out when the file is loaded, so it is not counted. One of none, which a file
+// that names no such places says by default, only means that holding ground alone never wins.
+void CheckObjectives(const SaveFile& save, const std::set<std::string_view>& places) {
+    constexpr long DEFAULT_REQUIRED = 1;
+    for (const auto& [side, optional, required] : {std::tuple{"Axis", &save.AxisOptional, save.AxisOptionalsRequired},
+                                                   {"Allied", &save.AlliedOptional, save.AlliedOptionalsRequired}}) {
+        const long kept =
+            std::ranges::count_if(*optional, [&](const std::string& name) { return places.contains(name); });
+        if (required > std::max(kept, DEFAULT_REQUIRED)) {
+            throw BadFile(fmt::format("{}OptionalsRequired is {}, more than the {} places of {}Optional on the map",
+                                      side, required, kept, side));
+        }
     }
 }
 
@@ -126,6 +148,29 @@ void CheckSquadrons(const SaveFile& save) {
     }
 }
 
+// A carrier takes as many squadrons as it has places for, and only its own side's: a squadron that loses its ship
+// moves only to a friendly one with a free place, and the new air groups fill the free places and no more.
+void CheckAirGroups(const SaveFile& save) {
+    std::map<int, Side> fleetSides;
+    for (const TaskforceSave& fleet : save.Taskforces)
+        fleetSides.emplace(fleet.ID, Nations::GetTeam(fleet.Nationality));
+    const CarrierFinder carriers(save);
+    std::map<int, int> aboard;  // By the carrier's position in the file's ships.
+    for (int i = 0; i < Count(save.Squadrons); ++i) {
+        const SquadronSave& squadron = save.Squadrons[i];
+        if (squadron.CarrierIndex == NO_INDEX) continue;
+        const Place place{"Squadrons", i};
+        const int carrier = carriers.PositionOf(squadron.CarrierIndex);
+        const ShipSave& ship = save.Ships[carrier];
+        const int places = WarshipTable()[ship.TypeIndex].SquadronCapacity;
+        place.Require(places > 0, "CarrierIndex is a ship that carries no aircraft");
+        place.Require(++aboard[carrier] <= places, "CarrierIndex is a carrier whose places are all taken");
+        const auto fleet = fleetSides.find(ship.TaskforceIndex);
+        place.Require(fleet == fleetSides.end() || fleet->second == Nations::GetTeam(squadron.Nationality),
+                      "CarrierIndex is a ship of the other side");
+    }
+}
+
 // The casualty counters stand or fall together, by the first of them.
 void CheckCasualties(const SaveFile& save) {
     if (save.CasualtiesTotal.size() != SIDES.size()) return;
@@ -138,7 +183,7 @@ void CheckCasualties(const SaveFile& save) {
 }
 
 void Check(const SaveFile& save, const Theatre& theatre) {
-    CheckMap(save, theatre);
+    CheckObjectives(save, CheckMap(save, theatre));
     CheckPlayers(save);
     CheckUnits("Divisions", save.Divisions, save);
     CheckUnits("Squadrons", save.Squadrons, save);
@@ -148,6 +193,7 @@ void Check(const SaveFile& save, const Theatre& theatre) {
     CheckTypes("Ships", save.Ships, Count(WarshipTable()));
     CheckShips(save);
     CheckSquadrons(save);
+    CheckAirGroups(save);
     CheckSchedule(save);
     CheckCasualties(save);
 }

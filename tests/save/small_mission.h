@@ -20,7 +20,8 @@ inline SaveFile SmallMission() {
     mission.Date = SavedDateText(MakeDate(1950, 7, 1));
     mission.RandomizedReinforcements = mission.HistoricalEvents = false;
     mission.AxisMandatory = {"Pusan"};
-    mission.AxisOptionalsRequired = 0;
+    mission.AxisOptionalsRequired = mission.AlliedOptionalsRequired = 0;
+    mission.AlliedTerritoryVictory = false;
     mission.AxisAIAggression = 300;
     mission.Locations = {{.Name = "Pusan", .Team = ALLIED, .Nationality = SOUTH_KOREA},
                          {.Name = "P'yongyang", .Team = AXIS, .Index = 1, .Nationality = NORTH_KOREA}};

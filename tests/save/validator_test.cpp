@@ -1,6 +1,7 @@
 #include "save/validator.h"
 
 #include <chrono>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -79,6 +80,70 @@ TEST_F(Validator, BadValueIsNamed) {
         ordered_json file = mission;
         file[ordered_json::json_pointer(c.Where)] = c.Value;
         EXPECT_THAT(RefusalOf(file.dump()), HasSubstr(c.Reason)) << c.Where;
+    }
+}
+
+// A file may bring what the rules never make: aircraft aboard a ship that has no place for them, more squadrons aboard
+// a carrier than it has places, a squadron aboard the other side's ship, or a side asked for more of the places that it
+// may choose among than there are. Each is refused as a bad reference is, and what the rules do make still passes.
+TEST_F(Validator, WhatTheRulesCannotMakeIsRefused) {
+    constexpr int PICKET = 41;
+    constexpr int ESSEX_PLACES = 4;
+    const auto aboardTheCarrier = [](int squadrons) {
+        return [squadrons](SaveFile& file) {
+            SquadronSave wing = file.Squadrons[0];
+            wing.ID = NO_INDEX;
+            file.Squadrons.resize(squadrons, wing);
+        };
+    };
+    struct Case {
+        const char* What;
+        std::function<void(SaveFile&)> Change;
+        const char* Reason;  // None where the file passes.
+    };
+    const Case cases[] = {
+        {"aircraft aboard a destroyer", [](SaveFile& file) { file.Squadrons[0].CarrierIndex = PICKET; },
+         "Squadrons[0].CarrierIndex is a ship that carries no aircraft"},
+        {"15 more aboard a carrier of 4", aboardTheCarrier(16),
+         "Squadrons[4].CarrierIndex is a carrier whose places are all taken"},
+        {"every place taken", aboardTheCarrier(ESSEX_PLACES), nullptr},
+        {"a Communist squadron aboard an American carrier",
+         [](SaveFile& file) { file.Squadrons[0].Nationality = NORTH_KOREA; },
+         "Squadrons[0].CarrierIndex is a ship of the other side"},
+        {"a British squadron aboard an American carrier",
+         [](SaveFile& file) { file.Squadrons[0].Nationality = BRITAIN; }, nullptr},
+        {"2,000 of one",
+         [](SaveFile& file) {
+             file.AxisOptional = {"P'yongyang"};
+             file.AxisOptionalsRequired = 2000;
+         },
+         "AxisOptionalsRequired is 2000, more than the 1 places of AxisOptional on the map"},
+        {"5 of none", [](SaveFile& file) { file.AlliedOptionalsRequired = 5; },
+         "AlliedOptionalsRequired is 5, more than the 0 places of AlliedOptional on the map"},
+        // What a file that names no such places says by default: holding ground alone never wins.
+        {"1 of none", [](SaveFile& file) { file.AlliedOptionalsRequired = 1; }, nullptr},
+        {"2 of two, one of which the map lacks",
+         [](SaveFile& file) {
+             file.AxisOptional = {"P'yongyang", "Atlantis"};
+             file.AxisOptionalsRequired = 2;
+         },
+         "AxisOptionalsRequired is 2, more than the 1 places"},
+        {"1 of two, one of which the map lacks",
+         [](SaveFile& file) {
+             file.AxisOptional = {"P'yongyang", "Atlantis"};
+             file.AxisOptionalsRequired = 1;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SaveFile file = SmallMission();
+        c.Change(file);
+        const std::string refusal = RefusalOf(ToJson(file));
+        if (c.Reason == nullptr) {
+            EXPECT_EQ(refusal, "") << c.What;
+        } else {
+            EXPECT_THAT(refusal, HasSubstr(c.Reason)) << c.What;
+        }
     }
 }
 
