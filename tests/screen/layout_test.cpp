@@ -9,9 +9,20 @@
 namespace varnholt {
 namespace {
 
+QRectF SceneArea(const QQuickItem& item) {
+    return item.mapRectToScene(item.boundingRect());
+}
+
 class LayoutTest : public GameScreenTest, public testing::WithParamInterface<QSize> {
 public:
     LayoutTest() { Resize(GetParam().width(), GetParam().height()); }
+
+    // The open list's first rows from the top, each of which reads as null once the list has let go of it.
+    QList<QPointer<QQuickItem>> FirstRows(qsizetype count) {
+        QList<QQuickItem*> found = FindAll("unitRow");
+        std::ranges::sort(found, {}, [](const QQuickItem* row) { return SceneArea(*row).y(); });
+        return {found.begin(), found.begin() + std::min(found.size(), count)};
+    }
 
     void Inspect(const QString& state) {
         Advance(1);
@@ -38,6 +49,8 @@ TEST_P(LayoutTest, NothingIsCutOffWhileGivingOrders) {
     OpenList("Yellow Sea", "seaTab");
     Click("filterAll");
     Inspect("sea");
+    Click("airTab");
+    Inspect("carrier_air");
     OpenList("Seoul", "groundTab");
     Inspect("enemy");
 }
@@ -75,10 +88,6 @@ TEST_P(LayoutTest, NothingIsCutOffAtAHandOverOrAVictory) {
     Click("endTurn");
     Click("accept");
     Inspect("victory");
-}
-
-QRectF SceneArea(const QQuickItem& item) {
-    return item.mapRectToScene(item.boundingRect());
 }
 
 // A player ticks row after row and aims, and the map must stay clear: here the places around Saigon.
@@ -205,9 +214,7 @@ TEST_P(LayoutTest, ATickMovesNoOrderButton) {
     OpenCampaign({.Campaign = "Vietnam1965"});
     OpenList("Yankee Station", "airTab");
     // The first rows, upright too, where only two are in sight: the list scrolls to the others.
-    QList<QQuickItem*> found = FindAll("unitRow");
-    std::ranges::sort(found, {}, [](const QQuickItem* row) { return SceneArea(*row).y(); });
-    const QList<QPointer<QQuickItem>> rows{found.begin(), found.begin() + std::min<qsizetype>(found.size(), 3)};
+    const QList<QPointer<QQuickItem>> rows = FirstRows(3);
     ASSERT_EQ(rows.size(), 3);
 
     std::map<QString, QRectF> placeOf;
@@ -238,6 +245,32 @@ TEST_P(LayoutTest, ATickMovesNoOrderButton) {
         if (first) Inspect("orders_unticked_again");
     }
     EXPECT_GT(changes, 0) << "some tick must change the orders offered";
+}
+
+// The ticked units are summed up in a box of one height, however many lines the sum takes: a second task force, which
+// wraps the sum of the ships at Fukuoka, moves neither the sum nor any order's button.
+TEST_P(LayoutTest, ASumThatWrapsMovesNoOrderButton) {
+    OpenCampaign({.Campaign = "InchonLanding"});
+    OpenList("Fukuoka", "seaTab");
+    const QList<QPointer<QQuickItem>> rows = FirstRows(3);
+    ASSERT_EQ(rows.size(), 3);
+
+    const QQuickItem& sum = Find("selectedUnits");
+    Click(*rows[0]);
+    const QRectF sumArea = SceneArea(sum);
+    const std::map<QString, QRectF> buttons = OrderButtonAreas(Find("orderButtons"));
+    ASSERT_FALSE(buttons.empty());
+    const qreal oneLine = sum.property("contentHeight").toReal();
+    qreal mostLines = oneLine;
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+        ASSERT_TRUE(rows[i]) << "row " << i << " is still in the list";
+        Click(*rows[i]);
+        mostLines = std::max(mostLines, sum.property("contentHeight").toReal());
+        Inspect(i == 1 ? "sea_two_ticked" : "sea_three_ticked");
+        EXPECT_EQ(SceneArea(sum), sumArea) << i + 1 << " ticked";
+        EXPECT_EQ(OrderButtonAreas(Find("orderButtons")), buttons) << i + 1 << " ticked";
+    }
+    EXPECT_GT(mostLines, oneLine) << "some tick must make the sum wrap";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTest, testing::ValuesIn(SCREEN_SHAPES),

@@ -50,8 +50,8 @@ TEST(UnitRow, AMixedFleetIsCountedByHullAndItsAircraftNameTheirShip) {
     EXPECT_EQ(Described(squadron, FULL_INTEL), "Squadron (aboard USS Boxer, Fleet)|20x F-86A Sabre (Carrier Fighter)");
 }
 
-// A carrier sailing in a task force named after it, as the carriers of Yankee Station do, is named once, in its
-// squadron's row and in the squadron's details alike; a task force of another name is named after the carrier.
+// A carrier sailing in a task force named after it, as the carriers of Yankee Station and of TF 77 do, is named once,
+// in its squadron's row and in the squadron's details alike; a task force of another name is named after the carrier.
 TEST(UnitRow, ACarrierIsNamedOnceWhereItsTaskForceBearsItsName) {
     SmallGame game;
     TaskForce& fleet = game.PlaceTaskForce("Sea", US, "Essex-Class");
@@ -59,8 +59,11 @@ TEST(UnitRow, ACarrierIsNamedOnceWhereItsTaskForceBearsItsName) {
     Squadron& squadron = game.PlaceSquadron("Sea", US, "F-86A Sabre");
     squadron.Carrier = fleet.Ships.front();
     squadron.Carrier->Name = "USS Hancock";
-    for (const auto& [fleetName, aboard] :
-         {std::pair{"USS Hancock", "USS Hancock"}, {"Task Force 49", "USS Hancock, Task Force 49"}}) {
+    for (const auto& [fleetName, aboard] : {std::pair{"USS Hancock", "USS Hancock"},
+                                            {"Hancock, TF 77", "USS Hancock, TF 77"},
+                                            {"USS Hancock group", "USS Hancock group"},
+                                            {"Hancocks", "USS Hancock, Hancocks"},
+                                            {"Task Force 49", "USS Hancock, Task Force 49"}}) {
         fleet.Name = fleetName;
         EXPECT_EQ(DescribeUnit(squadron, FULL_INTEL, DateInt(6, 1965)).Name,
                   fmt::format("Squadron (aboard {})", aboard));

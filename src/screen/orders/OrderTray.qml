@@ -16,7 +16,8 @@ Panel {
     readonly property bool aiming: game.mode === ScreenState.MODE_ORDER
     readonly property bool ticked: game.mode === ScreenState.MODE_SELECT || aiming
     readonly property bool atSea: game.tab === ScreenState.TAB_SEA
-    // Upright, the list above needs the room more: the summary scrolls after two lines.
+    // Upright, the list above needs the room more: the summary scrolls after two lines. It keeps its room whatever it
+    // holds, so that a tick whose sum wraps moves no button.
     readonly property int summaryHeight: Theme.px(ScreenLayout.portrait ? 44 : 66)
     readonly property int buttonColumns: 4
     readonly property int buttonRows: Math.ceil(orders.mostButtons / buttonColumns)
@@ -49,7 +50,7 @@ Panel {
             objectName: "selectedUnits"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.px(2)
-            Layout.maximumHeight: tray.summaryHeight
+            Layout.preferredHeight: tray.summaryHeight
             readonly property bool summed: tray.orders.selectedUnitText !== ""
 
             // A list of allies or enemies alone has nothing to tick for.

@@ -1,6 +1,8 @@
 #include "world/units/ship.h"
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -25,6 +27,27 @@ std::string_view UnusedName(World& world, const WarshipType& type) {
     return world.random.Pick(type.ShipNames);
 }
 
+// "USS Valley Forge" is Valley Forge to her task force: a navy's prefix is a word of capitals before the name.
+std::string_view WithoutPrefix(std::string_view name) {
+    constexpr std::size_t SHORTEST_PREFIX = 2;
+    const std::size_t space = name.find(' ');
+    if (space == std::string_view::npos || space < SHORTEST_PREFIX) return name;
+    const bool capitals =
+        std::ranges::all_of(name.substr(0, space), [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    return capitals ? name.substr(space + 1) : name;
+}
+
+// What a task force's name adds to the ship's that it begins with: ", TF 77" of "Valley Forge, TF 77". None where it
+// begins otherwise.
+std::optional<std::string_view> AddedToShipName(std::string_view taskForce, std::string_view ship) {
+    for (const std::string_view name : {ship, WithoutPrefix(ship)}) {
+        if (!taskForce.starts_with(name)) continue;
+        const std::string_view rest = taskForce.substr(name.size());
+        if (rest.empty() || rest.front() == ',' || rest.front() == ' ') return rest;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Ship::ApplyDamage(float damage) {
@@ -47,7 +70,8 @@ std::string Ship::FullName() const {
 }
 
 std::string Ship::WithTaskForce(std::string_view open, std::string_view close) const {
-    if (TaskForce == nullptr || TaskForce->Name == Name) return Name;
+    if (TaskForce == nullptr) return Name;
+    if (const auto added = AddedToShipName(TaskForce->Name, Name)) return Name + std::string(*added);
     return fmt::format("{}{}{}{}", Name, open, TaskForce->Name, close);
 }
 

@@ -26,8 +26,9 @@ struct Ship {
     int TotalKills() const;
     // "Missouri (BB)".
     std::string FullName() const;
-    // Where a squadron is aboard: "HMAS Sydney, Task Force 49", the task force set off by `open` and `close`. A task
-    // force that bears the ship's own name, as a carrier sailing alone does, is not named twice: "USS Hancock".
+    // Where a squadron is aboard: "HMAS Sydney, Task Force 49", the task force set off by `open` and `close`. The ship
+    // is not named twice where its task force's name begins with it, as a carrier's often does: "USS Hancock" in the
+    // task force "USS Hancock", "USS Valley Forge, TF 77" in "Valley Forge, TF 77".
     std::string WithTaskForce(std::string_view open = ", ", std::string_view close = "") const;
     std::string GetHitLocation(Random& random) const;
 
