@@ -69,6 +69,19 @@ void HideEnemy(MarkerState& state, Side viewer) {
 
 }  // namespace
 
+// Large type singles out a handful of places. A side that must take more, as the Allies must take every town of the
+// South from 1965, lists first those that matter most: only the first of its list are written large and named before
+// the other objectives, and the rest by their size, as the places that a side may choose among are, so that the
+// villages' names do not crowd out the great cities'.
+constexpr size_t MOST_SET_APART = 6;
+
+bool IsSetApart(const VictoryCondition& rules, std::string_view place) {
+    return std::ranges::any_of(SIDES, [&](Side side) {
+        const std::span<const std::string> mandatory = rules.AimsOf(side).Mandatory;
+        return Contains(mandatory.first(std::min(mandatory.size(), MOST_SET_APART)), place);
+    });
+}
+
 bool IsInWar(const World& world, const Location& location) {
     return location.IsOccupied() || world.DiplomaticStatus.InWar(location.Nationality);
 }
@@ -82,6 +95,7 @@ PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int act
     for (const Location& location : game.lman) {
         states[location].InWar = IsInWar(game, location);
         states[location].MustTake = MustBeTaken(game, location);
+        states[location].SetApart = IsSetApart(game.victory, location.Name);
         states[location].Objective = states[location].MustTake || MayBeChosen(game, location);
         if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
     }

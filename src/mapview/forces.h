@@ -29,8 +29,13 @@ struct MarkerState {
     bool InWar = true;
     bool Objective = false;  // The player will look for it by name.
     bool MustTake = false;   // An objective that its side must take, not one of several to choose among.
+    bool SetApart = false;   // Among the first few that its side must take: written large, whatever its size.
     bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
 };
+
+// Whether the place is among the first few that a side must take: the map writes those large, and the menu's picture of
+// a campaign marks them.
+bool IsSetApart(const VictoryCondition& rules, std::string_view place);
 
 // Occupied ground is at war whatever its nation thinks of it.
 bool IsInWar(const World& world, const Location& location);

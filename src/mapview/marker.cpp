@@ -88,10 +88,10 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
     objective_ = state.Objective;
-    // A great city, or a place that must be taken, is written large; one of several to choose among, by its size.
-    StyleName(IsMajor() || state.MustTake);
-    // One that must be taken comes before all that may be.
-    if (objective_) prominence_ += MAJOR_PROMINENCE + (state.MustTake ? LARGEST_DRAWN_SIZE : 0);
+    // A great city, or one of the first few places that a side must take, is written large; any other, by its size.
+    StyleName(IsMajor() || state.SetApart);
+    // One of those few comes before all other objectives.
+    if (objective_) prominence_ += MAJOR_PROMINENCE + (state.SetApart ? LARGEST_DRAWN_SIZE : 0);
     SetOpacity(state.Included ? 1 : LEFT_OUT_OPACITY);
     if (!state.Included) prominence_ -= LARGEST_DRAWN_SIZE;
 

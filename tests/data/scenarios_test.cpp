@@ -180,6 +180,17 @@ TEST_P(RealCampaign, EitherSideCanWinAndNeitherHasYet) {
     }
 }
 
+// A side asked for every place that it may choose among has no choice, and its goal would read "at least 22 of" the 22:
+// such places are mandatory, and the goal reads as a list of them.
+TEST_P(RealCampaign, NoSideIsAskedForEveryPlaceThatItMayChooseAmong) {
+    for (const Side side : SIDES) {
+        const WarAims aims = world.victory.AimsOf(side);
+        if (aims.Optional.empty()) continue;
+        EXPECT_LT(aims.OptionalsRequired, std::ssize(aims.Optional))
+            << (side == AXIS ? "the Communists" : "the Allies");
+    }
+}
+
 TEST_P(RealCampaign, BothSidesHaveForcesThatTheComputerMayAttackWith) {
     for (const Side side : SIDES) {
         EXPECT_TRUE(std::ranges::any_of(UnitsInPlay(), [&](const Unit* unit) {

@@ -48,6 +48,20 @@ TEST_F(ForcesTest, PlacesToChooseAmongAreObjectivesButNotOnesThatMustBeTaken) {
     }
 }
 
+// A side that must take more than a handful of places has only the first of its list, which leads with those that
+// matter most, written large: the rest are objectives still.
+TEST_F(ForcesTest, OnlyTheFirstFewPlacesThatASideMustTakeAreSetApart) {
+    game.victory.AxisMandatory = {"North"};
+    game.victory.AlliedMandatory = {"South", "Seoul", "Pusan", "Taegu", "Taejon", "Kunsan", "Front"};
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"North", true, true}, {"South", true, true}, {"Front", true, false}, {"Border", false, false}};
+    for (const auto& [place, mustTake, setApart] : cases) {
+        EXPECT_EQ(At(place).MustTake, mustTake) << place;
+        EXPECT_EQ(At(place).Objective, mustTake) << place;
+        EXPECT_EQ(At(place).SetApart, setApart) << place;
+    }
+}
+
 TEST_F(ForcesTest, MenAddUpBySideAndTheWorstSupplyShows) {
     game.PlaceDivision("Front", SOUTH_KOREA, 3000).Supply = 0;
     game.PlaceDivision("Front", SOUTH_KOREA, 4000).Supply = 1999;

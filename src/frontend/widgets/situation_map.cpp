@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "mapview/base_map.h"
+#include "mapview/forces.h"
 #include "platform/scene/scene.h"
 
 namespace varnholt {
@@ -23,12 +24,14 @@ Situation SituationOf(const Scenario& scenario, bool historical) {
         if (place.Ocean) continue;
         const auto among = [&](const auto&... lists) { return historical && (Contains(lists, place.Name) || ...); };
         const bool neutral = historical && rules.Diplomacy.GetDiplomaticStatus(place.Nationality) == DIPLOMACY_NEUTRAL;
-        const bool objective = among(rules.AxisMandatory, rules.AlliedMandatory);
+        // Where a side must take many places, the first few of its list stand for them all, as on the map.
+        const bool objective = historical && IsSetApart(rules, place.Name);
         const QPointF position{place.Position.x, place.Position.y};
         situation.Places.push_back(
             {QString::fromStdString(place.Name), position, neutral ? NO_SIDE : place.Team, objective});
         land << position;
-        if (objective || among(rules.AxisOptional, rules.AlliedOptional)) contested << position;
+        if (among(rules.AxisMandatory, rules.AlliedMandatory, rules.AxisOptional, rules.AlliedOptional))
+            contested << position;
     }
     situation.Focus = (contested.isEmpty() ? land : contested).boundingRect();
     return situation;
