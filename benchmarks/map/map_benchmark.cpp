@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <cmath>
 #include <ctime>
 
@@ -12,6 +13,7 @@
 #include "../window_benchmark.h"
 #include "data/tables.h"
 #include "mapview/map_view.h"
+#include "mapview/marker_layout.h"
 #include "platform/scene/scene_view.h"
 #include "turn/setup.h"
 
@@ -36,6 +38,9 @@ struct EastAsia {
 
     void Draw() { DrawNow(Window); }
     Location& Seoul() { return *Game.lman.GetLocation("Seoul"); }
+    Scene& MapScene() { return *Map.MapScene(); }
+    // Interface units to one map unit, as the map lays its markers out for.
+    double Spread() { return MapScene().PixelsPerUnit() / Shared.Layout.Unit(); }
 
     Services Shared;
     GameLogic Game{BuiltInTables(), Shared.Dice, {.Campaign = "EastAsia1975"}};
@@ -75,6 +80,92 @@ void ZoomMap(benchmark::State& state) {
     EachFrame(state, asia, [&](int frame) {
         emit asia.Map.MapScene()->Wheeled(frame / 50 % 2 == 0 ? -0.3 : 0.3, {480, 540});
     });
+}
+
+// The markers are laid out anew at the steps of the zoom, with the icons' size and the parts shown of the step.
+double SteppedDown(double spread) {
+    return std::exp2(std::floor(std::log2(spread) * LAYOUTS_PER_DOUBLING) / LAYOUTS_PER_DOUBLING);
+}
+
+std::vector<LocationMarker*> MarkersOf(Scene& scene) {
+    std::vector<LocationMarker*> markers;
+    for (Node* node : scene.Root().Children()) {
+        if (auto* marker = dynamic_cast<LocationMarker*>(node)) markers.push_back(marker);
+    }
+    return markers;
+}
+
+// One layout of every place from farthest off, where the most of them crowd: again where the last one stood, or,
+// as after a notch of the wheel out to there, after a layout a notch nearer.
+void LayOutFromFarthest(benchmark::State& state) {
+    EastAsia asia;
+    emit asia.MapScene().Wheeled(-40, {480, 540});
+    asia.Shared.Frames.Step();
+    const std::vector<LocationMarker*> markers = MarkersOf(asia.MapScene());
+    const double farthest = asia.Spread();
+    const double nearer = farthest * std::exp2(1 / LAYOUTS_PER_DOUBLING);
+    const bool names = asia.Shared.Settings.ShowLabels;
+    const auto layOut = [&](double spread, double stretch) {
+        for (LocationMarker* marker : markers) marker->SetStretch(stretch);
+        LayOutMarkers(markers, spread, SteppedDown(spread), names, {});
+    };
+    layOut(farthest, 1);
+    for (auto _ : state) {
+        if (state.range() != 0) {
+            state.PauseTiming();
+            layOut(nearer, 1);
+            for (LocationMarker* marker : markers) marker->SetStretch(farthest / nearer);
+            state.ResumeTiming();
+        }
+        LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {});
+        state.PauseTiming();
+        for (LocationMarker* marker : markers) marker->SetStretch(1);
+        state.ResumeTiming();
+    }
+}
+
+void Wait(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// From a notch of the wheel over the map to the window's frame that shows it, with the game's own frame loop: out to
+// the farthest zoom from a notch nearer, or in from the farthest. Between notches the map comes to rest.
+void WheelNotchAtFarthest(benchmark::State& state) {
+    EastAsia asia{Pacing::Clock};
+    const QPointF pointer{480, 540};
+    const auto wheel = [&](double notches) {
+        QWheelEvent event{pointer,
+                          asia.Window.mapToGlobal(pointer),
+                          {},
+                          QPoint{0, int(notches * 120)},
+                          Qt::NoButton,
+                          {},
+                          Qt::NoScrollPhase,
+                          false};
+        QCoreApplication::sendEvent(&asia.Window, &event);
+    };
+    bool shown = false;
+    double before = 0;
+    QObject::connect(&asia.Window, &QQuickWindow::frameSwapped,
+                     [&] { shown = asia.MapScene().CameraSize() != before; });
+    const int notch = int(state.range());
+    for (auto _ : state) {
+        state.PauseTiming();
+        wheel(-40);
+        Wait(500);
+        if (notch < 0) wheel(1);
+        Wait(500);
+        before = asia.MapScene().CameraSize();
+        shown = false;
+        state.ResumeTiming();
+        wheel(notch);
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        if (!shown) state.SkipWithError("no frame showed the notch");
+    }
 }
 
 void RefreshAfterCapture(benchmark::State& state) {
@@ -135,6 +226,8 @@ void InMilliseconds(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(OpenMap)->Iterations(3)->Apply(InMilliseconds);
 BENCHMARK(PanMap)->Arg(2)->Arg(8)->Arg(16)->Arg(40)->Iterations(FRAMES)->Apply(InMilliseconds);
 BENCHMARK(ZoomMap)->Iterations(FRAMES)->Apply(InMilliseconds);
+BENCHMARK(LayOutFromFarthest)->Arg(0)->Arg(1)->Iterations(20)->Apply(InMilliseconds);
+BENCHMARK(WheelNotchAtFarthest)->Arg(-1)->Arg(1)->Iterations(10)->Apply(InMilliseconds);
 BENCHMARK(RefreshAfterCapture)->Iterations(10)->Apply(InMilliseconds);
 BENCHMARK(DragFiveSeconds)->Arg(2)->Arg(8)->Arg(40)->Iterations(1)->Apply(InMilliseconds);
 BENCHMARK(WaitASecond)->Arg(0)->Arg(1)->Iterations(2)->Apply(InMilliseconds);
