@@ -97,6 +97,7 @@ void MapView::Rebuild() {
     selected_ = nullptr;
     // A new map is laid out afresh, not at the zooms that held for the last one.
     laidOutStep_ = laidOutSpread_ = 0;
+    laidOut_.clear();
     AddRoads();
     AddMarkers();
     frontline_ = &scene_.Root().Add<TerritoryShading>(world_.lman, land_);
@@ -318,19 +319,22 @@ void MapView::LayOut() {
 // clear of its neighbours, again for the places as far apart as they then stand, so that no row stays left out for a
 // crowd that the screen no longer shows.
 void MapView::LayOutAt(double spread) {
-    // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
     const double stretch = laidOutSpread_ > 0 ? spread / laidOutSpread_ : 1;
     laidOutSpread_ = spread;
     holdsUntil_ = INFINITY;
     if (building_) return;
-    for (LocationMarker* marker : markers_) marker->SetStretch(stretch);
     ++layouts_;
     MarkerFocus focus{.Selected = selected_};
     for (const auto& [leg, arrow] : arrows_) {
         focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
-    holdsUntil_ = spread * LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus);
+    // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
+    std::vector<MarkerLayout> last;
+    for (const MarkerLayout& layout : laidOut_) last.push_back(Stretched(layout, stretch));
+    LayoutResult laidOut = LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, last);
+    laidOut_ = std::move(laidOut.Layouts);
+    holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
     if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
     for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);

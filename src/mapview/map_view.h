@@ -9,6 +9,7 @@
 
 #include "mapview/forces.h"
 #include "mapview/land_mask.h"
+#include "mapview/layout_plan.h"
 #include "mapview/map_camera.h"
 #include "mapview/overlays.h"
 #include "platform/scene/scene.h"
@@ -121,6 +122,7 @@ private:
     double laidOutSpread_ = 0;
     double holdsUntil_ = INFINITY;
     std::vector<double> stepLayouts_;
+    std::vector<MarkerLayout> laidOut_;
     // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
     bool building_ = false;
     int layouts_ = 0;

@@ -88,6 +88,8 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
     objective_ = state.Objective;
+    mandatory_ = state.MustTake;
+    atFront_ = state.AtFront;
     // A great city, or one of the first few places that a side must take, is written large; any other, by its size.
     StyleName(IsMajor() || state.SetApart);
     // One of those few comes before all other objectives.
@@ -206,12 +208,15 @@ void LocationMarker::SetStretch(double stretch) {
     if (std::exchange(stretch_, stretch) != stretch) Arrange();
 }
 
-MarkerLayout LocationMarker::Placed() const {
-    MarkerLayout placed = layout_;
-    for (QRectF* box : {&placed.Forces, &placed.Name}) {
-        if (!box->isNull()) box->translate(box->center() * (stretch_ - 1));
+MarkerLayout Stretched(MarkerLayout layout, double stretch) {
+    for (QRectF* box : {&layout.Forces, &layout.Name}) {
+        if (!box->isNull()) box->translate(box->center() * (stretch - 1));
     }
-    return placed;
+    return layout;
+}
+
+MarkerLayout LocationMarker::Placed() const {
+    return Stretched(layout_, stretch_);
 }
 
 void LocationMarker::Arrange() {
@@ -229,9 +234,22 @@ void LocationMarker::Arrange() {
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
-    const QSizeF inset =
-        QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height * scale;
-    return nameBox.adjusted(inset.width(), inset.height(), -inset.width(), -inset.height());
+    return ShapeOfName().Letters(nameBox, scale);
+}
+
+NameShape LocationMarker::ShapeOfName() const {
+    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height};
+}
+
+RowShape LocationMarker::ShapeOfRow() const {
+    // The counters' square pictures reach a little above and below the row, and a supply badge below it.
+    const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2;
+    return {.Size = ForcesSize(1),
+            .InkBelow = std::max(0.0, beyond - BadgeDrop()),
+            .InkAbove = beyond,
+            .CountersLeft = -marksLeft_,
+            .CountersRight = std::max(0.0, marksRight_ - forcesWidth_),
+            .CountersBelow = BadgeDrop()};
 }
 
 // From the rim of the icon to the nearest point of the letters or of the row of counters.
@@ -260,15 +278,12 @@ double LocationMarker::CounterWidth() {
     return ARMY_WIDTH;
 }
 
-// The counters' square pictures reach a little above and below the row, and a supply badge below it.
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
-    const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
-    return forcesBox.adjusted(0, std::min(0.0, BadgeDrop() * scale - beyond), 0, beyond);
+    return ShapeOfRow().Ink(forcesBox, scale);
 }
 
 QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {
-    return forcesBox.adjusted(-marksLeft_ * scale, BadgeDrop() * scale,
-                              -std::max(0.0, marksRight_ - forcesWidth_) * scale, 0);
+    return ShapeOfRow().Counters(forcesBox, scale);
 }
 
 QSizeF LocationMarker::NameSize() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapview/forces.h"
+#include "mapview/layout_plan.h"
 #include "platform/scene/line.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
@@ -9,22 +10,6 @@ namespace varnholt {
 
 // Which of the damage pictures shows so many percent.
 int DamageStage(float damage);
-
-// Where the parts of a marker go at the present zoom, in interface units from its place, with y up.
-struct MarkerLayout {
-    double IconScale = 1;
-    double ForcesScale = 1;
-    double NameScale = 1;
-    QRectF Forces;  // Null when there is no room.
-    QRectF Name;
-    // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
-    bool NameLed = false;
-    bool ForcesLed = false;
-    // The row found no spot clear of other counters: it stands against them, or lies over some.
-    bool ForcesAmongCounters = false;
-
-    bool operator==(const MarkerLayout&) const = default;
-};
 
 // One location on the map: an icon for its holder, a row of counters for the forces there, and its name.
 // Its own unit of length is the interface's, so it keeps its size on screen.
@@ -57,11 +42,17 @@ public:
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.
     QRectF Letters(const QRectF& nameBox, double scale) const;
+    // What the layout needs to know of the name and of the row.
+    varnholt::NameShape ShapeOfName() const;
+    varnholt::RowShape ShapeOfRow() const;
 
     // Where room is short, the greater comes first: objectives, then the larger places.
     int Prominence() const;
     bool IsMajor() const;
     bool IsObjective() const { return objective_; }
+    bool IsMandatory() const { return mandatory_; }
+    // Next to a place that the enemy holds.
+    bool IsAtFront() const { return atFront_; }
     int Men() const;
     // Anything other than a question mark.
     bool HasKnownForces() const;
@@ -87,6 +78,8 @@ private:
     int prominence_ = 0;
     bool supplyBase_ = false;
     bool objective_ = false;
+    bool mandatory_ = false;
+    bool atFront_ = false;
     double diameter_ = 0;
     double forcesWidth_ = 0;
     bool marked_ = false;   // Land forces carry a size mark above the row.

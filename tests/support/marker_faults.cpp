@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -34,26 +36,44 @@ bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, 
     });
 }
 
+// The first other place that a part would read as belonging to, and whether by its middle alone.
+struct Misread {
+    size_t Other;
+    bool ByMiddle;
+};
+
 // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
 // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
-void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
-               std::vector<std::string>& faults) {
+std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name) {
     const double ownGap = RimGap(box, drawn[own]);
     const QRectF middle{box.center(), QSizeF{0, 0}};
-    const bool name = part == std::string{"name"};
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own) continue;
         const double gap = RimGap(box, drawn[other]);
-        if (gap == 0 || ownGap > gap * 2 / 3) {
-            faults.push_back(fmt::format("{}'s {} stand {:.1f} px from its icon and {:.1f} px from {}'s",
-                                         drawn[own].Name, part, ownGap, gap, drawn[other].Name));
-            return;
-        }
-        if (name && RimGap(middle, drawn[own]) >= RimGap(middle, drawn[other])) {
-            faults.push_back(fmt::format("{}'s name is centred nearer to {}", drawn[own].Name, drawn[other].Name));
-            return;
-        }
+        if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
+        if (name && RimGap(middle, drawn[own]) >= RimGap(middle, drawn[other])) return Misread{other, true};
     }
+    return std::nullopt;
+}
+
+void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
+               std::vector<std::string>& faults) {
+    const std::optional<Misread> misread = MisreadAs(drawn, own, box, part == std::string{"name"});
+    if (!misread) return;
+    const DrawnMarker& other = drawn[misread->Other];
+    if (misread->ByMiddle)
+        faults.push_back(fmt::format("{}'s name is centred nearer to {}", drawn[own].Name, other.Name));
+    else
+        faults.push_back(fmt::format("{}'s {} stand {:.1f} px from its icon and {:.1f} px from {}'s", drawn[own].Name,
+                                     part, RimGap(box, drawn[own]), RimGap(box, other), other.Name));
+}
+
+// How near a leader passes by a place's rim.
+double LeaderGap(const QLineF& leader, const DrawnMarker& place) {
+    const QPointF step = leader.p2() - leader.p1();
+    const double along =
+        QPointF::dotProduct(place.Centre - leader.p1(), step) / std::max(1e-9, QPointF::dotProduct(step, step));
+    return RimGap(QRectF{leader.pointAt(std::clamp(along, 0.0, 1.0)), QSizeF{0, 0}}, place);
 }
 
 // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
@@ -73,15 +93,11 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
                         place.Centre.y(), place.Radius, what, Box(part)));
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own) continue;
-        const QPointF near = leader.pointAt(
-            std::clamp(QPointF::dotProduct(drawn[other].Centre - leader.p1(), leader.p2() - leader.p1()) /
-                           std::max(1e-9, QPointF::dotProduct(leader.p2() - leader.p1(), leader.p2() - leader.p1())),
-                       0.0, 1.0));
         const double gap = RimGap(part, drawn[other]);
-        if (gap < LEADER_CLEARANCE || RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other]) < LEADER_CLEARANCE) {
+        const double passing = LeaderGap(leader, drawn[other]);
+        if (gap < LEADER_CLEARANCE || passing < LEADER_CLEARANCE) {
             faults.push_back(fmt::format("{}'s {} or leader passes by {}'s icon: {:.1f} and {:.1f} px from its rim",
-                                         place.Name, what, drawn[other].Name, gap,
-                                         RimGap(QRectF{near, QSizeF{0, 0}}, drawn[other])));
+                                         place.Name, what, drawn[other].Name, gap, passing));
             return;
         }
         const double ownGap = RimGap(part, place);
@@ -229,6 +245,322 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
     }
     ExpectLeadersCrossNothing(drawn, faults);
     for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
+    return faults;
+}
+
+namespace {
+
+// In pixels: the gap between an icon's rim and a part in a spot beside it, and the room that a spot keeps from
+// whatever else is painted.
+constexpr double SPOT_GAP = 2;
+constexpr double SPOT_CLEARANCE = 1;
+constexpr double SPOT_SLIVER = 3;
+// A row painted at less than this share of its full size is drawn smaller.
+constexpr double FULL_SIZE_SHARE = 0.97;
+
+// Who comes first where room is short: the objectives that a side must take, then those it may choose among and the
+// great cities, then the other places by their size. The sea's names stand among the lesser ones, and no town's
+// size outranks theirs.
+struct Rank {
+    int Tier = 0;  // 0 first
+    int Size = 0;
+    bool Ocean = false;
+    bool Objective = false;
+
+    const char* Title() const { return Tier == 0 ? "mandatory objective" : Objective ? "objective" : "great city"; }
+
+    // Whether this place's part gives way to the other's.
+    bool Below(const Rank& other) const {
+        if (Tier != other.Tier) return Tier > other.Tier;
+        return Tier == 2 && !Ocean && !other.Ocean && Size < other.Size;
+    }
+};
+
+// A spot, named for where it stands from the icon.
+struct Spot {
+    const char* Where;
+    QRectF Box;
+};
+
+// The spots beside an icon for a part of this size: on either side, above, below and at the four corners; and, for
+// a row of counters, on the icon itself.
+std::vector<Spot> SpotsBeside(const DrawnMarker& place, QSizeF size, bool onIt) {
+    const QPointF c = place.Centre;
+    const double r = place.Radius + SPOT_GAP;
+    const double d = place.Radius * M_SQRT1_2 + SPOT_GAP;
+    const double w = size.width();
+    const double h = size.height();
+    std::vector<Spot> spots{{"right of", {c.x() + r, c.y() - h / 2, w, h}},
+                            {"left of", {c.x() - r - w, c.y() - h / 2, w, h}},
+                            {"above", {c.x() - w / 2, c.y() - r - h, w, h}},
+                            {"below", {c.x() - w / 2, c.y() + r, w, h}},
+                            {"above and right of", {c.x() + d, c.y() - d - h, w, h}},
+                            {"above and left of", {c.x() - d - w, c.y() - d - h, w, h}},
+                            {"below and right of", {c.x() + d, c.y() + d, w, h}},
+                            {"below and left of", {c.x() - d - w, c.y() + d, w, h}}};
+    if (onIt) spots.push_back({"on", {c.x() - w / 2, c.y() - h / 2, w, h}});
+    return spots;
+}
+
+// Whether a painted part stands in a spot: by more than a sliver, which a spot a few pixels aside would miss.
+bool Overlaps(const QRectF& spot, const QRectF& part) {
+    const QRectF common = spot.intersected(part);
+    return !part.isNull() && common.width() > SPOT_SLIVER && common.height() > SPOT_SLIVER;
+}
+
+// What is painted now, with each place's rank, to ask of a spot what stands in it.
+class Painted {
+public:
+    Painted(Scene& scene, const GameLogic& game) : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()} {
+        const std::vector<const LocationMarker*> markers = Markers(scene);
+        const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            const Location& location = game.lman[int(i)];
+            const MarkerState& state = states[location];
+            const int tier = state.MustTake ? 0 : state.Objective || markers[i]->IsMajor() ? 1 : 2;
+            ranks_.push_back({tier, location.Size, location.Ocean, state.Objective});
+            front_.push_back(std::ranges::any_of(location.LandRoute,
+                                                 [&](const Location* next) { return next->Team != location.Team; }));
+            const Node& counters = *markers[i]->Children().at(1);
+            scales_.push_back(counters.Scale().x());
+        }
+        // A row left out keeps no height: it is taken as tall as the tallest row painted, at full size. The rows'
+        // full size at this zoom is that of the largest painted in sight, as from far off the map paints every row
+        // smaller, and close by larger, than the marker's own scale.
+        for (size_t i = 0; i < drawn_.size(); ++i) {
+            if (drawn_[i].Counters.isNull()) continue;
+            tallest_ = std::max(tallest_, drawn_[i].Counters.height() / scales_[i]);
+            if (InSight(i)) fullScale_ = std::max(fullScale_, scales_[i]);
+        }
+        if (tallest_ == 0) tallest_ = 1.5 * DrawnCounterWidth(scene);
+        if (fullScale_ == 0) fullScale_ = 1;
+    }
+
+    const std::vector<DrawnMarker>& Drawn() const { return drawn_; }
+    const DrawnMarker& operator[](size_t i) const { return drawn_[i]; }
+    size_t size() const { return drawn_.size(); }
+    const Rank& RankOf(size_t i) const { return ranks_[i]; }
+    bool AtTheFront(size_t i) const { return front_[i]; }
+    bool InSight(size_t i) const { return inSight_.contains(drawn_[i].Centre); }
+    // How large the row is painted against its full size at this zoom.
+    double ShareOf(size_t i) const { return scales_[i] / fullScale_; }
+    QSizeF FullRow(size_t i) const {
+        if (drawn_[i].Counters.isNull()) return QSizeF{drawn_[i].UnshownWidth, tallest_} * fullScale_;
+        return drawn_[i].Counters.size() / ShareOf(i);
+    }
+
+    // The places whose names and rows stand in a spot beside `own`'s icon for its name or its row, and whether the
+    // spot is taken: by the edge of the screen, another icon, or a leader, name or row that may not give way, which
+    // `yields` tells from its place and whether it is a name's; or because the part would not read as `own`'s there.
+    struct Standing {
+        bool Taken = false;
+        std::vector<size_t> Names;
+        std::vector<size_t> Rows;
+    };
+    Standing InSpot(size_t own, const QRectF& box, bool name, const std::function<bool(size_t, bool)>& yields) const {
+        Standing standing;
+        const QRectF room = Padded(box, SPOT_CLEARANCE);
+        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name).has_value();
+        for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
+            const DrawnMarker& other = drawn_[i];
+            if (i != own && RimGap(room, other) == 0) standing.Taken = true;
+            for (const QLineF* leader : {&other.NameLeader, &other.CountersLeader}) {
+                if (!leader->isNull() && Crosses(*leader, room) && !yields(i, leader == &other.NameLeader))
+                    standing.Taken = true;
+            }
+            if (Overlaps(box, other.NameInk)) {
+                standing.Names.push_back(i);
+                standing.Taken |= !yields(i, true);
+            }
+            if (Overlaps(box, other.Counters)) {
+                standing.Rows.push_back(i);
+                standing.Taken |= !yields(i, false);
+            }
+        }
+        return standing;
+    }
+
+private:
+    std::vector<DrawnMarker> drawn_;
+    QRectF inSight_;
+    std::vector<Rank> ranks_;
+    std::vector<bool> front_;
+    std::vector<double> scales_;  // of each row, against the marker's own
+    double tallest_ = 0;
+    double fullScale_ = 0;
+};
+
+std::string NamesOf(const Painted& painted, const std::vector<size_t>& places) {
+    std::string names;
+    for (const size_t i : places) names += (names.empty() ? "" : ", ") + painted[i].Name;
+    return names;
+}
+
+// Every mandatory objective in sight is named, beside its icon or set off where its leader passes no other icon and
+// the name stands nearer its own icon than any other.
+void ExpectMandatoryNamed(const Painted& painted, size_t i, std::vector<std::string>& faults) {
+    const DrawnMarker& place = painted[i];
+    if (painted.RankOf(i).Tier != 0 || !painted.InSight(i)) return;
+    if (place.NameInk.isNull()) {
+        faults.push_back("the mandatory objective " + place.Name + " is not named");
+        return;
+    }
+    if (place.NameLeader.isNull()) return;
+    const double ownGap = RimGap(place.NameInk, place);
+    for (size_t other = 0; other < painted.size(); ++other) {
+        if (other == i) continue;
+        const double gap = RimGap(place.NameInk, painted[other]);
+        if (LeaderGap(place.NameLeader, painted[other]) < LEADER_CLEARANCE || gap <= ownGap) {
+            faults.push_back(fmt::format(
+                "the mandatory objective {}'s led name stands {:.1f} px from its icon and {:.1f} px from {}'s, its "
+                "leader {:.1f} px from that rim",
+                place.Name, ownGap, gap, painted[other].Name, LeaderGap(place.NameLeader, painted[other])));
+            return;
+        }
+    }
+}
+
+// An unnamed place whose name would stand in a spot beside its icon, clear of all but lesser names, reads as left
+// out for them; and an objective whose name would stand in a spot that nothing holds is left out for nothing.
+void ExpectNameRoomForTheGreater(const Painted& painted, size_t i, std::vector<std::string>& faults) {
+    const DrawnMarker& place = painted[i];
+    if (!place.NameInk.isNull() || place.UnshownName.isEmpty() || !painted.InSight(i)) return;
+    const Rank& rank = painted.RankOf(i);
+    const auto lesser = [&](size_t other, bool name) { return name && painted.RankOf(other).Below(rank); };
+    std::optional<Spot> free;
+    for (const Spot& spot : SpotsBeside(place, place.UnshownName, false)) {
+        const Painted::Standing standing = painted.InSpot(i, spot.Box, true, lesser);
+        if (standing.Taken) continue;
+        if (!standing.Names.empty()) {
+            const std::string whose = rank.Tier < 2 ? fmt::format("the {} {}", rank.Title(), place.Name)
+                                                    : fmt::format("the larger {}", place.Name);
+            faults.push_back(fmt::format("{} is named where {}'s name would stand, {} its icon at {}",
+                                         NamesOf(painted, standing.Names), whose, spot.Where, Box(spot.Box)));
+            return;
+        }
+        if (!free) free = spot;
+    }
+    if (free && rank.Objective)
+        faults.push_back(fmt::format("the {} {} is not named, though its name has room {} its icon at {}", rank.Title(),
+                                     place.Name, free->Where, Box(free->Box)));
+}
+
+// A row left out at the front while a spot beside the front place's icon that its row would take at full size holds
+// nothing but rows behind the front and lesser names, and one of them: the armies in contact come before those
+// behind, and before the names of places that are neither objectives nor great cities.
+void ExpectFrontBeforeRear(const Painted& painted, size_t i, std::vector<std::string>& faults) {
+    const DrawnMarker& place = painted[i];
+    if (!painted.AtTheFront(i) || !place.Counters.isNull() || place.UnshownWidth == 0 || !painted.InSight(i)) return;
+    const auto behind = [&](size_t other, bool name) {
+        return name ? painted.RankOf(other).Tier == 2 : !painted.AtTheFront(other);
+    };
+    for (const Spot& spot : SpotsBeside(place, painted.FullRow(i), true)) {
+        const Painted::Standing standing = painted.InSpot(i, spot.Box, false, behind);
+        if (standing.Taken) continue;
+        // Its own name may make way for it, but does not tell that another part took its room.
+        const bool byOthers = std::ranges::count(standing.Names, i) == 0 && !standing.Names.empty();
+        if (!standing.Rows.empty())
+            faults.push_back(
+                fmt::format("{}'s counters, behind the front, stand where {}'s at the front would, {} "
+                            "its icon at {}",
+                            NamesOf(painted, standing.Rows), place.Name, spot.Where, Box(spot.Box)));
+        else if (byOthers)
+            faults.push_back(fmt::format("{} is named where {}'s counters at the front would stand, {} its icon at {}",
+                                         NamesOf(painted, standing.Names), place.Name, spot.Where, Box(spot.Box)));
+        else
+            continue;
+        return;
+    }
+}
+
+// A row set off from its place reads as its own however close its neighbours stand.
+void ExpectLedRowOwn(const Painted& painted, size_t i, std::vector<std::string>& faults) {
+    const DrawnMarker& place = painted[i];
+    if (place.Counters.isNull() || place.CountersLeader.isNull()) return;
+    if (const std::optional<Misread> misread = MisreadAs(painted.Drawn(), i, place.Counters, false)) {
+        const DrawnMarker& other = painted[misread->Other];
+        faults.push_back(fmt::format("{}'s led counters stand {:.1f} px from its icon and {:.1f} px from {}'s",
+                                     place.Name, RimGap(place.Counters, place), RimGap(place.Counters, other),
+                                     other.Name));
+    }
+}
+
+// A row painted smaller than its full size while a spot beside or on its icon would hold it whole, clear of every
+// other part.
+void ExpectFullSizeWhereThereIsRoom(const Painted& painted, size_t i, std::vector<std::string>& faults) {
+    const DrawnMarker& place = painted[i];
+    if (place.Counters.isNull() || painted.ShareOf(i) >= FULL_SIZE_SHARE || !painted.InSight(i)) return;
+    const auto ownRow = [&](size_t other, bool name) { return other == i && !name; };
+    for (const Spot& spot : SpotsBeside(place, painted.FullRow(i), true)) {
+        if (painted.InSpot(i, spot.Box, false, ownRow).Taken) continue;
+        faults.push_back(
+            fmt::format("{}'s counters are painted at {:.0f}% of the size of the largest rows, though "
+                        "they would stand so {} its icon at {}",
+                        place.Name, 100 * painted.ShareOf(i), spot.Where, Box(spot.Box)));
+        return;
+    }
+}
+
+// Which side of its icon a part stands on: left, across or right of its middle, and above, across or below it.
+std::pair<int, int> SideOf(const QRectF& part, QPointF centre) {
+    const auto side = [](double low, double high, double middle) { return high < middle ? -1 : low > middle ? 1 : 0; };
+    return {side(part.left(), part.right(), centre.x()), side(part.top(), part.bottom(), centre.y())};
+}
+
+std::string SideName(std::pair<int, int> side) {
+    static const char* const ACROSS[3][3] = {{"above and left of", "left of", "below and left of"},
+                                             {"above", "on", "below"},
+                                             {"above and right of", "right of", "below and right of"}};
+    return ACROSS[side.first + 1][side.second + 1];
+}
+
+}  // namespace
+
+std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels) {
+    std::vector<std::string> faults;
+    const Painted painted{scene, game};
+    for (size_t i = 0; i < painted.size(); ++i) {
+        if (labels) ExpectMandatoryNamed(painted, i, faults);
+        if (labels) ExpectNameRoomForTheGreater(painted, i, faults);
+        ExpectFrontBeforeRear(painted, i, faults);
+        ExpectLedRowOwn(painted, i, faults);
+        ExpectFullSizeWhereThereIsRoom(painted, i, faults);
+    }
+    return faults;
+}
+
+std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
+                                    const QRectF& inSight) {
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (!inSight.contains(before[i].Centre) || !inSight.contains(after[i].Centre)) continue;
+        const QPointF moved = after[i].Centre - before[i].Centre;
+        for (const bool name : {true, false}) {
+            const QRectF& was = name ? before[i].NameInk : before[i].Counters;
+            const QRectF& is = name ? after[i].NameInk : after[i].Counters;
+            if (was.isNull() || is.isNull()) continue;
+            const std::pair<int, int> from = SideOf(was, before[i].Centre);
+            const std::pair<int, int> to = SideOf(is, after[i].Centre);
+            if (from == to) continue;
+            // The old spot, carried along with its icon, is taken where it reaches another painted part or icon, or
+            // would no longer read as its own.
+            const QRectF spot = was.translated(moved);
+            const QRectF room = Padded(spot, -1);
+            bool taken = MisreadAs(after, i, spot, name).has_value();
+            for (size_t j = 0; j < after.size() && !taken; ++j) {
+                const DrawnMarker& other = after[j];
+                taken = (j != i && RimGap(spot, other) < SPOT_CLEARANCE) ||
+                        (!other.NameInk.isNull() && &other.NameInk != &is && room.intersects(other.NameInk)) ||
+                        (!other.Counters.isNull() && &other.Counters != &is && room.intersects(other.Counters)) ||
+                        (j != i && !other.NameLeader.isNull() && Crosses(other.NameLeader, room)) ||
+                        (j != i && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
+            }
+            if (taken) continue;
+            faults.push_back(fmt::format("{}'s {} from {} its icon to {} it at {}, though its old spot stands clear",
+                                         after[i].Name, name ? "name moves" : "counters move", SideName(from),
+                                         SideName(to), Box(is)));
+        }
+    }
     return faults;
 }
 

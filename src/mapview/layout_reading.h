@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+
+#include "mapview/layout_room.h"
+
+// Whose place the eye takes a name or a row of counters for: the one rule that every spot must pass.
+namespace varnholt {
+
+struct Reading {
+    // Until the next layout the parts move apart with the places, by up to this share of their distance from their
+    // icon.
+    double StretchShare = 0;
+    // Where a neighbour's rim stands closer than a counter is wide, a part set off with a leader may find no spot
+    // that reads as its own by the share of rim gaps.
+    bool Crowded = false;
+    double CounterWidth = 26;
+    // The share of rim gaps is judged as the places stand at this layout's zoom, not as they draw apart.
+    bool AtThisZoom = false;
+};
+
+// A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
+// its gap to any other icon's rim, and its middle lies nearer its own rim; a long name's far end may come nearer to a
+// neighbour, but not close to it. `ink` is what of the part is painted; `name`, whether it is a name.
+bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
+
+// A part set off from its place stands clear of every other icon, reads as its own by the same share of rim gaps or,
+// where its place crowds, stays close by it; and its leader passes no other icon.
+// `box` is the part's whole box, `ink` what of it is painted.
+bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
+                   bool name, const Reading& reading);
+
+// The gap between a box and an icon's rim; 0 where it touches or covers the icon.
+double RimGap(const QRectF& box, const Icon& icon);
+
+}  // namespace varnholt

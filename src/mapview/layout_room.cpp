@@ -1,0 +1,182 @@
+#include "mapview/layout_room.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+// Painted letters and pictures stray a pixel beyond their reckoned boxes, and a row of counters, whose size mark and
+// pictures are painted at rounded sizes, twice as far.
+constexpr double SEPARATION = 1;
+// Half the width of an arrow's shaft.
+constexpr double ARROW_REACH = 5;
+// A part may touch another place's round icon, but not lie over its middle.
+constexpr double ICON_CORE = 0.7;
+
+QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
+    return Padded(box, kind == PartKind::ROW || other == PartKind::ROW ? 2 * SEPARATION : SEPARATION);
+}
+
+QRectF CoreOf(const Icon& icon) {
+    return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
+}
+
+}  // namespace
+
+bool Crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
+}
+
+template <double SIZE>
+void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
+    const int left = FloorToInt(box.left() / SIZE);
+    const int right = FloorToInt(box.right() / SIZE);
+    const int top = FloorToInt(box.top() / SIZE);
+    const int bottom = FloorToInt(box.bottom() / SIZE);
+    for (int x = left; x <= right; ++x) {
+        for (int y = top; y <= bottom; ++y) visit(QPoint{x, y});
+    }
+}
+
+void TakenRoom::AddIcon(const Icon& icon) {
+    ForSquaresUnder({icon.Centre, icon.Centre}, [&](QPoint square) { squares_[square].Icons.push_back(icon); });
+    largestRadius_ = std::max(largestRadius_, icon.Radius);
+}
+
+// Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
+void TakenRoom::AddArrow(const QLineF& arrow) {
+    const int steps = CeilToInt(arrow.length() / (ARROW_SQUARE / 2));
+    for (int step = 0; step <= steps; ++step) {
+        const QPointF point = arrow.pointAt(steps > 0 ? double(step) / steps : 0);
+        ForSquaresUnder<ARROW_SQUARE>(Padded({point, point}, ARROW_SQUARE / 4 + ARROW_REACH), [&](QPoint square) {
+            std::vector<QLineF>& arrows = arrows_[square];
+            if (arrows.empty() || arrows.back() != arrow) arrows.push_back(arrow);
+        });
+    }
+}
+
+int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
+    const int number = Count(parts_);
+    parts_.push_back({part, leader});
+    ForSquaresUnder(part.Box, [&](QPoint square) { squares_[square].Parts.push_back(number); });
+    if (!leader.isNull()) {
+        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
+                        [&](QPoint square) { squares_[square].Leaders.push_back(number); });
+    }
+    return number;
+}
+
+void TakenRoom::Give(int part) {
+    parts_[size_t(part)].Given = true;
+}
+
+std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
+    std::vector<int> meeting;
+    ForSquaresUnder(Padded(box, 2 * SEPARATION), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const int number : found->Parts) {
+            const Held& held = parts_[size_t(number)];
+            if (!held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind)) &&
+                std::ranges::find(meeting, number) == meeting.end())
+                meeting.push_back(number);
+        }
+    });
+    return meeting;
+}
+
+bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
+    bool meets = false;
+    ForSquaresUnder(Padded(box, 2 * SEPARATION), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (meets || found == squares_.end()) return;
+        meets = std::ranges::any_of(found->Parts, [&](int number) {
+            const Held& held = parts_[size_t(number)];
+            const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
+            return counted && !held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind));
+        });
+    });
+    return meets;
+}
+
+bool TakenRoom::CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const {
+    const QRectF wanted = Padded(box, SEPARATION);
+    const QRectF kept = Kept(box, kind, PartKind::NAME);
+    bool covers = false;
+    ForSquaresUnder(Padded(wanted, largestRadius_), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (covers || found == squares_.end()) return;
+        covers = std::ranges::any_of(found->Icons,
+                                     [&](const Icon& icon) {
+                                         return icon.Owner != owner && CoreOf(icon).intersects(kept);
+                                     }) ||
+                 std::ranges::any_of(found->Leaders, [&](int number) {
+                     const Held& held = parts_[size_t(number)];
+                     return !held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) &&
+                            Crosses(held.Leader, wanted);
+                 });
+    });
+    return covers;
+}
+
+bool TakenRoom::CoversArrows(const QRectF& box) const {
+    const QRectF reach = Padded(box, SEPARATION + ARROW_REACH);
+    bool covers = false;
+    ForSquaresUnder<ARROW_SQUARE>(box, [&](QPoint square) {
+        const auto found = arrows_.constFind(square);
+        if (!covers && found != arrows_.end())
+            covers = std::ranges::any_of(*found, [&](const QLineF& arrow) { return Crosses(arrow, reach); });
+    });
+    return covers;
+}
+
+double TakenRoom::CoveredRows(const QRectF& area, bool painted) const {
+    const QRectF box = Padded(area, painted ? 2 * SEPARATION : 0);
+    double total = 0;
+    for (const int number : PartsMeeting(box, PartKind::NAME)) {
+        const HeldPart& part = parts_[size_t(number)].Part;
+        if (part.Kind != PartKind::ROW) continue;
+        const QRectF both = part.Box & box;
+        total += both.width() * both.height();
+    }
+    return total;
+}
+
+bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const QRectF& except) const {
+    bool meets = false;
+    ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (meets || found == squares_.end()) return;
+        meets = std::ranges::any_of(found->Parts,
+                                    [&](int number) {
+                                        const Held& held = parts_[size_t(number)];
+                                        return !held.Given && !except.contains(held.Part.Box) &&
+                                               Crosses(leader, Padded(held.Part.Box, SEPARATION));
+                                    }) ||
+                std::ranges::any_of(found->Leaders, [&](int number) {
+                    const Held& held = parts_[size_t(number)];
+                    return !held.Given && leader.intersects(held.Leader, nullptr) == QLineF::BoundedIntersection;
+                });
+    });
+    return meets;
+}
+
+std::vector<Icon> TakenRoom::IconsNear(const QRectF& box, double reach) const {
+    std::vector<Icon> near;
+    ForSquaresUnder(Padded(box, reach + largestRadius_), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found != squares_.end()) near.insert(near.end(), found->Icons.begin(), found->Icons.end());
+    });
+    return near;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "mapview/layout_plan.h"
+
+// The spots that a name or a row of counters may take around its place, each with what it costs the reader: the
+// farther down the spots' order of preference, the smaller, the farther set off, the costlier. The spot of the last
+// layout comes first, and the side on which the part stood before comes before the other sides, so that the map
+// keeps still as it zooms.
+namespace varnholt {
+
+enum class Stand {
+    BESIDE,          // Beside its icon.
+    ON_PLACE,        // A row over its own icon, as on a printed map.
+    LED,             // Set off, with a leader to the icon.
+    // A name that must be drawn, set off where its place crowds at this zoom though its neighbours may draw apart
+    // before the next layout: close by, with its leader's end nearer its own icon than any other.
+    LED_CLOSE_BY,
+    AMONG_COUNTERS,  // A row against other rows, covering none of them.
+    OVER_COUNTERS,   // A row over others, hiding what it must.
+};
+
+struct Spot {
+    QRectF Box;  // From the place.
+    double Scale = 1;
+    Stand How = Stand::BESIDE;
+    double Cost = 0;
+};
+
+// What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
+struct Seeking {
+    double Radius = 0;  // Of its icon.
+    double Detail = 1;  // The icons' scale.
+    bool Wanted = false;
+    bool FarOff = false;
+    const MarkerLayout* Last = nullptr;  // Null where the map is new.
+};
+
+// Where the part stood in the last layout, if the icons have kept their size and the part its shape.
+std::optional<Spot> LastNameSpot(const NameShape& name, const Seeking& seeking);
+std::optional<Spot> LastRowSpot(const RowShape& row, const Seeking& seeking);
+
+// The name's spots, cheapest first; `row`, its own place's row where it stands on the place.
+std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
+std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking);
+
+// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
+// read.
+double LargestRowScale(double detail);
+
+}  // namespace varnholt
