@@ -27,7 +27,7 @@ constexpr double FINGER_REACH = 26;
 // Between two steps of the zoom the places draw apart by up to this factor.
 const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 // The icons' painted rims lie a little inside their boxes, which the layout measures.
-constexpr double CROWDING_MARGIN = 2;
+constexpr double CROWDING_MARGIN = 4;
 // And they are painted to the whole pixel, so that on the screen two neighbours' rims may stand a little farther apart
 // than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
