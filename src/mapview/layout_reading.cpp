@@ -1,6 +1,7 @@
 #include "mapview/layout_reading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "mapview/map_look.h"
@@ -36,9 +37,18 @@ QPointF FarthestCorner(const QRectF& box, QPointF from) {
             from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
 }
 
-// As far as the part drifts from its icon before the next layout.
-double Drift(const QRectF& ink, const Icon& own, const Reading& reading) {
-    return reading.StretchShare * QLineF{ink.center(), own.Centre}.length();
+// Until the next layout the places draw apart, and their parts with them: about its own icon, every centre stands
+// farther off by the stretch, while the sizes stay. Whose a part reads as is judged at both ends of that.
+struct Stretch {
+    QPointF Own;
+    double By = 1;
+
+    QRectF operator()(const QRectF& box) const { return box.translated((box.center() - Own) * (By - 1)); }
+    Icon operator()(const Icon& icon) const { return {Own + (icon.Centre - Own) * By, icon.Radius, icon.Owner}; }
+};
+
+std::array<Stretch, 2> StretchesOf(const Icon& own, const Reading& reading) {
+    return {Stretch{own.Centre, 1}, Stretch{own.Centre, reading.AtThisZoom ? 1 : 1 + reading.StretchShare}};
 }
 
 QPointF NearestOnLine(const QLineF& line, QPointF point) {
@@ -56,39 +66,50 @@ double RimGap(const QRectF& box, const Icon& icon) {
 }
 
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
-    const QPointF middle = ink.center();
-    const double allowance = Allowance(name) + Drift(ink, own, reading);
-    const double edge = RimGap(ink, own) + allowance;
-    const double middleGap = RimGap(middle, own) + allowance;
-    const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double farGap = name ? RimGap(farEnd, own) : 0;
-    const auto strays = [&](const Icon& icon) {
-        return icon.Owner != own.Owner &&
-               (edge > OWN_GAP_SHARE * RimGap(ink, icon) || middleGap >= RimGap(middle, icon) ||
-                farGap > FAR_END_SHARE * RimGap(farEnd, icon));
-    };
+    const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
-    const double reach = std::max({edge / OWN_GAP_SHARE, middleGap, farGap / FAR_END_SHARE});
-    return std::ranges::none_of(room.IconsNear(ink, reach), strays);
+    const QPointF farEnd = FarthestCorner(ink, own.Centre);
+    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, RimGap(ink.center(), own) + allowance,
+                                   name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
+    const std::vector<Icon> near = room.IconsNear(ink, reach);
+    return std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
+        const QRectF part = stretch(ink);
+        const QPointF middle = part.center();
+        const double edge = RimGap(part, own) + allowance;
+        const double middleGap = RimGap(middle, own) + allowance;
+        const QPointF end = FarthestCorner(part, own.Centre);
+        const double farGap = name ? RimGap(end, own) : 0;
+        return std::ranges::none_of(near, [&](const Icon& other) {
+            const Icon icon = stretch(other);
+            return icon.Owner != own.Owner &&
+                   (edge > OWN_GAP_SHARE * RimGap(part, icon) || middleGap >= RimGap(middle, icon) ||
+                    farGap > FAR_END_SHARE * RimGap(end, icon));
+        });
+    });
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading) {
-    const double ownGap = RimGap(ink, own) + Allowance(name) + Drift(ink, own, reading);
-    const double shareGap = reading.AtThisZoom ? RimGap(ink, own) + Allowance(name) : ownGap;
     const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
+    const double ownGap = RimGap(ink, own) + Allowance(name);
     // Where its place crowds, the part may stand nearer a neighbour if it stays close by its own icon: its leader
     // then shows whose it is.
     const bool closeBy = reading.Crowded && ownGap <= CLOSE_BY_COUNTERS * reading.CounterWidth;
-    const auto strays = [&](const Icon& icon) {
-        if (icon.Owner == own.Owner) return false;
-        const double gap = RimGap(ink, icon);
-        const bool own = closeBy || shareGap <= OWN_GAP_SHARE * gap;
-        return RimGap(box, icon) < clearance || !own || RimGap(NearestOnLine(leader, icon.Centre), icon) < LEADER_CLEARANCE;
-    };
     const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
-    const double reach = std::max({clearance, LEADER_CLEARANCE, closeBy ? 0 : shareGap / OWN_GAP_SHARE});
-    return std::ranges::none_of(room.IconsNear(around, reach), strays);
+    const double reach = std::max({clearance, LEADER_CLEARANCE, closeBy ? 0 : ownGap / OWN_GAP_SHARE});
+    const std::vector<Icon> near = room.IconsNear(around, reach);
+    const auto clear = [&](const Icon& icon) {
+        return icon.Owner == own.Owner || (RimGap(box, icon) >= clearance &&
+                                           RimGap(NearestOnLine(leader, icon.Centre), icon) >= LEADER_CLEARANCE);
+    };
+    if (!std::ranges::all_of(near, clear)) return false;
+    return closeBy || std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
+               const QRectF part = stretch(ink);
+               const double gap = RimGap(part, own) + Allowance(name);
+               return std::ranges::none_of(near, [&](const Icon& other) {
+                   return other.Owner != own.Owner && gap > OWN_GAP_SHARE * RimGap(part, stretch(other));
+               });
+           });
 }
 
 }  // namespace varnholt

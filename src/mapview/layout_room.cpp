@@ -8,8 +8,12 @@
 namespace varnholt {
 namespace {
 
-// Painted letters and pictures stray a pixel beyond their reckoned boxes, and a row of counters, whose size mark and
-// pictures are painted at rounded sizes, twice as far.
+// Between what is painted of two parts: two names stand this far apart so as to read as two, a name and a row a
+// little less, and two rows less again, as their pictures are painted at rounded sizes.
+constexpr double NAMES_APART = 4;
+constexpr double NAME_AND_ROW_APART = 3;
+constexpr double ROWS_APART = 2;
+// A leader, and an arrow, keep this far from a part that they pass.
 constexpr double SEPARATION = 1;
 // Half the width of an arrow's shaft.
 constexpr double ARROW_REACH = 5;
@@ -17,7 +21,8 @@ constexpr double ARROW_REACH = 5;
 constexpr double ICON_CORE = 0.7;
 
 QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
-    return Padded(box, kind == PartKind::ROW || other == PartKind::ROW ? 2 * SEPARATION : SEPARATION);
+    const int rows = (kind == PartKind::ROW) + (other == PartKind::ROW);
+    return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
 }
 
 QRectF CoreOf(const Icon& icon) {
@@ -81,7 +86,7 @@ void TakenRoom::Give(int part) {
 
 std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
     std::vector<int> meeting;
-    ForSquaresUnder(Padded(box, 2 * SEPARATION), [&](QPoint square) {
+    ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (found == squares_.end()) return;
         for (const int number : found->Parts) {
@@ -96,7 +101,7 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
 
 bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
     bool meets = false;
-    ForSquaresUnder(Padded(box, 2 * SEPARATION), [&](QPoint square) {
+    ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (meets || found == squares_.end()) return;
         meets = std::ranges::any_of(found->Parts, [&](int number) {

@@ -39,20 +39,23 @@ constexpr double ROW_HEAD_START = 0.2;
 // must keep from a row.
 constexpr double ROW_GAP = 3;
 
-// What a spot costs, from the cheapest. A smaller scale costs more than any spot at a larger one: a part is drawn at
-// its full size wherever there is room for it.
-constexpr double LAST_SPOT = -1000;
-constexpr double PER_SCALE = 100;
-constexpr double SAME_SIDE = -40;
-constexpr double ON_PLACE_COST = 50;
-constexpr double MORE_SPOTS_COST = 200;
-constexpr double FAR_SPOTS_COST = 500;
-constexpr double AMONG_COUNTERS_COST = 900;
-constexpr double LED_COST = 1000;
-constexpr double PER_LEADER_LENGTH = 100;
+// What a spot costs, from the cheapest: its band first, then where it stands against the part's spot in the last
+// layout, then its rank within the band. A smaller scale is a later band than any spot at a larger one, so that a
+// part is drawn at its full size wherever there is room for it; and within a band the part keeps its last spot, or at
+// least its side of the icon, so that the map keeps still as it zooms.
+constexpr double SAME_SIDE = 1;
+constexpr double OTHER_SIDE = 2;
+constexpr double PER_SIDE = SPOT_BAND / 5;
+// The bands, each a whole number of `SPOT_BAND`.
+constexpr int NAME_MORE_BAND = 2;      // A name sliding along its icon's rim, or shrunk further: 2 to 4.
+constexpr int NAME_FAR_BAND = 5;       // Standing farther off.
+constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
+constexpr int LED_BAND = 10;           // Set off, a band a leader's length.
+constexpr int LED_CLOSE_BY_BAND = 20;
+constexpr int OVER_COUNTERS_BAND = 50;
+// Within a band.
+constexpr double ON_PLACE_RANK = 50;
 constexpr double PER_LED_SCALE = 30;
-constexpr double OVER_COUNTERS_COST = 5000;
-constexpr double LED_CLOSE_BY_COST = 6000;
 
 QRectF Centred(QPointF centre, QSizeF size) {
     return {centre - QPointF{size.width(), size.height()} / 2, size};
@@ -75,24 +78,28 @@ QRectF SetOff(double radius, QPointF direction, QSizeF size, double length) {
     return Beside(radius, direction, size).translated(direction / QLineF{{}, direction}.length() * length);
 }
 
-// Which of the eight sides of its icon a part stands on, or 8 over it.
-int SideOf(const QRectF& box) {
-    if (box.contains(QPointF{0, 0})) return 8;
-    const double angle = std::atan2(box.center().y(), box.center().x());
-    return (RoundToInt(angle / (M_PI / 4)) + 8) % 8;
+// Which side of its icon a part stands on: left of its middle, across it or right of it, and above, across or below.
+std::pair<int, int> SideOf(const QRectF& box) {
+    const auto side = [](double low, double high) { return high < 0 ? -1 : low > 0 ? 1 : 0; };
+    return {side(box.left(), box.right()), side(box.top(), box.bottom())};
+}
+
+bool SameBox(const QRectF& a, const QRectF& b) {
+    return std::abs(a.left() - b.left()) < 1e-6 && std::abs(a.top() - b.top()) < 1e-6 &&
+           std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
 }
 
 class Spots {
 public:
     Spots(const Seeking& seeking, bool row) {
-        if (seeking.Last == nullptr) return;
-        const QRectF& last = row ? seeking.Last->Forces : seeking.Last->Name;
-        if (!last.isNull()) lastSide_ = SideOf(last);
+        if (seeking.Last != nullptr) last_ = row ? seeking.Last->Forces : seeking.Last->Name;
     }
 
-    void Add(const QRectF& box, double scale, Stand how, double cost) {
-        if (SideOf(box) == lastSide_) cost += SAME_SIDE;
-        spots_.push_back({box, scale, how, cost});
+    void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        const double side = last_.isNull() || SameBox(box, last_)      ? 0
+                            : SideOf(box) == SideOf(last_) ? SAME_SIDE
+                                                                        : OTHER_SIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
     std::vector<Spot> Sorted() {
@@ -101,52 +108,30 @@ public:
     }
 
 private:
-    int lastSide_ = -1;
+    QRectF last_;
     std::vector<Spot> spots_;
 };
 
 void AddBeside(Spots& spots, const Seeking& seeking, std::span<const QPointF> directions, QSizeF size, double scale,
-               double cost) {
-    for (int rank = 0; rank < Count(directions); ++rank)
-        spots.Add(Beside(seeking.Radius, directions[size_t(rank)], size), scale, Stand::BESIDE, cost + rank);
+               int band, double rank = 0) {
+    for (int i = 0; i < Count(directions); ++i)
+        spots.Add(Beside(seeking.Radius, directions[size_t(i)], size), scale, Stand::BESIDE, band, rank + i);
 }
 
 // Where its counters stand on the place, its name goes beside them: below the row, above it, or at either end of it.
-void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSizeF size, double scale, double cost) {
+void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSizeF size, double scale, int band,
+                  double rank) {
     if (row.isNull() || !row.contains(QPointF{0, 0})) return;
     const QRectF around = row | QRectF{-seeking.Radius, -seeking.Radius, 2 * seeking.Radius, 2 * seeking.Radius};
     const double across = size.width() / 2 + ROW_GAP;
     const double up = size.height() / 2 + ROW_GAP;
     const QPointF centres[] = {
         {0, around.top() - up}, {0, around.bottom() + up}, {around.right() + across, 0}, {around.left() - across, 0}};
-    for (int rank = 0; rank < Count(centres); ++rank)
-        spots.Add(Centred(centres[rank], size), scale, Stand::BESIDE, cost + rank);
-}
-
-std::optional<Spot> LastSpot(const QRectF& box, double scale, QSizeF size, Stand how, const Seeking& seeking) {
-    if (seeking.Last == nullptr || box.isNull() || seeking.Last->IconScale != seeking.Detail) return {};
-    if (std::abs(box.width() - size.width()) > 1e-6 || std::abs(box.height() - size.height()) > 1e-6) return {};
-    return Spot{box, scale, how, LAST_SPOT};
+    for (int i = 0; i < Count(centres); ++i)
+        spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
 }
 
 }  // namespace
-
-std::optional<Spot> LastNameSpot(const NameShape& name, const Seeking& seeking) {
-    if (seeking.Last == nullptr) return {};
-    const MarkerLayout& last = *seeking.Last;
-    return LastSpot(last.Name, last.NameScale, name.Size * last.NameScale, last.NameLed ? Stand::LED : Stand::BESIDE,
-                    seeking);
-}
-
-std::optional<Spot> LastRowSpot(const RowShape& row, const Seeking& seeking) {
-    if (seeking.Last == nullptr) return {};
-    const MarkerLayout& last = *seeking.Last;
-    const Stand how = last.ForcesLed                      ? Stand::LED
-                      : last.ForcesAmongCounters          ? Stand::AMONG_COUNTERS
-                      : last.Forces.contains(QPointF{0, 0}) ? Stand::ON_PLACE
-                                                            : Stand::BESIDE;
-    return LastSpot(last.Forces, last.ForcesScale, row.Size * last.ForcesScale, how, seeking);
-}
 
 double LargestRowScale(double detail) {
     for (const double scale : ROW_SCALES) {
@@ -159,17 +144,17 @@ std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const
     Spots spots{seeking, false};
     for (int i = 0; i < Count(NAME_SCALES); ++i) {
         const double scale = NAME_SCALES[size_t(i)];
-        AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i * PER_SCALE);
-        AddBesideRow(spots, seeking, row, name.Size * scale, scale, i * PER_SCALE + Count(NAME_SPOTS));
+        AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i);
+        AddBesideRow(spots, seeking, row, name.Size * scale, scale, i, Count(NAME_SPOTS));
     }
     if (!seeking.Wanted) return spots.Sorted();
     for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
         const double scale = MORE_NAME_SCALES[size_t(i)];
-        AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, MORE_SPOTS_COST + i * PER_SCALE);
+        AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, NAME_MORE_BAND + i);
     }
-    AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, FAR_SPOTS_COST);
+    AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, NAME_FAR_BAND);
     const int lengths = seeking.FarOff ? FAR_OFF_LEADER_LENGTHS : Count(LEADER_LENGTHS);
-    for (const auto& [how, cost] : {std::pair{Stand::LED, LED_COST}, {Stand::LED_CLOSE_BY, LED_CLOSE_BY_COST}}) {
+    for (const auto& [how, band] : {std::pair{Stand::LED, LED_BAND}, {Stand::LED_CLOSE_BY, LED_CLOSE_BY_BAND}}) {
         for (int l = 0; l < lengths; ++l) {
             for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
                 const double scale = MORE_NAME_SCALES[size_t(i)];
@@ -178,7 +163,7 @@ std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const
                      {std::span<const QPointF>{NAME_SPOTS}, std::span<const QPointF>{MORE_NAME_SPOTS}}) {
                     for (const QPointF direction : directions) {
                         spots.Add(SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[l]), scale, how,
-                                  cost + l * PER_LEADER_LENGTH + i * PER_LED_SCALE + 0.5 * rank++);
+                                  band + l, i * PER_LED_SCALE + 0.5 * rank++);
                     }
                 }
             }
@@ -194,23 +179,23 @@ std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
         const double scale = ROW_SCALES[size_t(i)];
         if (scale > largest) continue;
         const QSizeF size = row.Size * scale;
-        const double cost = tried++ * PER_SCALE;
-        AddBeside(spots, seeking, ROW_SPOTS, size, scale, cost);
+        const int band = tried++;
+        AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
-            spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, cost + ON_PLACE_COST + rank);
+            spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
         if (seeking.Wanted) {
             for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
                 spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], size), scale, Stand::AMONG_COUNTERS,
-                          AMONG_COUNTERS_COST + cost + rank);
+                          AMONG_COUNTERS_BAND + band, rank);
                 spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], size), scale, Stand::OVER_COUNTERS,
-                          OVER_COUNTERS_COST + rank);
+                          OVER_COUNTERS_BAND, rank);
             }
         }
         if (!seeking.FarOff) continue;
         for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) {
             for (int rank = 0; rank < Count(LED_ROW_SPOTS); ++rank) {
                 spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], size, ROW_LEADER_LENGTHS[l]), scale, Stand::LED,
-                          LED_COST + l * PER_LEADER_LENGTH + cost * PER_LED_SCALE / PER_SCALE + 0.5 * rank);
+                          LED_BAND + l, band * PER_LED_SCALE + 0.5 * rank);
             }
         }
     }

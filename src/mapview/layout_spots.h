@@ -6,9 +6,9 @@
 #include "mapview/layout_plan.h"
 
 // The spots that a name or a row of counters may take around its place, each with what it costs the reader: the
-// farther down the spots' order of preference, the smaller, the farther set off, the costlier. The spot of the last
-// layout comes first, and the side on which the part stood before comes before the other sides, so that the map
-// keeps still as it zooms.
+// farther down the spots' order of preference, the smaller, the farther set off, the costlier. At each scale the spot
+// of the last layout comes first, and the side on which the part stood before comes before the other sides, so that
+// the map keeps still as it zooms.
 namespace varnholt {
 
 enum class Stand {
@@ -21,6 +21,9 @@ enum class Stand {
     AMONG_COUNTERS,  // A row against other rows, covering none of them.
     OVER_COUNTERS,   // A row over others, hiding what it must.
 };
+
+// The spots of a part are ordered in bands of this width: a scale, a way of standing, a leader's length.
+constexpr double SPOT_BAND = 1000;
 
 struct Spot {
     QRectF Box;  // From the place.
@@ -37,10 +40,6 @@ struct Seeking {
     bool FarOff = false;
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
 };
-
-// Where the part stood in the last layout, if the icons have kept their size and the part its shape.
-std::optional<Spot> LastNameSpot(const NameShape& name, const Seeking& seeking);
-std::optional<Spot> LastRowSpot(const RowShape& row, const Seeking& seeking);
 
 // The name's spots, cheapest first; `row`, its own place's row where it stands on the place.
 std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);

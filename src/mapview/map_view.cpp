@@ -18,7 +18,6 @@ constexpr QColor SATELLITE_ROAD{163, 128, 94};
 constexpr QColor PAPER_ROAD{204, 204, 204, 204};
 constexpr QColor ROAD_EDGE{24, 20, 14, 130};
 
-constexpr double WHEEL_MAGNIFICATION = 1.22;
 constexpr double HIGHLIGHT_SIZE = 84;
 constexpr double LEAST_OVERLAY_DETAIL = 0.75;
 // A place nearer to the edge than this share of the view is not in plain view.

@@ -32,6 +32,8 @@ class MapView : public QObject {
 public:
     // The zoom is half the visible height in map units. This is the closest, at which battles are reviewed.
     static constexpr double CLOSEST_ZOOM = MapCameraController::CLOSEST_ZOOM;
+    // What one notch of the wheel zooms by.
+    static constexpr double WHEEL_MAGNIFICATION = 1.22;
 
     MapView(Services& services, World& world);
 
@@ -82,6 +84,9 @@ public:
     Scene* MapScene() { return &scene_; }
     // How often the markers have been laid out: each time searches the whole crowd for room.
     int Layouts() const { return layouts_; }
+    // How far the places now stand apart against the zoom at which the markers were laid out: 1 there, more as the
+    // view has zoomed in since, up to the next layout.
+    double Stretch() const { return laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1; }
 
 signals:
     void LocationClicked(varnholt::Location* location);

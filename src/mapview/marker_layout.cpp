@@ -34,7 +34,7 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 
 // What a free spot costs beyond its own price: lying over an order's arrow costs more than a smaller scale; coming
 // near another icon, less than the next spot in the order of preference.
-constexpr double OVER_ARROW_COST = 150;
+constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way.
@@ -65,15 +65,9 @@ public:
     }
 
     LayoutResult Run() {
-        // What stood well in the last layout stays, so that the map keeps still as it zooms and as the player looks
-        // at a place; then every part that has no spot yet takes one, the most needed first.
-        // A row that stood against others is kept only once they are, as it was placed after them, and only where it
-        // still covers none of them: one that lay over them seeks its spot anew.
-        for (const bool amongCounters : {false, true}) {
-            for (const Claim& claim : claims_) Keep(claim, amongCounters);
-        }
+        // Every part takes its spot, the most needed first; each prefers its spot of the last layout, so that what
+        // stood well stays as the map zooms and as the player looks at a place.
         for (const Claim& claim : claims_) {
-            if (IsPlaced(claim)) continue;
             const std::vector<Spot> spots = SpotsOf(claim);
             if (!Place(claim, spots) && !MakeWay(claim, spots)) Place(claim, spots, true);
         }
@@ -106,19 +100,15 @@ private:
         return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
     }
 
-    void Keep(const Claim& claim, bool amongCounters) {
-        const std::optional<Spot> last = claim.Kind == PartKind::ROW ? LastRowSpot(PlaceOf(claim).Row, SeekingOf(claim))
-                                                                     : LastNameSpot(PlaceOf(claim).Name, SeekingOf(claim));
-        if (last && (last->How == Stand::AMONG_COUNTERS) == amongCounters && Price(claim, *last)) Take(claim, *last);
-    }
-
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
 
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
     // ties it to its place, only as the `lastResort`, once no part in the way could make room.
-    bool Place(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false) {
+    // `below`: only spots that cost less than this.
+    bool Place(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false, double below = INFINITY) {
         std::optional<std::pair<double, const Spot*>> best;
         for (const Spot& spot : spots) {
+            if (spot.Cost >= below) break;
             if (IsLastResort(spot) && !lastResort) continue;
             // What a spot costs beyond its own price is never below 0.
             if (best && spot.Cost >= best->first) break;
@@ -138,8 +128,8 @@ private:
             if (tried == MAKE_WAY_SPOTS) return false;
             if (IsLastResort(spot)) continue;
             const QRectF onMap = OnMap(claim, spot);
-            if (room_.CoversIconsOrLeaders(onMap, claim.Kind, claim.Place) || !ReadsAsOwnAt(claim, spot, onMap)) continue;
-            const QRectF held = IsLed(spot) ? Ink(claim, spot, onMap) : onMap;
+            const QRectF held = Ink(claim, spot, onMap);
+            if (room_.CoversIconsOrLeaders(held, claim.Kind, claim.Place) || !ReadsAsOwnAt(claim, spot, onMap)) continue;
             std::vector<const Claim*> movers;
             for (const int number : room_.PartsMeeting(held, claim.Kind)) {
                 const HeldPart& part = room_.Part(number);
@@ -162,16 +152,20 @@ private:
             before.push_back(HeldAt(*mover));
             Lift(*mover);
         }
-        // A lesser part that finds no other spot is left out, and tries again in its own turn. A place's own name,
-        // moving for its row, may also take its last resort.
-        const auto mayGo = [&](const Claim* mover) {
+        // A greater part moves only to a spot as good as its own: at its scale, standing as it stood. A place's own
+        // name, moving for its row, may go anywhere, and take its last resort. A lesser part that finds no other
+        // spot is left out, and tries again in its own turn.
+        const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::vector<Spot> spots = SpotsOf(*mover);
-            return Place(*mover, spots) || (mover->Place == claim.Place && Place(*mover, spots, true)) ||
-                   mover > &claim;
+            if (mover->Place == claim.Place) return Place(*mover, spots) || Place(*mover, spots, true);
+            if (mover < &claim) return Place(*mover, spots, false, (std::floor(was.Cost / SPOT_BAND) + 1) * SPOT_BAND);
+            return Place(*mover, spots) || true;
         };
         if (Price(claim, spot)) {
             Take(claim, spot);
-            if (std::ranges::all_of(movers, mayGo)) return true;
+            bool moved = true;
+            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
+            if (moved) return true;
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
@@ -181,8 +175,8 @@ private:
 
     // Whether the part would read as its own at the spot, whatever other parts stand around it.
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
-        if (!IsLed(spot)) return ReadsAsOwn(claim, spot, onMap);
         const QRectF ink = Ink(claim, spot, onMap);
+        if (!IsLed(spot)) return ReadsAsOwn(claim, ink);
         return ReadsAsOwnLed(room_, icons_[size_t(claim.Place)], claim.Kind == PartKind::NAME ? onMap : ink, ink,
                              LeaderTo(claim, spot), claim.Kind == PartKind::NAME, LedReading(claim, spot));
     }
@@ -190,38 +184,35 @@ private:
     // What the spot costs the reader, or nothing where the part may not stand there.
     std::optional<double> Price(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
-        const bool name = claim.Kind == PartKind::NAME;
-        if (room_.CoversIconsOrLeaders(onMap, claim.Kind, claim.Place)) return {};
+        const QRectF ink = Ink(claim, spot, onMap);
+        if (room_.CoversIconsOrLeaders(ink, claim.Kind, claim.Place)) return {};
         double cost = spot.Cost;
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(onMap, claim.Kind, true, true) || !ReadsAsOwn(claim, spot, onMap)) return {};
+                if (room_.Meets(ink, claim.Kind, true, true) || !ReadsAsOwn(claim, ink)) return {};
                 break;
             case Stand::AMONG_COUNTERS:
-                if (room_.Meets(onMap, claim.Kind, true, false) || room_.CoveredRows(onMap, false) > 0 ||
-                    !ReadsAsOwn(claim, spot, onMap))
+                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0 ||
+                    !ReadsAsOwn(claim, ink))
                     return {};
                 break;
             case Stand::OVER_COUNTERS:
                 // Only where a neighbour stands closer than the row is wide might it find no other spot.
                 if (!IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width()) ||
-                    room_.Meets(onMap, claim.Kind, true, false) || !ReadsAsOwn(claim, spot, onMap))
+                    room_.Meets(ink, claim.Kind, true, false) || !ReadsAsOwn(claim, ink))
                     return {};
-                cost += room_.CoveredRows(onMap, true);
+                cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
                 break;
             case Stand::LED:
-            case Stand::LED_CLOSE_BY: {
-                const QRectF ink = Ink(claim, spot, onMap);
-                const QLineF leader = LeaderTo(claim, spot);
-                if (room_.Meets(name ? onMap : ink, claim.Kind, true, true) || !ReadsAsOwnAt(claim, spot, onMap) ||
-                    room_.LeaderMeetsParts(leader, OwnRow(claim.Place)))
+            case Stand::LED_CLOSE_BY:
+                if (room_.Meets(ink, claim.Kind, true, true) || !ReadsAsOwnAt(claim, spot, onMap) ||
+                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)))
                     return {};
                 break;
-            }
         }
-        if (room_.CoversArrows(onMap)) cost += OVER_ARROW_COST;
-        return cost + NearnessCost(claim, Ink(claim, spot, onMap));
+        if (room_.CoversArrows(ink)) cost += OVER_ARROW_COST;
+        return cost + NearnessCost(claim, ink);
     }
 
     // Where the place crowds all through this step of the zoom, a name set off from it may stand nearer a
@@ -236,10 +227,8 @@ private:
                 .AtThisZoom = now};
     }
 
-    bool ReadsAsOwn(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
-        const bool name = claim.Kind == PartKind::NAME;
-        return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)],
-                                    name ? PlaceOf(claim).Name.Letters(onMap, spot.Scale) : onMap, name,
+    bool ReadsAsOwn(const Claim& claim, const QRectF& ink) const {
+        return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
                                     {.StretchShare = stretchShare_});
     }
 
@@ -268,7 +257,7 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take({OnMap(claim, spot), claim.Kind, claim.Place}, led ? LeaderTo(claim, spot) : QLineF{});
+            room_.Take({Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place}, led ? LeaderTo(claim, spot) : QLineF{});
     }
 
     void Lift(const Claim& claim) {
@@ -293,10 +282,10 @@ private:
         return spot.Box.translated(icons_[size_t(claim.Place)].Centre);
     }
 
-    // What of the part is painted: a name's letters, a row's pictures.
+    // What of the part is painted, which is what holds room: a name's letters, a row's pictures and marks.
     QRectF Ink(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         if (claim.Kind == PartKind::NAME) return PlaceOf(claim).Name.Letters(onMap, spot.Scale);
-        return IsLed(spot) ? PlaceOf(claim).Row.Ink(onMap, spot.Scale) : onMap;
+        return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
     }
 
     // A name's leader may pass under its own place's counters.

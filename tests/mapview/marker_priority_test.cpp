@@ -3,6 +3,7 @@
 // counters at full size where there is room, each row plainly its own place's, and names and rows that keep their side
 // of their icons from one notch of the wheel to the next.
 #include <cctype>
+#include <functional>
 #include <set>
 
 #include <fmt/format.h>
@@ -58,7 +59,22 @@ protected:
         std::vector<std::string> faults = MarkerFaults(
             View(), Game(), {.Close = View().CameraSize() <= opening + 1e-9, .Labels = labels, .CrowdOnScreen = true});
         std::ranges::move(PriorityFaults(View(), Game(), labels), std::back_inserter(faults));
+        AtLaidOutZoom([&] { std::ranges::move(RoomFaults(View(), Game(), labels), std::back_inserter(faults)); });
         return faults;
+    }
+
+    // Looks at the map where the markers shown now were laid out, and back: the room that a layout gives out holds
+    // from there, where the places stand closest, until the next. No layout is made on the way.
+    void AtLaidOutZoom(const std::function<void()>& look) {
+        const int layouts = map_->Layouts();
+        const CameraView now = map_->View();
+        // Not quite all the way, lest a rounding take the view below it.
+        map_->Show({now.Position, now.Zoom * map_->Stretch() * (1 - 1e-6)});
+        StepFrame();
+        look();
+        map_->Show(now);
+        StepFrame();
+        EXPECT_EQ(map_->Layouts(), layouts) << At() << ": looking where the markers were laid out laid them out anew";
     }
 
     std::string At() { return fmt::format("{} zoom {:.4g}", where_, View().CameraSize()); }
@@ -76,7 +92,8 @@ protected:
         for (int half = 0;; ++half) {
             std::vector<std::string> faults = Faults(opening);
             if (half % 2 == 0) {
-                std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+                std::vector<DrawnMarker> drawn;
+                AtLaidOutZoom([&] { drawn = DrawnMarkers(View()); });
                 if (!notchBefore.empty()) {
                     for (std::string& moved : SideFaults(notchBefore, drawn, QRectF{{}, View().ViewSize()}))
                         faults.push_back(fmt::format("{} (since zoom {:.4g})", moved, zoomBefore));

@@ -44,14 +44,17 @@ struct Misread {
 
 // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
 // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
-std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name) {
-    const double ownGap = RimGap(box, drawn[own]);
+// `margin`: judged as if the part stood so much farther from its own icon, for a spot that must read as its own
+// plainly rather than just.
+std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name,
+                                 double margin = 0) {
+    const double ownGap = RimGap(box, drawn[own]) + margin;
     const QRectF middle{box.center(), QSizeF{0, 0}};
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own) continue;
         const double gap = RimGap(box, drawn[other]);
         if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
-        if (name && RimGap(middle, drawn[own]) >= RimGap(middle, drawn[other])) return Misread{other, true};
+        if (name && RimGap(middle, drawn[own]) + margin >= RimGap(middle, drawn[other])) return Misread{other, true};
     }
     return std::nullopt;
 }
@@ -255,6 +258,14 @@ namespace {
 constexpr double SPOT_GAP = 2;
 constexpr double SPOT_CLEARANCE = 1;
 constexpr double SPOT_SLIVER = 3;
+// Two names stand apart by so many pixels of their letters, so as to read as two; a name and a row a little less, and
+// two rows less again: nearer, a spot is taken.
+double Spacing(bool name, bool otherName) {
+    return name && otherName ? 4 : name || otherName ? 3 : 2;
+}
+// A spot that a part would read as its own in only by a hair is no room for it: the layout reckons the boxes of
+// letters and pictures, which the painted ink fills to within a pixel or two.
+constexpr double SPOT_READING = 3;
 // A row painted at less than this share of its full size is drawn smaller.
 constexpr double FULL_SIZE_SHARE = 0.97;
 
@@ -360,7 +371,7 @@ public:
     Standing InSpot(size_t own, const QRectF& box, bool name, const std::function<bool(size_t, bool)>& yields) const {
         Standing standing;
         const QRectF room = Padded(box, SPOT_CLEARANCE);
-        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name).has_value();
+        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING).has_value();
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
             if (i != own && RimGap(room, other) == 0) standing.Taken = true;
@@ -368,13 +379,15 @@ public:
                 if (!leader->isNull() && Crosses(*leader, room) && !yields(i, leader == &other.NameLeader))
                     standing.Taken = true;
             }
-            if (Overlaps(box, other.NameInk)) {
-                standing.Names.push_back(i);
-                standing.Taken |= !yields(i, true);
-            }
-            if (Overlaps(box, other.Counters)) {
-                standing.Rows.push_back(i);
-                standing.Taken |= !yields(i, false);
+            // A part that may not give way takes the spot where it comes near; one that may, only where it stands
+            // in it by more than a sliver.
+            for (const bool isName : {true, false}) {
+                const QRectF& part = isName ? other.NameInk : other.Counters;
+                if (part.isNull() || !Padded(box, Spacing(name, isName)).intersects(part)) continue;
+                if (!yields(i, isName))
+                    standing.Taken = true;
+                else if (Overlaps(box, part))
+                    (isName ? standing.Names : standing.Rows).push_back(i);
             }
         }
         return standing;
@@ -514,6 +527,22 @@ std::string SideName(std::pair<int, int> side) {
     return ACROSS[side.first + 1][side.second + 1];
 }
 
+// The spot on the same side of an icon as `was` stood by `before`'s, for a part of `size` by `after`'s: its edge
+// toward the icon as far from the rim, or, across the icon's middle, as far along its own width.
+QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const DrawnMarker& after) {
+    const auto along = [](double low, double high, double centre, double radius, double length, double newCentre,
+                          double newRadius) {
+        if (low > centre) return newCentre + newRadius + (low - centre - radius);
+        if (high < centre) return newCentre - newRadius - (centre - radius - high) - length;
+        return newCentre + ((low + high) / 2 - centre) * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(),
+                  after.Radius),
+            along(was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(), after.Centre.y(),
+                  after.Radius),
+            size.width(), size.height()};
+}
+
 }  // namespace
 
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels) {
@@ -521,9 +550,17 @@ std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, boo
     const Painted painted{scene, game};
     for (size_t i = 0; i < painted.size(); ++i) {
         if (labels) ExpectMandatoryNamed(painted, i, faults);
+        ExpectLedRowOwn(painted, i, faults);
+    }
+    return faults;
+}
+
+std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels) {
+    std::vector<std::string> faults;
+    const Painted painted{scene, game};
+    for (size_t i = 0; i < painted.size(); ++i) {
         if (labels) ExpectNameRoomForTheGreater(painted, i, faults);
         ExpectFrontBeforeRear(painted, i, faults);
-        ExpectLedRowOwn(painted, i, faults);
         ExpectFullSizeWhereThereIsRoom(painted, i, faults);
     }
     return faults;
@@ -534,7 +571,6 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
     std::vector<std::string> faults;
     for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
         if (!inSight.contains(before[i].Centre) || !inSight.contains(after[i].Centre)) continue;
-        const QPointF moved = after[i].Centre - before[i].Centre;
         for (const bool name : {true, false}) {
             const QRectF& was = name ? before[i].NameInk : before[i].Counters;
             const QRectF& is = name ? after[i].NameInk : after[i].Counters;
@@ -542,16 +578,18 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
             const std::pair<int, int> from = SideOf(was, before[i].Centre);
             const std::pair<int, int> to = SideOf(is, after[i].Centre);
             if (from == to) continue;
-            // The old spot, carried along with its icon, is taken where it reaches another painted part or icon, or
-            // would no longer read as its own.
-            const QRectF spot = was.translated(moved);
-            const QRectF room = Padded(spot, -1);
-            bool taken = MisreadAs(after, i, spot, name).has_value();
+            // The old spot, carried along with its icon and held at the part's new size as far from the icon's new
+            // rim, is taken where it reaches another painted part or icon, or would no longer read as its own.
+            const QRectF spot = SameSpot(was, before[i], is.size(), after[i]);
+            const QRectF room = Padded(spot, SPOT_CLEARANCE);
+            bool taken = MisreadAs(after, i, spot, name, SPOT_READING).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
                 taken = (j != i && RimGap(spot, other) < SPOT_CLEARANCE) ||
-                        (!other.NameInk.isNull() && &other.NameInk != &is && room.intersects(other.NameInk)) ||
-                        (!other.Counters.isNull() && &other.Counters != &is && room.intersects(other.Counters)) ||
+                        (!other.NameInk.isNull() && &other.NameInk != &is &&
+                         Padded(spot, Spacing(name, true)).intersects(other.NameInk)) ||
+                        (!other.Counters.isNull() && &other.Counters != &is &&
+                         Padded(spot, Spacing(name, false)).intersects(other.Counters)) ||
                         (j != i && !other.NameLeader.isNull() && Crosses(other.NameLeader, room)) ||
                         (j != i && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
             }

@@ -31,15 +31,19 @@ std::vector<const LocationMarker*> Markers(Scene& scene);
 // Every fault of what is drawn now, one line each, measured on the painted names and counters.
 std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const MarkerLook& look);
 
-// Every fault of what is drawn now against the order in which the map gives out its room, at any zoom, one line each.
-// Every mandatory objective in sight is named, beside its icon or set off where its leader passes no other icon and
-// the name stands nearer its own icon than any other. No place is named where the name of a greater one, unnamed,
-// would stand in a spot beside its icon clear of every other part but lesser names, reading as its own; and an
-// objective is named wherever such a spot is free. A row at the front comes before one behind it, by the same
-// measure of its room. A row set off from its place reads as its own however close its neighbours stand. A row is
-// painted at its full size wherever a spot beside or on its icon would hold it so, clear of every other part.
-// `labels`: the player has not turned the names off.
+// Every fault of what is drawn now against the order in which the map gives out its room, at any zoom, one line each:
+// every mandatory objective in sight is named, beside its icon or set off where its leader passes no other icon and
+// the name stands nearer its own icon than any other; and a row set off from its place reads as its own however close
+// its neighbours stand. `labels`: the player has not turned the names off.
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels);
+
+// Every fault of the room given out, judged as the places stand where the markers were laid out: a layout holds
+// from there until the next, as the places draw apart, and what stands in a spot is asked where they stand closest.
+// No place is named where the name of a greater one, unnamed, would stand in a spot beside its icon clear of every
+// other part but lesser names, reading as its own; and an objective is named wherever such a spot is free. A row at
+// the front comes before one behind it, by the same measure of its room. A row is painted at its full size wherever
+// a spot beside or on its icon would hold it so, clear of every other part.
+std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels);
 
 // Every name or row of a place in sight, drawn both before and after a step of the zoom, that has moved to another
 // side of its icon, though its old spot, carried along with the icon, still stands clear and reads as its own.
