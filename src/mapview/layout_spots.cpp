@@ -96,10 +96,9 @@ public:
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
-        const double side = last_.isNull() || SameBox(box, last_)      ? 0
-                            : SideOf(box) == SideOf(last_) ? SAME_SIDE
-                                                                        : OTHER_SIDE;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
+        const bool last = !last_.isNull() && SameBox(box, last_);
+        const double side = last_.isNull() || last ? 0 : SideOf(box) == SideOf(last_) ? SAME_SIDE : OTHER_SIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank, last});
     }
 
     std::vector<Spot> Sorted() {

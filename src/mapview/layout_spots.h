@@ -30,7 +30,13 @@ struct Spot {
     double Scale = 1;
     Stand How = Stand::BESIDE;
     double Cost = 0;
+    bool Last = false;  // Where the part stood in the last layout.
 };
+
+// Which band a spot's cost falls in.
+inline int BandOf(const Spot& spot) {
+    return int(spot.Cost / SPOT_BAND);
+}
 
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
 struct Seeking {

@@ -65,9 +65,11 @@ public:
     }
 
     LayoutResult Run() {
-        // Every part takes its spot, the most needed first; each prefers its spot of the last layout, so that what
-        // stood well stays as the map zooms and as the player looks at a place.
+        // What stood well in the last layout stays, so that the map keeps still as the player looks at a place and
+        // as the view zooms within a step; then every part that has no spot yet takes one, the most needed first.
+        for (const Claim& claim : claims_) Keep(claim, SpotsOf(claim));
         for (const Claim& claim : claims_) {
+            if (IsPlaced(claim)) continue;
             const std::vector<Spot> spots = SpotsOf(claim);
             if (!Place(claim, spots) && !MakeWay(claim, spots)) Place(claim, spots, true);
         }
@@ -100,12 +102,28 @@ private:
         return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
     }
 
+    // A part keeps its spot of the last layout where that is still free and as good as any: no spot of a better
+    // band, at a larger scale say, has come free.
+    void Keep(const Claim& claim, const std::vector<Spot>& spots) {
+        const auto last = std::ranges::find_if(spots, &Spot::Last);
+        if (last == spots.end()) return;
+        const std::optional<Spot> best = Cheapest(claim, spots);
+        if (best && BandOf(*best) == BandOf(*last)) Take(claim, *best);
+    }
+
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
 
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
-    // ties it to its place, only as the `lastResort`, once no part in the way could make room.
-    // `below`: only spots that cost less than this.
+    // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
+    // that cost less than this.
     bool Place(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false, double below = INFINITY) {
+        const std::optional<Spot> best = Cheapest(claim, spots, lastResort, below);
+        if (best) Take(claim, *best);
+        return best.has_value();
+    }
+
+    std::optional<Spot> Cheapest(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false,
+                                 double below = INFINITY) const {
         std::optional<std::pair<double, const Spot*>> best;
         for (const Spot& spot : spots) {
             if (spot.Cost >= below) break;
@@ -115,8 +133,8 @@ private:
             const std::optional<double> cost = Price(claim, spot);
             if (cost && (!best || *cost < best->first)) best = {*cost, &spot};
         }
-        if (best) Take(claim, *best->second);
-        return best.has_value();
+        if (!best) return std::nullopt;
+        return *best->second;
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
