@@ -66,13 +66,16 @@ public:
 
     LayoutResult Run() {
         // What stood well in the last layout stays, so that the map keeps still as the player looks at a place and
-        // as the view zooms within a step; then every part that has no spot yet takes one, the most needed first.
+        // as the view zooms; then every part that has no spot yet takes one, the most needed first.
         for (const Claim& claim : claims_) Keep(claim, SpotsOf(claim));
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
             const std::vector<Spot> spots = SpotsOf(claim);
             if (!Place(claim, spots) && !MakeWay(claim, spots)) Place(claim, spots, true);
         }
+        // Parts that made way, or were placed before others made way, may now find a better spot free; so that
+        // the layout holds as it is laid out again, each takes it.
+        for (const Claim& claim : claims_) Improve(claim);
         return {std::move(layouts_), HoldsUntil()};
     }
 
@@ -102,13 +105,23 @@ private:
         return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
     }
 
-    // A part keeps its spot of the last layout where that is still free and as good as any: no spot of a better
-    // band, at a larger scale say, has come free.
+    // A part keeps its spot of the last layout where that is still free; whether a better one has come free is
+    // asked once every part that stood well stands again (see `Improve`).
     void Keep(const Claim& claim, const std::vector<Spot>& spots) {
         const auto last = std::ranges::find_if(spots, &Spot::Last);
-        if (last == spots.end()) return;
-        const std::optional<Spot> best = Cheapest(claim, spots);
-        if (best && BandOf(*best) == BandOf(*last)) Take(claim, *best);
+        if (last != spots.end() && Price(claim, *last)) Take(claim, *last);
+    }
+
+    // Moves a part to a spot of a better band that is free, or places a part left out where there is now room.
+    void Improve(const Claim& claim) {
+        if (!IsPlaced(claim)) {
+            Place(claim, SpotsOf(claim));
+            return;
+        }
+        const Spot now = HeldAt(claim);
+        if (BandOf(now) == 0) return;
+        Lift(claim);
+        if (!Place(claim, SpotsOf(claim), false, BandOf(now) * SPOT_BAND)) Take(claim, now);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
