@@ -183,20 +183,17 @@ private:
             before.push_back(HeldAt(*mover));
             Lift(*mover);
         }
-        // A greater part moves only to a spot as good as its own: at its scale, standing as it stood. A place's own
-        // name, moving for its row, may go anywhere, and take its last resort. A lesser part that finds no other
-        // spot is left out, and tries again in its own turn.
-        const auto mayGo = [&](const Claim* mover, const Spot& was) {
+        // A part that must be drawn and finds no spot at all may have a greater part move to another spot, smaller
+        // or set off, but not leave it out. A place's own name, moving for its row, may take its last resort. A
+        // lesser part that finds no other spot is left out, and tries again in its own turn.
+        const auto mayGo = [&](const Claim* mover) {
             const std::vector<Spot> spots = SpotsOf(*mover);
             if (mover->Place == claim.Place) return Place(*mover, spots) || Place(*mover, spots, true);
-            if (mover < &claim) return Place(*mover, spots, false, (std::floor(was.Cost / SPOT_BAND) + 1) * SPOT_BAND);
-            return Place(*mover, spots) || true;
+            return Place(*mover, spots) || mover > &claim;
         };
         if (Price(claim, spot)) {
             Take(claim, spot);
-            bool moved = true;
-            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
-            if (moved) return true;
+            if (std::ranges::all_of(movers, mayGo)) return true;
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
