@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "base/numbers.h"
@@ -78,10 +79,11 @@ QRectF SetOff(double radius, QPointF direction, QSizeF size, double length) {
     return Beside(radius, direction, size).translated(direction / QLineF{{}, direction}.length() * length);
 }
 
-// Which side of its icon a part stands on: left of its middle, across it or right of it, and above, across or below.
-std::pair<int, int> SideOf(const QRectF& box) {
+// Which side of its icon a part stands on, as the eye tells it from what is painted of it: left of the icon's middle,
+// across it or right of it, and above, across or below.
+std::pair<int, int> SideOf(const QRectF& ink) {
     const auto side = [](double low, double high) { return high < 0 ? -1 : low > 0 ? 1 : 0; };
-    return {side(box.left(), box.right()), side(box.top(), box.bottom())};
+    return {side(ink.left(), ink.right()), side(ink.top(), ink.bottom())};
 }
 
 bool SameBox(const QRectF& a, const QRectF& b) {
@@ -89,16 +91,21 @@ bool SameBox(const QRectF& a, const QRectF& b) {
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
 }
 
+// What of a part is painted in a box at a scale.
+using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
+
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row) {
-        if (seeking.Last != nullptr) last_ = row ? seeking.Last->Forces : seeking.Last->Name;
+    Spots(const Seeking& seeking, bool row, InkIn ink) : ink_{std::move(ink)} {
+        if (seeking.Last == nullptr) return;
+        last_ = row ? seeking.Last->Forces : seeking.Last->Name;
+        if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, row ? seeking.Last->ForcesScale : seeking.Last->NameScale));
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
-        const double side = last_.isNull() || SameBox(box, last_)      ? 0
-                            : SideOf(box) == SideOf(last_) ? SAME_SIDE
-                                                                        : OTHER_SIDE;
+        const double side = last_.isNull() || SameBox(box, last_)     ? 0
+                            : SideOf(ink_(box, scale)) == lastSide_ ? SAME_SIDE
+                                                                      : OTHER_SIDE;
         spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
@@ -108,7 +115,9 @@ public:
     }
 
 private:
+    InkIn ink_;
     QRectF last_;
+    std::pair<int, int> lastSide_;
     std::vector<Spot> spots_;
 };
 
@@ -133,6 +142,12 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
 
 }  // namespace
 
+double AsGoodAs(const Spot& spot) {
+    const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
+    const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
+    return band + (keptSide ? (SAME_SIDE + 1) * PER_SIDE : SPOT_BAND);
+}
+
 double LargestRowScale(double detail) {
     for (const double scale : ROW_SCALES) {
         if (scale <= detail + ROW_HEAD_START) return scale;
@@ -141,7 +156,7 @@ double LargestRowScale(double detail) {
 }
 
 std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
-    Spots spots{seeking, false};
+    Spots spots{seeking, false, [&](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     for (int i = 0; i < Count(NAME_SCALES); ++i) {
         const double scale = NAME_SCALES[size_t(i)];
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i);
@@ -173,7 +188,7 @@ std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const
 }
 
 std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
-    Spots spots{seeking, true};
+    Spots spots{seeking, true, [&](const QRectF& box, double scale) { return row.Ink(box, scale); }};
     const double largest = LargestRowScale(seeking.Detail);
     for (int i = 0, tried = 0; i < Count(ROW_SCALES); ++i) {
         const double scale = ROW_SCALES[size_t(i)];

@@ -41,6 +41,10 @@ struct Seeking {
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
 };
 
+// The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same
+// band, and on the same side of its icon where `spot` kept its side.
+double AsGoodAs(const Spot& spot);
+
 // The name's spots, cheapest first; `row`, its own place's row where it stands on the place.
 std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
 std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking);
