@@ -91,15 +91,39 @@ bool SameBox(const QRectF& a, const QRectF& b) {
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
 }
 
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, or, across the icon's middle, as far along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return low + radius - lastRadius;
+        if (high < 0) return high - radius + lastRadius - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
+
 // What of a part is painted in a box at a scale.
 using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row, InkIn ink) : ink_{std::move(ink)} {
+    Spots(const Seeking& seeking, bool row, InkIn ink)
+        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
         if (seeking.Last == nullptr) return;
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, row ? seeking.Last->ForcesScale : seeking.Last->NameScale));
+        // A part set off, or standing among other rows, takes its spot anew.
+        keepable_ = !last_.isNull() && !(row ? seeking.Last->ForcesLed || seeking.Last->ForcesAmongCounters
+                                              : seeking.Last->NameLed);
+    }
+
+    // The last spot, carried along, first in the band of its scale.
+    void AddKept(QSizeF size, double scale, int band) {
+        if (!keepable_) return;
+        const QRectF box = Carried(last_, lastRadius_, radius_, size);
+        const Stand how = box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND, true});
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
@@ -115,7 +139,10 @@ public:
     }
 
 private:
+    double radius_;
+    double lastRadius_;
     InkIn ink_;
+    bool keepable_ = false;
     QRectF last_;
     std::pair<int, int> lastSide_;
     std::vector<Spot> spots_;
@@ -159,6 +186,7 @@ std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const
     Spots spots{seeking, false, [&](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     for (int i = 0; i < Count(NAME_SCALES); ++i) {
         const double scale = NAME_SCALES[size_t(i)];
+        spots.AddKept(name.Size * scale, scale, i);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, i, Count(NAME_SPOTS));
     }
@@ -195,6 +223,7 @@ std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
         if (scale > largest) continue;
         const QSizeF size = row.Size * scale;
         const int band = tried++;
+        spots.AddKept(size, scale, band);
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);

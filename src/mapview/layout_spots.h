@@ -30,6 +30,9 @@ struct Spot {
     double Scale = 1;
     Stand How = Stand::BESIDE;
     double Cost = 0;
+    // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
+    // little less than a part that comes to a spot anew must keep.
+    bool Kept = false;
 };
 
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
@@ -39,6 +42,7 @@ struct Seeking {
     bool Wanted = false;
     bool FarOff = false;
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
+    double LastRadius = 0;               // Of its icon in the last layout.
 };
 
 // The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same

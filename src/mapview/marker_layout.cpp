@@ -37,6 +37,9 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
+// A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
+// spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
+constexpr double KEPT_SLACK = 1.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way.
 constexpr int MAKE_WAY_SPOTS = 12;
 
@@ -92,7 +95,8 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .Last = &PlaceOf(claim).Last};
+                .Last = &PlaceOf(claim).Last,
+                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2};
     }
 
     std::vector<Spot> SpotsOf(const Claim& claim) const {
@@ -190,7 +194,9 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(ink, claim.Kind, true, true) || !ReadsAsOwn(claim, ink)) return {};
+                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
+                    !ReadsAsOwn(claim, ink))
+                    return {};
                 break;
             case Stand::AMONG_COUNTERS:
                 if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0 ||
