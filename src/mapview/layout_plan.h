@@ -77,7 +77,8 @@ struct PlaceToLay {
     NameShape Name;
     RowShape Row;
     PlaceRank Rank;
-    // Where its parts stand as drawn now, with the places as far apart as at the layout's spread.
+    // Where its parts stood about its icon when the map was last laid out, at whatever zoom: the side of its icon on
+    // which the eye saw each of them is the one that it keeps.
     MarkerLayout Last;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "base/numbers.h"
@@ -78,10 +79,11 @@ QRectF SetOff(double radius, QPointF direction, QSizeF size, double length) {
     return Beside(radius, direction, size).translated(direction / QLineF{{}, direction}.length() * length);
 }
 
-// Which side of its icon a part stands on: left of its middle, across it or right of it, and above, across or below.
-std::pair<int, int> SideOf(const QRectF& box) {
+// Which side of its icon a part stands on, as the eye tells it from what is painted of it: left of the icon's middle,
+// across it or right of it, and above, across or below.
+std::pair<int, int> SideOf(const QRectF& ink) {
     const auto side = [](double low, double high) { return high < 0 ? -1 : low > 0 ? 1 : 0; };
-    return {side(box.left(), box.right()), side(box.top(), box.bottom())};
+    return {side(ink.left(), ink.right()), side(ink.top(), ink.bottom())};
 }
 
 bool SameBox(const QRectF& a, const QRectF& b) {
@@ -89,16 +91,47 @@ bool SameBox(const QRectF& a, const QRectF& b) {
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
 }
 
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, or, across the icon's middle, as far along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return low + radius - lastRadius;
+        if (high < 0) return high - radius + lastRadius - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
+
+// What of a part is painted in a box at a scale.
+using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
+
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row) {
-        if (seeking.Last != nullptr) last_ = row ? seeking.Last->Forces : seeking.Last->Name;
+    Spots(const Seeking& seeking, bool row, InkIn ink)
+        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
+        if (seeking.Last == nullptr) return;
+        last_ = row ? seeking.Last->Forces : seeking.Last->Name;
+        lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
+        if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, lastScale_));
+        // A part set off, or standing among other rows, takes its spot anew.
+        keepable_ = !last_.isNull() && !(row ? seeking.Last->ForcesLed || seeking.Last->ForcesAmongCounters
+                                              : seeking.Last->NameLed);
+    }
+
+    // The last spot, carried along, first in the band of its scale.
+    void AddKept(QSizeF size, double scale, int band) {
+        if (!keepable_) return;
+        const QRectF box = Carried(last_, lastRadius_, radius_, size);
+        const Stand how = box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND, true, scale == lastScale_});
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
-        const bool last = !last_.isNull() && SameBox(box, last_);
-        const double side = last_.isNull() || last ? 0 : SideOf(box) == SideOf(last_) ? SAME_SIDE : OTHER_SIDE;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank, last});
+        const double side = last_.isNull() || SameBox(box, last_)     ? 0
+                            : SideOf(ink_(box, scale)) == lastSide_ ? SAME_SIDE
+                                                                      : OTHER_SIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
     std::vector<Spot> Sorted() {
@@ -107,7 +140,13 @@ public:
     }
 
 private:
+    double radius_;
+    double lastRadius_;
+    InkIn ink_;
+    bool keepable_ = false;
     QRectF last_;
+    double lastScale_ = 1;
+    std::pair<int, int> lastSide_;
     std::vector<Spot> spots_;
 };
 
@@ -132,6 +171,12 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
 
 }  // namespace
 
+double AsGoodAs(const Spot& spot) {
+    const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
+    const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
+    return band + (keptSide ? (SAME_SIDE + 1) * PER_SIDE : SPOT_BAND);
+}
+
 double LargestRowScale(double detail) {
     for (const double scale : ROW_SCALES) {
         if (scale <= detail + ROW_HEAD_START) return scale;
@@ -140,9 +185,10 @@ double LargestRowScale(double detail) {
 }
 
 std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
-    Spots spots{seeking, false};
+    Spots spots{seeking, false, [&](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     for (int i = 0; i < Count(NAME_SCALES); ++i) {
         const double scale = NAME_SCALES[size_t(i)];
+        spots.AddKept(name.Size * scale, scale, i);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, i, Count(NAME_SPOTS));
     }
@@ -172,13 +218,14 @@ std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const
 }
 
 std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
-    Spots spots{seeking, true};
+    Spots spots{seeking, true, [&](const QRectF& box, double scale) { return row.Ink(box, scale); }};
     const double largest = LargestRowScale(seeking.Detail);
     for (int i = 0, tried = 0; i < Count(ROW_SCALES); ++i) {
         const double scale = ROW_SCALES[size_t(i)];
         if (scale > largest) continue;
         const QSizeF size = row.Size * scale;
         const int band = tried++;
+        spots.AddKept(size, scale, band);
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);

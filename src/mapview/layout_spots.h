@@ -30,7 +30,10 @@ struct Spot {
     double Scale = 1;
     Stand How = Stand::BESIDE;
     double Cost = 0;
-    bool Last = false;  // Where the part stood in the last layout.
+    // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
+    // little less than a part that comes to a spot anew must keep.
+    bool Kept = false;
+    bool Last = false;  // And at the scale at which it stood.
 };
 
 // Which band a spot's cost falls in.
@@ -45,7 +48,12 @@ struct Seeking {
     bool Wanted = false;
     bool FarOff = false;
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
+    double LastRadius = 0;               // Of its icon in the last layout.
 };
+
+// The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same
+// band, and on the same side of its icon where `spot` kept its side.
+double AsGoodAs(const Spot& spot);
 
 // The name's spots, cheapest first; `row`, its own place's row where it stands on the place.
 std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);

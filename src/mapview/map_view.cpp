@@ -318,7 +318,6 @@ void MapView::LayOut() {
 // clear of its neighbours, again for the places as far apart as they then stand, so that no row stays left out for a
 // crowd that the screen no longer shows.
 void MapView::LayOutAt(double spread) {
-    const double stretch = laidOutSpread_ > 0 ? spread / laidOutSpread_ : 1;
     laidOutSpread_ = spread;
     holdsUntil_ = INFINITY;
     if (building_) return;
@@ -328,10 +327,9 @@ void MapView::LayOutAt(double spread) {
         focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
-    // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
-    std::vector<MarkerLayout> last;
-    for (const MarkerLayout& layout : laidOut_) last.push_back(Stretched(layout, stretch));
-    LayoutResult laidOut = LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, last);
+    // What stood well stays where it was, or at least on its side of its icon.
+    LayoutResult laidOut =
+        LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, laidOut_);
     laidOut_ = std::move(laidOut.Layouts);
     holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);

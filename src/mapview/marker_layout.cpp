@@ -37,6 +37,9 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
+// A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
+// spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
+constexpr double KEPT_SLACK = 1.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way.
 constexpr int MAKE_WAY_SPOTS = 12;
 
@@ -97,7 +100,8 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .Last = &PlaceOf(claim).Last};
+                .Last = &PlaceOf(claim).Last,
+                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2};
     }
 
     std::vector<Spot> SpotsOf(const Claim& claim) const {
@@ -183,17 +187,21 @@ private:
             before.push_back(HeldAt(*mover));
             Lift(*mover);
         }
-        // A part that must be drawn and finds no spot at all may have a greater part move to another spot, smaller
-        // or set off, but not leave it out. A place's own name, moving for its row, may take its last resort. A
-        // lesser part that finds no other spot is left out, and tries again in its own turn.
-        const auto mayGo = [&](const Claim* mover) {
+        // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
+        // on its side of its icon where it had kept it; for a part that must be drawn and finds no spot at all, to
+        // any other spot but its last resort. A place's own name, moving for its row, may go anywhere, and take its
+        // last resort. A lesser part that finds no other spot is left out, and tries again in its own turn.
+        const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::vector<Spot> spots = SpotsOf(*mover);
             if (mover->Place == claim.Place) return Place(*mover, spots) || Place(*mover, spots, true);
-            return Place(*mover, spots) || mover > &claim;
+            if (mover < &claim) return Place(*mover, spots, false, AsGoodAs(was)) || Place(*mover, spots);
+            return Place(*mover, spots) || true;
         };
         if (Price(claim, spot)) {
             Take(claim, spot);
-            if (std::ranges::all_of(movers, mayGo)) return true;
+            bool moved = true;
+            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
+            if (moved) return true;
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
@@ -218,7 +226,9 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(ink, claim.Kind, true, true) || !ReadsAsOwn(claim, ink)) return {};
+                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
+                    !ReadsAsOwn(claim, ink))
+                    return {};
                 break;
             case Stand::AMONG_COUNTERS:
                 if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0 ||

@@ -31,8 +31,7 @@ struct MarkerFocus {
     std::vector<QLineF> Arrows;
 };
 
-// Lays the map's markers out, and shows them so. `last` holds their layouts as drawn now, with the places as far apart
-// as at `spread`, or nothing on a new map.
+// Lays the map's markers out, and shows them so. `last` holds their layouts as last laid out, or nothing on a new map.
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
                            bool showNames, const MarkerFocus& focus, std::span<const MarkerLayout> last = {});
 
