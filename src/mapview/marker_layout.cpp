@@ -153,11 +153,12 @@ private:
             Lift(*mover);
         }
         // A greater part moves only to a spot as good as its own: at its scale, standing as it stood. A place's own
-        // name, moving for its row, may go anywhere, and take its last resort. A lesser part that finds no other
-        // spot is left out, and tries again in its own turn.
+        // name, moving for its row, may go anywhere, and take its last resort; but its row, which came first, never
+        // shrinks for its name. A lesser part that finds no other spot is left out, and tries again in its own turn.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::vector<Spot> spots = SpotsOf(*mover);
-            if (mover->Place == claim.Place) return Place(*mover, spots) || Place(*mover, spots, true);
+            if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
+                return Place(*mover, spots) || Place(*mover, spots, true);
             if (mover < &claim) return Place(*mover, spots, false, (std::floor(was.Cost / SPOT_BAND) + 1) * SPOT_BAND);
             return Place(*mover, spots) || true;
         };
