@@ -24,8 +24,8 @@ constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
 constexpr int FAR_OFF_LEADER_LENGTHS = 3;
 
 // On top of its icon first, where the eye looks for it.
-constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},
-                                 {1, 1},  {-1, 1},   {0, -1},    {-0.5, -1}, {0.5, -1}};
+constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
+                                 {-1, 1}, {0, -1},   {-0.5, -1}, {0.5, -1}, {1, -1},  {-1, -1}};
 // Over its middle, or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF LED_ROW_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
