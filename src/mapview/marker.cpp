@@ -36,7 +36,7 @@ constexpr double UNKNOWN_ALLIED_INK = 0.69;
 // With the size mark's outline.
 constexpr double MARK_HEIGHT = 13;
 // The mark's painted letters stay this far below the top of the strip that holds them.
-constexpr double MARK_HEADROOM = 2;
+constexpr double MARK_HEADROOM = 3;
 // The badge of an army short of supply hangs below its counter's lower right corner, by this much with its outline.
 constexpr double SUPPLY_BADGE_DROP = 3;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
