@@ -234,24 +234,28 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
 
 // A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
 // the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
-// once stopped short of the counters.
+// once stopped short of the counters. Vietnam after 8 turns shows such rows too, where East Asia's rows find room
+// beside their places.
 TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
-    Show(PlayedGame({"EastAsia1965", 8}));
-    Wheel("map", -40);
-    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
     int badged = 0;
-    for (int notch = 0; notch < 8; ++notch) {
-        for (const DrawnMarker& place : DrawnMarkers(View())) {
-            if (place.CountersLeader.isNull()) continue;
-            // Where it comes up to the row from below.
-            const QPointF end = place.CountersLeader.p2();
-            if (end.y() < place.Pictures.bottom() - 1) continue;
-            if (ShowsASupplyBadge(place)) ++badged;
-            EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
-                << place.Name << "'s leader at zoom " << View().CameraSize() << " ends below its counters";
+    for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1965", 8}, {"Vietnam1965", 8}}) {
+        Show(PlayedGame(opening));
+        Wheel("map", -40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (int notch = 0; notch < 8; ++notch) {
+            for (const DrawnMarker& place : DrawnMarkers(View())) {
+                if (place.CountersLeader.isNull()) continue;
+                // Where it comes up to the row from below.
+                const QPointF end = place.CountersLeader.p2();
+                if (end.y() < place.Pictures.bottom() - 1) continue;
+                if (ShowsASupplyBadge(place)) ++badged;
+                EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
+                    << varnholt::NameOf(opening) << ": " << place.Name << "'s leader at zoom " << View().CameraSize()
+                    << " ends below its counters";
+            }
+            emit View().Wheeled(0.5, middle);
+            StepFrame();
         }
-        emit View().Wheeled(0.5, middle);
-        StepFrame();
     }
     EXPECT_GT(badged, 0);
 }
