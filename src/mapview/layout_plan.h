@@ -42,7 +42,7 @@ struct NameShape {
 // A row of counters' box at full scale, with its size marks above the counters and the supply badges below them.
 struct RowShape {
     QSizeF Size;  // Empty where the place shows no row.
-    // How far the square pictures reach beyond the box's lower and upper edges.
+    // How far what is painted reaches beyond the box's lower and upper edges; less than 0 where it stays within.
     double InkBelow = 0;
     double InkAbove = 0;
     // From the box in to the counters themselves: the marks reaching out at either end, the badges below.

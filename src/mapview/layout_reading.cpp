@@ -15,7 +15,7 @@ constexpr double OWN_GAP_SHARE = 2.0 / 3;
 constexpr double FAR_END_SHARE = 3;
 // For the difference between a part's reckoned size and what is painted of it.
 constexpr double NAME_ALLOWANCE = 1.5;
-constexpr double COUNTERS_ALLOWANCE = 3;
+constexpr double COUNTERS_ALLOWANCE = 2;
 // A part set off with a leader keeps this far from every other icon, a row a little farther, so as not to seem a
 // neighbour's; and so does its leader.
 constexpr double LED_NAME_CLEARANCE = 4;

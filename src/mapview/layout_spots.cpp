@@ -25,13 +25,16 @@ constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
 constexpr int FAR_OFF_LEADER_LENGTHS = 3;
 
 // On top of its icon first, where the eye looks for it.
-constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},
-                                 {1, 1},  {-1, 1},   {0, -1},    {-0.5, -1}, {0.5, -1}};
+constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
+                                 {-1, 1}, {0, -1},   {-0.5, -1}, {0.5, -1}, {1, -1},  {-1, -1}};
 // Over its middle, or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF LED_ROW_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
                                      {1, -1}, {-1, -1}, {0.5, 1}, {-0.5, 1}, {0.5, -1}, {-0.5, -1}};
 constexpr double ROW_LEADER_LENGTHS[] = {6, 12, 18, 24};
+// Where a neighbour's part leaves no room for a row against its icon's rim, it may still stand beside the icon this
+// little way off, before it shrinks.
+constexpr double ROW_STANDOFF = 3;
 constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double ROW_HEAD_START = 0.2;
@@ -56,6 +59,7 @@ constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // Within a band.
 constexpr double ON_PLACE_RANK = 50;
+constexpr double STANDOFF_RANK = 100;
 constexpr double PER_LED_SCALE = 30;
 
 QRectF Centred(QPointF centre, QSizeF size) {
@@ -229,6 +233,10 @@ std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
+        for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+            spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], size, ROW_STANDOFF), scale, Stand::BESIDE, band,
+                      STANDOFF_RANK + rank);
+        }
         if (seeking.Wanted) {
             for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
                 spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], size), scale, Stand::AMONG_COUNTERS,

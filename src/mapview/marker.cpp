@@ -25,8 +25,18 @@ constexpr double AIR_WIDTH = 21;
 constexpr double NAVY_WIDTH = 26;
 constexpr double UNKNOWN_WIDTH = 19;
 constexpr double COUNTER_HEIGHT = 19;
+// How much of its square picture each counter's drawing fills, from top to bottom: the army's box, the navy's ship and
+// the helicopter lie within the counter's height, the aircraft's wings and the enemy's diamond fill their square.
+constexpr double ARMY_INK = 0.69;
+constexpr double AIR_INK = 0.96;
+constexpr double HELICOPTER_INK = 0.62;
+constexpr double NAVY_INK = 0.62;
+constexpr double UNKNOWN_AXIS_INK = 0.98;
+constexpr double UNKNOWN_ALLIED_INK = 0.69;
 // With the size mark's outline.
 constexpr double MARK_HEIGHT = 13;
+// The mark's painted letters stay this far below the top of the strip that holds them.
+constexpr double MARK_HEADROOM = 3;
 // The badge of an army short of supply hangs below its counter's lower right corner, by this much with its outline.
 constexpr double SUPPLY_BADGE_DROP = 3;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
@@ -144,11 +154,13 @@ void LocationMarker::SetupForces() {
     marked_ = false;
     badged_ = false;
     forcesWidth_ = 0;
+    picturesBeyond_ = -COUNTER_HEIGHT / 2;
     marksLeft_ = marksRight_ = 0;
     for (const Side side : SIDES) {
         const Presence& presence = forces_[side];
         if (presence.Unknown) {
-            AddCounter(side == AXIS ? "unknown_axis" : "unknown_allied", UNKNOWN_WIDTH, TeamColour(side));
+            AddCounter(side == AXIS ? "unknown_axis" : "unknown_allied", UNKNOWN_WIDTH,
+                       side == AXIS ? UNKNOWN_AXIS_INK : UNKNOWN_ALLIED_INK, TeamColour(side));
             continue;
         }
         SetLandForcesPresent(side, presence);
@@ -159,7 +171,7 @@ void LocationMarker::SetupForces() {
 
 void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     if (presence.Men <= 0) return;
-    Sprite& army = AddCounter("army", ARMY_WIDTH, TeamColour(side, presence.LandFriendlyAI));
+    Sprite& army = AddCounter("army", ARMY_WIDTH, ARMY_INK, TeamColour(side, presence.LandFriendlyAI));
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
     mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2 - 2});
     marked_ = true;
@@ -175,19 +187,21 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
 void LocationMarker::SetAirForcesPresent(Side side, const Presence& presence) {
     if (presence.Squadrons <= 0) return;
     const bool helicoptersOnly = presence.HelicopterSquadrons == presence.Squadrons;
-    AddCounter(helicoptersOnly ? "helicopter" : "aircraft", AIR_WIDTH, TeamColour(side, presence.AirFriendlyAI));
+    AddCounter(helicoptersOnly ? "helicopter" : "aircraft", AIR_WIDTH, helicoptersOnly ? HELICOPTER_INK : AIR_INK,
+               TeamColour(side, presence.AirFriendlyAI));
 }
 
 void LocationMarker::SetNavalForcesPresent(Side side, const Presence& presence) {
-    if (presence.TaskForces > 0) AddCounter("navy", NAVY_WIDTH, TeamColour(side, presence.SeaFriendlyAI));
+    if (presence.TaskForces > 0) AddCounter("navy", NAVY_WIDTH, NAVY_INK, TeamColour(side, presence.SeaFriendlyAI));
 }
 
 // The row's origin is the lower left corner of its first counter.
-Sprite& LocationMarker::AddCounter(const char* picture, double width, QColor tint) {
+Sprite& LocationMarker::AddCounter(const char* picture, double width, double ink, QColor tint) {
     Sprite& counter = counters_.Add<Sprite>(Symbol(picture), Square(width));
     counter.SetPosition({forcesWidth_ + width / 2, COUNTER_HEIGHT / 2});
     counter.SetTint(tint);
     forcesWidth_ += width;
+    picturesBeyond_ = std::max(picturesBeyond_, (width * ink - COUNTER_HEIGHT) / 2);
     return counter;
 }
 
@@ -242,11 +256,12 @@ NameShape LocationMarker::ShapeOfName() const {
 }
 
 RowShape LocationMarker::ShapeOfRow() const {
-    // The counters' square pictures reach a little above and below the row, and a supply badge below it.
-    const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2;
+    // What is painted lies within the box but for a picture that fills its square, which reaches a little above and
+    // below the counters: below, past the supply badges that reach the box's lower edge, and above, where no size mark
+    // stands over it.
     return {.Size = ForcesSize(1),
-            .InkBelow = std::max(0.0, beyond - BadgeDrop()),
-            .InkAbove = beyond,
+            .InkBelow = badged_ ? std::max(0.0, picturesBeyond_ - BadgeDrop()) : picturesBeyond_,
+            .InkAbove = marked_ ? -MARK_HEADROOM : picturesBeyond_,
             .CountersLeft = -marksLeft_,
             .CountersRight = std::max(0.0, marksRight_ - forcesWidth_),
             .CountersBelow = BadgeDrop()};

@@ -67,7 +67,8 @@ private:
     void SetLandForcesPresent(Side side, const Presence& presence);
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
-    Sprite& AddCounter(const char* picture, double width, QColor tint);
+    // `ink`: the share of its square picture's height that its drawing fills.
+    Sprite& AddCounter(const char* picture, double width, double ink, QColor tint);
     void Arrange();
     static void LeadTo(Line& leader, const QRectF& box, double radius);
     // How far below the counters the row's box reaches for the supply badges, at full scale.
@@ -86,6 +87,8 @@ private:
     bool badged_ = false;   // An army short of supply carries a badge that hangs below the row.
     double marksLeft_ = 0;  // Where the size marks reach, from the first counter's left edge.
     double marksRight_ = 0;
+    // How far the tallest drawing reaches above and below the counters' height; less than 0 where all lie within it.
+    double picturesBeyond_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
     double stretch_ = 1;

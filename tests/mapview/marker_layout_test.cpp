@@ -182,9 +182,11 @@ TEST_F(LaidOutMap, TheLargestCampaignIsLaidOutOnlyAtTheZoomsSteps) {
     EXPECT_LE(map.Layouts() - before, std::ceil(steps) + 1);
 }
 
-// The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once
-// reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply below its counter,
-// into Tainan's own name beside it.
+// The room that the layout holds for a row of counters is where the row is painted, neither less nor more: Hamhung's
+// long size mark once reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply
+// below its counter, into Tainan's own name beside it; and the room held once reached 6 px above the size marks and
+// 4 px below the army counters, as if every picture filled its square, so that Suwon's row shrank for room that
+// nothing painted was in.
 TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
     int badged = 0;
     for (const PlayedOpening& opening :
@@ -201,8 +203,9 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
             const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
             int rows = 0;
             for (size_t i = 0; i < drawn.size(); ++i) {
-                const QRectF held = markers[i]->Placed().Forces;
-                if (held.isNull()) continue;
+                const MarkerLayout placed = markers[i]->Placed();
+                if (placed.Forces.isNull()) continue;
+                const QRectF held = markers[i]->ForcesInk(placed.Forces, placed.ForcesScale);
                 ++rows;
                 if (ShowsASupplyBadge(drawn[i])) ++badged;
                 // The layout's boxes have y up.
@@ -216,6 +219,12 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
                     << drawn[i].Counters.right() - onScreen.right() << " px on the right, "
                     << onScreen.top() - drawn[i].Counters.top() << " px above and "
                     << drawn[i].Counters.bottom() - onScreen.bottom() << " px below";
+                EXPECT_TRUE(Padded(drawn[i].Counters, 2 * unit).contains(onScreen))
+                    << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << "'s room reaches "
+                    << drawn[i].Counters.left() - onScreen.left() << " px beyond its row on the left, "
+                    << onScreen.right() - drawn[i].Counters.right() << " px on the right, "
+                    << drawn[i].Counters.top() - onScreen.top() << " px above and "
+                    << onScreen.bottom() - drawn[i].Counters.bottom() << " px below";
             }
             EXPECT_GT(rows, 5) << varnholt::NameOf(opening) << " at zoom " << zoom;
         }
@@ -225,24 +234,28 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
 
 // A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
 // the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
-// once stopped short of the counters.
+// once stopped short of the counters. Vietnam after 8 turns shows such rows too, where East Asia's rows find room
+// beside their places.
 TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
-    Show(PlayedGame({"EastAsia1965", 8}));
-    Wheel("map", -40);
-    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
     int badged = 0;
-    for (int notch = 0; notch < 8; ++notch) {
-        for (const DrawnMarker& place : DrawnMarkers(View())) {
-            if (place.CountersLeader.isNull()) continue;
-            // Where it comes up to the row from below.
-            const QPointF end = place.CountersLeader.p2();
-            if (end.y() < place.Pictures.bottom() - 1) continue;
-            if (ShowsASupplyBadge(place)) ++badged;
-            EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
-                << place.Name << "'s leader at zoom " << View().CameraSize() << " ends below its counters";
+    for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1965", 8}, {"Vietnam1965", 8}}) {
+        Show(PlayedGame(opening));
+        Wheel("map", -40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (int notch = 0; notch < 8; ++notch) {
+            for (const DrawnMarker& place : DrawnMarkers(View())) {
+                if (place.CountersLeader.isNull()) continue;
+                // Where it comes up to the row from below.
+                const QPointF end = place.CountersLeader.p2();
+                if (end.y() < place.Pictures.bottom() - 1) continue;
+                if (ShowsASupplyBadge(place)) ++badged;
+                EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
+                    << varnholt::NameOf(opening) << ": " << place.Name << "'s leader at zoom " << View().CameraSize()
+                    << " ends below its counters";
+            }
+            emit View().Wheeled(0.5, middle);
+            StepFrame();
         }
-        emit View().Wheeled(0.5, middle);
-        StepFrame();
     }
     EXPECT_GT(badged, 0);
 }
