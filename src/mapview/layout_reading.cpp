@@ -21,8 +21,6 @@ constexpr double COUNTERS_ALLOWANCE = 2;
 constexpr double LED_NAME_CLEARANCE = 4;
 constexpr double LED_ROW_CLEARANCE = 5;
 constexpr double LEADER_CLEARANCE = 4;
-// Where its place crowds, a part set off with a leader stays within so many counters' width of its icon's rim.
-constexpr double CLOSE_BY_COUNTERS = 2;
 
 double Allowance(bool name) {
     return name ? NAME_ALLOWANCE : COUNTERS_ALLOWANCE;
@@ -91,25 +89,29 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading) {
     const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
-    const double ownGap = RimGap(ink, own) + Allowance(name);
-    // Where its place crowds, the part may stand nearer a neighbour if it stays close by its own icon: its leader
-    // then shows whose it is.
-    const bool closeBy = reading.Crowded && ownGap <= CLOSE_BY_COUNTERS * reading.CounterWidth;
+    const double allowance = Allowance(name);
+    const double ownGap = RimGap(ink, own) + allowance;
     const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
-    const double reach = std::max({clearance, LEADER_CLEARANCE, closeBy ? 0 : ownGap / OWN_GAP_SHARE});
+    const double reach = std::max({clearance, LEADER_CLEARANCE, ownGap / (reading.Crowded ? 1 : OWN_GAP_SHARE)});
     const std::vector<Icon> near = room.IconsNear(around, reach);
     const auto clear = [&](const Icon& icon) {
         return icon.Owner == own.Owner || (RimGap(box, icon) >= clearance &&
                                            RimGap(NearestOnLine(leader, icon.Centre), icon) >= LEADER_CLEARANCE);
     };
     if (!std::ranges::all_of(near, clear)) return false;
-    return closeBy || std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
-               const QRectF part = stretch(ink);
-               const double gap = RimGap(part, own) + Allowance(name);
-               return std::ranges::none_of(near, [&](const Icon& other) {
-                   return other.Owner != own.Owner && gap > OWN_GAP_SHARE * RimGap(part, stretch(other));
-               });
-           });
+    const auto nearer = [&](double share, const Reading& judged) {
+        return std::ranges::all_of(StretchesOf(own, judged), [&](const Stretch& stretch) {
+            const QRectF part = stretch(ink);
+            const double gap = RimGap(part, own) + allowance;
+            return std::ranges::none_of(near, [&](const Icon& other) {
+                return other.Owner != own.Owner && gap >= share * RimGap(part, stretch(other));
+            });
+        });
+    };
+    // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
+    // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
+    // its own by the share of rim gaps too.
+    return nearer(1, {.StretchShare = reading.StretchShare}) && (reading.Crowded || nearer(OWN_GAP_SHARE, reading));
 }
 
 }  // namespace varnholt

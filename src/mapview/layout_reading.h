@@ -15,7 +15,6 @@ struct Reading {
     // Where a neighbour's rim stands closer than a counter is wide, a part set off with a leader may find no spot
     // that reads as its own by the share of rim gaps.
     bool Crowded = false;
-    double CounterWidth = 26;
     // The share of rim gaps is judged as the places stand at this layout's zoom, not as they draw apart.
     bool AtThisZoom = false;
 };
@@ -25,8 +24,8 @@ struct Reading {
 // neighbour, but not close to it. `ink` is what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
 
-// A part set off from its place stands clear of every other icon, reads as its own by the same share of rim gaps or,
-// where its place crowds, stays close by it; and its leader passes no other icon.
+// A part set off from its place stands clear of every other icon, and its leader passes none; it stands nearer its own
+// icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps.
 // `box` is the part's whole box, `ink` what of it is painted.
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading);

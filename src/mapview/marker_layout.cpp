@@ -257,15 +257,15 @@ private:
         return cost + NearnessCost(claim, ink);
     }
 
-    // Where the place crowds all through this step of the zoom, a name set off from it may stand nearer a
-    // neighbour; a row never, as it would seem the neighbour's. As a last resort a name that must be drawn is judged
-    // as the places stand at this layout's zoom, which holds only until they draw apart (see `HoldsUntil`).
+    // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
+    // icon than a neighbour's; a row never, as it would seem the neighbour's. As a last resort a name that must be
+    // drawn is judged so as the places stand at this layout's zoom, which holds only until they draw apart (see
+    // `HoldsUntil`).
     Reading LedReading(const Claim& claim, const Spot& spot) const {
         const Icon& own = icons_[size_t(claim.Place)];
         const bool now = spot.How == Stand::LED_CLOSE_BY;
         return {.StretchShare = stretchShare_,
                 .Crowded = claim.Kind == PartKind::NAME && IsCrowded(own, !now),
-                .CounterWidth = request_.CounterWidth,
                 .AtThisZoom = now};
     }
 
