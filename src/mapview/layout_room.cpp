@@ -42,19 +42,69 @@ bool Crosses(const QLineF& line, const QRectF& box) {
 }
 
 template <double SIZE>
+TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
+    return {FloorToInt(box.left() / SIZE), FloorToInt(box.top() / SIZE), FloorToInt(box.right() / SIZE),
+            FloorToInt(box.bottom() / SIZE)};
+}
+
+template <double SIZE>
 void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
-    const int left = FloorToInt(box.left() / SIZE);
-    const int right = FloorToInt(box.right() / SIZE);
-    const int top = FloorToInt(box.top() / SIZE);
-    const int bottom = FloorToInt(box.bottom() / SIZE);
-    for (int x = left; x <= right; ++x) {
-        for (int y = top; y <= bottom; ++y) visit(QPoint{x, y});
+    const Range range = SquaresUnder<SIZE>(box);
+    for (int x = range.Left; x <= range.Right; ++x) {
+        for (int y = range.Top; y <= range.Bottom; ++y) visit(QPoint{x, y});
     }
 }
 
-void TakenRoom::AddIcon(const Icon& icon) {
-    ForSquaresUnder({icon.Centre, icon.Centre}, [&](QPoint square) { squares_[square].Icons.push_back(icon); });
-    largestRadius_ = std::max(largestRadius_, icon.Radius);
+TakenRoom::TakenRoom(const std::vector<Icon>& icons) {
+    if (icons.empty()) {
+        columns_ = rows_ = 0;
+        iconsFrom_ = {0};
+        return;
+    }
+    QRectF middles{icons.front().Centre, icons.front().Centre};
+    for (const Icon& icon : icons) {
+        middles.setLeft(std::min(middles.left(), icon.Centre.x()));
+        middles.setRight(std::max(middles.right(), icon.Centre.x()));
+        middles.setTop(std::min(middles.top(), icon.Centre.y()));
+        middles.setBottom(std::max(middles.bottom(), icon.Centre.y()));
+        largestRadius_ = std::max(largestRadius_, icon.Radius);
+    }
+    // A few fine squares for each icon, each about as wide as the largest icon: from far off, where the icons crowd,
+    // a search then meets only those about its box; from close by, where the map is wide, no more squares than that.
+    const double most = 4.0 * double(icons.size()) + 1024;
+    const auto squares = [&](double side) {
+        return (std::floor(middles.right() / side) - std::floor(middles.left() / side) + 1) *
+               (std::floor(middles.bottom() / side) - std::floor(middles.top() / side) + 1);
+    };
+    while (squares(fineSquare_) > most) fineSquare_ *= 2;
+    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ && squares(fineSquare_ / 2) <= most)
+        fineSquare_ /= 2;
+    origin_ = {std::floor(middles.left() / fineSquare_) * fineSquare_,
+               std::floor(middles.top() / fineSquare_) * fineSquare_};
+    columns_ = FloorToInt((middles.right() - origin_.x()) / fineSquare_) + 1;
+    rows_ = FloorToInt((middles.bottom() - origin_.y()) / fineSquare_) + 1;
+
+    std::vector<int> cellOf;
+    iconsFrom_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
+    for (const Icon& icon : icons) {
+        cellOf.push_back(FineRow(icon.Centre.y()) * columns_ + FineColumn(icon.Centre.x()));
+        ++iconsFrom_[size_t(cellOf.back()) + 1];
+    }
+    for (size_t cell = 1; cell < iconsFrom_.size(); ++cell) iconsFrom_[cell] += iconsFrom_[cell - 1];
+    std::vector<int> next(iconsFrom_.begin(), iconsFrom_.end() - 1);
+    icons_.resize(icons.size());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {icons[i], CoreOf(icons[i]), {square.Left, square.Top}};
+    }
+}
+
+int TakenRoom::FineColumn(double x) const {
+    return int(std::clamp(std::floor((x - origin_.x()) / fineSquare_), -1.0, double(columns_)));
+}
+
+int TakenRoom::FineRow(double y) const {
+    return int(std::clamp(std::floor((y - origin_.y()) / fineSquare_), -1.0, double(rows_)));
 }
 
 // Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
@@ -116,19 +166,21 @@ bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) c
 bool TakenRoom::CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const {
     const QRectF wanted = Padded(box, SEPARATION);
     const QRectF kept = Kept(box, kind, PartKind::NAME);
+    const QRectF searched = Padded(wanted, largestRadius_);
+    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    const bool icons = AnyIconIn(SquaresUnder(searched), Padded(kept, ICON_CORE * largestRadius_ + 1),
+                                 [&](const FiledIcon& filed) {
+                                     return filed.Icon.Owner != owner && filed.Core.intersects(kept);
+                                 });
+    if (icons) return true;
     bool covers = false;
-    ForSquaresUnder(Padded(wanted, largestRadius_), [&](QPoint square) {
+    ForSquaresUnder(searched, [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (covers || found == squares_.end()) return;
-        covers = std::ranges::any_of(found->Icons,
-                                     [&](const Icon& icon) {
-                                         return icon.Owner != owner && CoreOf(icon).intersects(kept);
-                                     }) ||
-                 std::ranges::any_of(found->Leaders, [&](int number) {
-                     const Held& held = parts_[size_t(number)];
-                     return !held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) &&
-                            Crosses(held.Leader, wanted);
-                 });
+        covers = std::ranges::any_of(found->Leaders, [&](int number) {
+            const Held& held = parts_[size_t(number)];
+            return !held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) && Crosses(held.Leader, wanted);
+        });
     });
     return covers;
 }
@@ -173,15 +225,6 @@ bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const QRectF& except) con
                 });
     });
     return meets;
-}
-
-std::vector<Icon> TakenRoom::IconsNear(const QRectF& box, double reach) const {
-    std::vector<Icon> near;
-    ForSquaresUnder(Padded(box, reach + largestRadius_), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (found != squares_.end()) near.insert(near.end(), found->Icons.begin(), found->Icons.end());
-    });
-    return near;
 }
 
 }  // namespace varnholt

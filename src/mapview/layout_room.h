@@ -4,7 +4,10 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRectF>
+#include <algorithm>
 #include <vector>
+
+#include "mapview/map_look.h"
 
 // What stands where on the map while it is laid out: the icons, the names and rows of counters handed out so far,
 // their leaders and the order arrows, filed in squares so that a search meets only its neighbours.
@@ -30,7 +33,7 @@ bool Crosses(const QLineF& line, const QRectF& box);
 
 class TakenRoom {
 public:
-    void AddIcon(const Icon& icon);
+    explicit TakenRoom(const std::vector<Icon>& icons);
     void AddArrow(const QLineF& arrow);
 
     // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
@@ -52,12 +55,31 @@ public:
     // Whether the leader crosses a part other than `except`, or another leader.
     bool LeaderMeetsParts(const QLineF& leader, const QRectF& except) const;
 
-    // Every icon whose rim may come within `reach` of the box.
-    std::vector<Icon> IconsNear(const QRectF& box, double reach) const;
+    // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
+    // squares under the box so padded, as the largest icon's rim may reach out of its square.
+    template <class Test>
+    bool AnyIconNear(const QRectF& box, double reach, const Test& test) const {
+        const QRectF padded = Padded(box, reach + largestRadius_);
+        const Range range = SquaresUnder(padded);
+        const QRectF squares{range.Left * SQUARE, range.Top * SQUARE, (range.Right - range.Left + 1) * SQUARE,
+                             (range.Bottom - range.Top + 1) * SQUARE};
+        return AnyIconIn(range, squares, [&](const FiledIcon& filed) { return test(filed.Icon); });
+    }
+    std::vector<Icon> IconsNear(const QRectF& box, double reach) const {
+        std::vector<Icon> near;
+        AnyIconNear(box, reach, [&](const Icon& icon) {
+            near.push_back(icon);
+            return false;
+        });
+        return near;
+    }
     double LargestRadius() const { return largestRadius_; }
 
 private:
     static constexpr double SQUARE = 64;
+    // Icons are also filed in finer squares, as from far off dozens of them crowd one of the others; a power of two
+    // of `SQUARE`, so that each lies in one of those wholly.
+    static constexpr double FINEST_ICON_SQUARE = SQUARE / 16;
     // Arrows are few and long, and so are filed in larger squares.
     static constexpr double ARROW_SQUARE = 256;
 
@@ -68,15 +90,61 @@ private:
     };
     struct Square {
         std::vector<int> Parts;
-        std::vector<Icon> Icons;
         std::vector<int> Leaders;
     };
 
+    // The squares under a box, from its left and top to its right and bottom.
+    struct Range {
+        int Left = 0;
+        int Top = 0;
+        int Right = -1;
+        int Bottom = -1;
+
+        bool Holds(QPoint square) const {
+            return square.x() >= Left && square.x() <= Right && square.y() >= Top && square.y() <= Bottom;
+        }
+    };
+
+    template <double SIZE = SQUARE>
+    static Range SquaresUnder(const QRectF& box);
     template <double SIZE = SQUARE>
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
+    // Whether `test` holds for an icon filed in the squares of `range` whose middle lies within `within`.
+    template <class Test>
+    bool AnyIconIn(const Range& range, const QRectF& within, const Test& test) const {
+        const int left = std::max(FineColumn(std::max(within.left(), range.Left * SQUARE)), 0);
+        const int right = std::min(FineColumn(std::min(within.right(), (range.Right + 1) * SQUARE)), columns_ - 1);
+        const int top = std::max(FineRow(std::max(within.top(), range.Top * SQUARE)), 0);
+        const int bottom = std::min(FineRow(std::min(within.bottom(), (range.Bottom + 1) * SQUARE)), rows_ - 1);
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                const int cell = y * columns_ + x;
+                for (int i = iconsFrom_[size_t(cell)]; i < iconsFrom_[size_t(cell) + 1]; ++i) {
+                    const FiledIcon& filed = icons_[size_t(i)];
+                    if (range.Holds(filed.Square) && test(filed)) return true;
+                }
+            }
+        }
+        return false;
+    }
+    int FineColumn(double x) const;
+    int FineRow(double y) const;
+
+    struct FiledIcon {
+        varnholt::Icon Icon;
+        QRectF Core;     // What a part may not lie over.
+        QPoint Square;  // Of `SQUARE`.
+    };
 
     std::vector<Held> parts_;
     QHash<QPoint, Square> squares_;
+    // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
+    QPointF origin_;
+    double fineSquare_ = SQUARE;
+    int columns_ = 1;
+    int rows_ = 1;
+    std::vector<int> iconsFrom_;
+    std::vector<FiledIcon> icons_;
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
 };

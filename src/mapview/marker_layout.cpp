@@ -54,13 +54,10 @@ public:
           detail_{DetailScale(request.DetailSpread)},
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
+          icons_{IconsOf(request, detail_)},
+          room_{icons_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
-        for (int i = 0; i < Count(request.Places); ++i) {
-            const PlaceToLay& place = request.Places[size_t(i)];
-            icons_.push_back({place.Position * request.Spread, place.IconDiameter * detail_ / 2, i});
-            room_.AddIcon(icons_.back());
-        }
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
         claims_ = ClaimsInOrder(request, distance_);
@@ -88,6 +85,15 @@ private:
         std::array<int, 2> Room{-1, -1};   // Where each part holds its room.
         std::array<Spot, 2> At;
     };
+
+    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail) {
+        std::vector<Icon> icons;
+        for (int i = 0; i < Count(request.Places); ++i) {
+            const PlaceToLay& place = request.Places[size_t(i)];
+            icons.push_back({place.Position * request.Spread, place.IconDiameter * detail / 2, i});
+        }
+        return icons;
+    }
 
     static size_t Slot(PartKind kind) { return kind == PartKind::NAME ? 0 : 1; }
     static bool IsLastResort(const Spot& spot) {
@@ -393,8 +399,8 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
-    TakenRoom room_;
     std::vector<Icon> icons_;
+    TakenRoom room_;
     std::vector<Claim> claims_;
     std::vector<MarkerLayout> layouts_;
     std::vector<Held> held_;
