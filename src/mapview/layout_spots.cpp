@@ -138,9 +138,10 @@ public:
         spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
+    // The spots added since the last call, in their order.
     std::vector<Spot> Sorted() {
         std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        return std::move(spots_);
+        return std::exchange(spots_, {});
     }
 
 private:
@@ -188,47 +189,41 @@ double LargestRowScale(double detail) {
     return ROW_SCALES.back();
 }
 
-std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
-    Spots spots{seeking, false, [&](const QRectF& box, double scale) { return name.Letters(box, scale); }};
-    for (int i = 0; i < Count(NAME_SCALES); ++i) {
-        const double scale = NAME_SCALES[size_t(i)];
-        spots.AddKept(name.Size * scale, scale, i);
-        AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, i);
-        AddBesideRow(spots, seeking, row, name.Size * scale, scale, i, Count(NAME_SPOTS));
-    }
-    if (!seeking.Wanted) return spots.Sorted();
-    for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
-        const double scale = MORE_NAME_SCALES[size_t(i)];
-        AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, NAME_MORE_BAND + i);
-    }
-    AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, NAME_FAR_BAND);
-    const int lengths = seeking.FarOff ? FAR_OFF_LEADER_LENGTHS : Count(LEADER_LENGTHS);
-    for (const auto& [how, band] : {std::pair{Stand::LED, LED_BAND}, {Stand::LED_CLOSE_BY, LED_CLOSE_BY_BAND}}) {
-        for (int l = 0; l < lengths; ++l) {
-            for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
-                const double scale = MORE_NAME_SCALES[size_t(i)];
-                int rank = 0;
-                for (const std::span<const QPointF> directions :
-                     {std::span<const QPointF>{NAME_SPOTS}, std::span<const QPointF>{MORE_NAME_SPOTS}}) {
-                    for (const QPointF direction : directions) {
-                        spots.Add(SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[l]), scale, how,
-                                  band + l, i * PER_LED_SCALE + 0.5 * rank++);
-                    }
+namespace {
+
+void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
+    if (band < NAME_MORE_BAND) {
+        const double scale = NAME_SCALES[size_t(band)];
+        spots.AddKept(name.Size * scale, scale, band);
+        AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
+        AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
+    } else if (band < NAME_FAR_BAND) {
+        const double scale = MORE_NAME_SCALES[size_t(band - NAME_MORE_BAND)];
+        AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
+    } else if (band == NAME_FAR_BAND) {
+        AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
+    } else {
+        const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
+        const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
+        for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
+            const double scale = MORE_NAME_SCALES[size_t(i)];
+            int rank = 0;
+            for (const std::span<const QPointF> directions :
+                 {std::span<const QPointF>{NAME_SPOTS}, std::span<const QPointF>{MORE_NAME_SPOTS}}) {
+                for (const QPointF direction : directions) {
+                    spots.Add(SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[length]), scale,
+                              how, band, i * PER_LED_SCALE + 0.5 * rank++);
                 }
             }
         }
     }
-    return spots.Sorted();
 }
 
-std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
-    Spots spots{seeking, true, [&](const QRectF& box, double scale) { return row.Ink(box, scale); }};
-    const double largest = LargestRowScale(seeking.Detail);
-    for (int i = 0, tried = 0; i < Count(ROW_SCALES); ++i) {
-        const double scale = ROW_SCALES[size_t(i)];
-        if (scale > largest) continue;
+// `scales`, those that the row may be drawn at, the largest first, a band each.
+void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::span<const double> scales, int band) {
+    if (band < AMONG_COUNTERS_BAND) {
+        const double scale = scales[size_t(band)];
         const QSizeF size = row.Size * scale;
-        const int band = tried++;
         spots.AddKept(size, scale, band);
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
@@ -237,23 +232,84 @@ std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking) {
             spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], size, ROW_STANDOFF), scale, Stand::BESIDE, band,
                       STANDOFF_RANK + rank);
         }
-        if (seeking.Wanted) {
-            for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
-                spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], size), scale, Stand::AMONG_COUNTERS,
-                          AMONG_COUNTERS_BAND + band, rank);
-                spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], size), scale, Stand::OVER_COUNTERS,
-                          OVER_COUNTERS_BAND, rank);
+    } else if (band < LED_BAND) {
+        const double scale = scales[size_t(band - AMONG_COUNTERS_BAND)];
+        for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+            spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], row.Size * scale), scale, Stand::AMONG_COUNTERS, band,
+                      rank);
+        }
+    } else if (band < OVER_COUNTERS_BAND) {
+        for (int i = 0; i < Count(scales); ++i) {
+            const QSizeF size = row.Size * scales[size_t(i)];
+            for (int rank = 0; rank < Count(LED_ROW_SPOTS); ++rank) {
+                spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], size, ROW_LEADER_LENGTHS[band - LED_BAND]),
+                          scales[size_t(i)], Stand::LED, band, i * PER_LED_SCALE + 0.5 * rank);
             }
         }
-        if (!seeking.FarOff) continue;
-        for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) {
-            for (int rank = 0; rank < Count(LED_ROW_SPOTS); ++rank) {
-                spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], size, ROW_LEADER_LENGTHS[l]), scale, Stand::LED,
-                          LED_BAND + l, band * PER_LED_SCALE + 0.5 * rank);
+    } else {
+        for (const double scale : scales) {
+            for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+                spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], row.Size * scale), scale, Stand::OVER_COUNTERS, band,
+                          rank);
             }
         }
     }
-    return spots.Sorted();
+}
+
+}  // namespace
+
+void SpotList::MakeBand() {
+    const std::vector<Spot> band = make_(bands_[made_++]);
+    spots_.insert(spots_.end(), band.begin(), band.end());
+}
+
+bool SpotList::Reaches(size_t at) {
+    while (at >= spots_.size() && made_ < bands_.size()) MakeBand();
+    return at < spots_.size();
+}
+
+const Spot* SpotList::Last() {
+    while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
+    const auto last = std::ranges::find_if(spots_, &Spot::Last);
+    return last == spots_.end() ? nullptr : &*last;
+}
+
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
+    std::vector<int> bands{0, 1};
+    if (seeking.Wanted) {
+        bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
+        const int lengths = seeking.FarOff ? FAR_OFF_LEADER_LENGTHS : Count(LEADER_LENGTHS);
+        for (const int band : {LED_BAND, LED_CLOSE_BY_BAND}) {
+            for (int l = 0; l < lengths; ++l) bands.push_back(band + l);
+        }
+    }
+    Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
+    return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
+                AddNameBand(spots, name, seeking, row, band);
+                return spots.Sorted();
+            }};
+}
+
+SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
+    std::vector<double> scales;
+    const double largest = LargestRowScale(seeking.Detail);
+    for (const double scale : ROW_SCALES) {
+        if (scale <= largest) scales.push_back(scale);
+    }
+    std::vector<int> bands;
+    for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
+    if (seeking.Wanted) {
+        for (int i = 0; i < Count(scales); ++i) bands.push_back(AMONG_COUNTERS_BAND + i);
+    }
+    if (seeking.FarOff) {
+        for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+    }
+    if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
+    Spots spots{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }};
+    return {std::move(bands), scales.size(), [&row, seeking, scales, spots](int band) mutable {
+                AddRowBand(spots, row, seeking, scales, band);
+                return spots.Sorted();
+            }};
 }
 
 }  // namespace varnholt

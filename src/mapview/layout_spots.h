@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,7 +24,8 @@ enum class Stand {
     OVER_COUNTERS,   // A row over others, hiding what it must.
 };
 
-// The spots of a part are ordered in bands of this width: a scale, a way of standing, a leader's length.
+// The spots of a part are ordered in bands of this width: a scale, a way of standing, a leader's length. The spots of
+// last resort, a row over others and a name close by, come in the last bands.
 constexpr double SPOT_BAND = 1000;
 
 struct Spot {
@@ -55,9 +58,54 @@ struct Seeking {
 // band, and on the same side of its icon where `spot` kept its side.
 double AsGoodAs(const Spot& spot);
 
-// The name's spots, cheapest first; `row`, its own place's row where it stands on the place.
-std::vector<Spot> NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
-std::vector<Spot> RowSpots(const RowShape& row, const Seeking& seeking);
+// A part's spots, cheapest first, made a band at a time as a search goes down them: most parts take one of their
+// first few, while a name that must be drawn has hundreds to fall back on. No spot costs more than one of a later
+// band, so that the spots of each band, in their order, follow those of the one before.
+class SpotList {
+public:
+    // The spots of one band, in their order.
+    using Maker = std::function<std::vector<Spot>(int band)>;
+
+    struct End {};
+    class Iterator {
+    public:
+        Iterator(SpotList& list, size_t at) : list_{&list}, at_{at} {}
+        const Spot& operator*() const { return list_->spots_[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(End) const { return !list_->Reaches(at_); }
+
+    private:
+        SpotList* list_;
+        size_t at_;
+    };
+
+    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them.
+    SpotList(std::vector<int> bands, size_t keptBands, Maker make)
+        : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
+
+    Iterator begin() { return {*this, 0}; }
+    static End end() { return {}; }
+    // The part's spot of the last layout at the scale at which it stood, where that is one of its scales now.
+    const Spot* Last();
+
+private:
+    // Whether there is a spot `at` so far down the order, making the bands that come before it.
+    bool Reaches(size_t at);
+    void MakeBand();
+
+    std::vector<int> bands_;
+    size_t keptBands_;
+    size_t made_ = 0;  // Of the bands.
+    Maker make_;
+    std::deque<Spot> spots_;  // Which stay where they are as more are made.
+};
+
+// The name's spots; `row`, its own place's row where it stands on the place.
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
+SpotList RowSpots(const RowShape& row, const Seeking& seeking);
 
 // The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
 // read.

@@ -67,10 +67,10 @@ public:
     LayoutResult Run() {
         // What stood well in the last layout stays, so that the map keeps still as the player looks at a place and
         // as the view zooms; then every part that has no spot yet takes one, the most needed first.
-        for (const Claim& claim : claims_) Keep(claim, SpotsOf(claim));
+        for (const Claim& claim : claims_) Keep(claim);
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
-            const std::vector<Spot> spots = SpotsOf(claim);
+            SpotList spots = SpotsOf(claim);
             if (!Place(claim, spots) && !MakeWay(claim, spots)) Place(claim, spots, true);
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
@@ -110,28 +110,30 @@ private:
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2};
     }
 
-    std::vector<Spot> SpotsOf(const Claim& claim) const {
+    SpotList SpotsOf(const Claim& claim) const {
         if (claim.Kind == PartKind::ROW) return RowSpots(PlaceOf(claim).Row, SeekingOf(claim));
         return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
     }
 
     // A part keeps its spot of the last layout where that is still free; whether a better one has come free is
     // asked once every part that stood well stands again (see `Improve`).
-    void Keep(const Claim& claim, const std::vector<Spot>& spots) {
-        const auto last = std::ranges::find_if(spots, &Spot::Last);
-        if (last != spots.end() && Price(claim, *last)) Take(claim, *last);
+    void Keep(const Claim& claim) {
+        SpotList spots = SpotsOf(claim);
+        const Spot* last = spots.Last();
+        if (last != nullptr && Price(claim, *last)) Take(claim, *last);
     }
 
     // Moves a part to a spot of a better band that is free, or places a part left out where there is now room.
     void Improve(const Claim& claim) {
+        SpotList spots = SpotsOf(claim);
         if (!IsPlaced(claim)) {
-            Place(claim, SpotsOf(claim));
+            Place(claim, spots);
             return;
         }
         const Spot now = HeldAt(claim);
         if (BandOf(now) == 0) return;
         Lift(claim);
-        if (!Place(claim, SpotsOf(claim), false, BandOf(now) * SPOT_BAND)) Take(claim, now);
+        if (!Place(claim, spots, false, BandOf(now) * SPOT_BAND)) Take(claim, now);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -139,18 +141,19 @@ private:
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
     // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
     // that cost less than this.
-    bool Place(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false, double below = INFINITY) {
+    bool Place(const Claim& claim, SpotList& spots, bool lastResort = false, double below = INFINITY) {
         const std::optional<Spot> best = Cheapest(claim, spots, lastResort, below);
         if (best) Take(claim, *best);
         return best.has_value();
     }
 
-    std::optional<Spot> Cheapest(const Claim& claim, const std::vector<Spot>& spots, bool lastResort = false,
+    std::optional<Spot> Cheapest(const Claim& claim, SpotList& spots, bool lastResort = false,
                                  double below = INFINITY) const {
         std::optional<std::pair<double, const Spot*>> best;
         for (const Spot& spot : spots) {
             if (spot.Cost >= below) break;
-            if (IsLastResort(spot) && !lastResort) continue;
+            // The spots of last resort come after all others.
+            if (IsLastResort(spot) && !lastResort) break;
             // What a spot costs beyond its own price is never below 0.
             if (best && spot.Cost >= best->first) break;
             const std::optional<double> cost = Price(claim, spot);
@@ -163,11 +166,11 @@ private:
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
     // spot, or is left out where it may be; a greater part must find another spot; the focus never moves but for its
     // own place's row. Else all stays as it was.
-    bool MakeWay(const Claim& claim, const std::vector<Spot>& spots) {
+    bool MakeWay(const Claim& claim, SpotList& spots) {
         int tried = 0;
         for (const Spot& spot : spots) {
             if (tried == MAKE_WAY_SPOTS) return false;
-            if (IsLastResort(spot)) continue;
+            if (IsLastResort(spot)) return false;
             const QRectF onMap = OnMap(claim, spot);
             const QRectF held = Ink(claim, spot, onMap);
             if (room_.CoversIconsOrLeaders(held, claim.Kind, claim.Place) || !ReadsAsOwnAt(claim, spot, onMap)) continue;
@@ -199,7 +202,7 @@ private:
         // anywhere, and take its last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
         // spot is left out, and tries again in its own turn.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
-            const std::vector<Spot> spots = SpotsOf(*mover);
+            SpotList spots = SpotsOf(*mover);
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
                 return Place(*mover, spots) || Place(*mover, spots, true);
             if (mover < &claim)
