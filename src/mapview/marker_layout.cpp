@@ -61,6 +61,13 @@ public:
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
         claims_ = ClaimsInOrder(request, distance_);
+        // Only a name that must be drawn is set off; whether its place crowds is asked of each spot set off.
+        crowded_.resize(request.Places.size());
+        for (const Claim& claim : claims_) {
+            const Icon& own = icons_[size_t(claim.Place)];
+            if (claim.Kind == PartKind::NAME && claim.Wanted)
+                crowded_[size_t(claim.Place)] = {IsCrowded(own), IsCrowded(own, true)};
+        }
         for (int i = 0; i < Count(claims_); ++i) held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
     }
 
@@ -257,8 +264,9 @@ private:
                 break;
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
-                if (room_.Meets(ink, claim.Kind, true, true) || !ReadsAsOwnAt(claim, spot, onMap) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)))
+                if (room_.Meets(ink, claim.Kind, true, true) ||
+                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)) ||
+                    !ReadsAsOwnAt(claim, spot, onMap))
                     return {};
                 break;
         }
@@ -271,10 +279,9 @@ private:
     // drawn is judged so as the places stand at this layout's zoom, which holds only until they draw apart (see
     // `HoldsUntil`).
     Reading LedReading(const Claim& claim, const Spot& spot) const {
-        const Icon& own = icons_[size_t(claim.Place)];
         const bool now = spot.How == Stand::LED_CLOSE_BY;
         return {.StretchShare = stretchShare_,
-                .Crowded = claim.Kind == PartKind::NAME && IsCrowded(own, !now),
+                .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
                 .AtThisZoom = now};
     }
 
@@ -407,6 +414,8 @@ private:
     std::vector<Claim> claims_;
     std::vector<MarkerLayout> layouts_;
     std::vector<Held> held_;
+    // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
+    std::vector<std::array<bool, 2>> crowded_;
 };
 
 PlaceRank RankOf(const LocationMarker& marker, const MarkerFocus& focus) {
