@@ -116,16 +116,22 @@ private:
         if (last != spots.end() && Price(claim, *last)) Take(claim, *last);
     }
 
-    // Moves a part to a spot of a better band that is free, or places a part left out where there is now room.
+    // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
+    // its turn has since made way; or places a part left out where there is now room.
     void Improve(const Claim& claim) {
         if (!IsPlaced(claim)) {
             Place(claim, SpotsOf(claim));
             return;
         }
         const Spot now = HeldAt(claim);
-        if (BandOf(now) == 0) return;
+        if (BandOf(now) == 0 && now.Last) return;
         Lift(claim);
-        if (!Place(claim, SpotsOf(claim), false, BandOf(now) * SPOT_BAND)) Take(claim, now);
+        const std::vector<Spot> spots = SpotsOf(claim);
+        if (BandOf(now) > 0 && Place(claim, spots, false, BandOf(now) * SPOT_BAND)) return;
+        // Within its band, a part stands best where it stood: so it goes back there once that is free.
+        const auto kept = std::ranges::find_if(spots, &Spot::Last);
+        const bool back = kept != spots.end() && !now.Last && BandOf(*kept) <= BandOf(now) && Price(claim, *kept);
+        Take(claim, back ? *kept : now);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
