@@ -130,7 +130,8 @@ private:
         if (last != nullptr && Price(claim, *last)) Take(claim, *last);
     }
 
-    // Moves a part to a spot of a better band that is free, or places a part left out where there is now room.
+    // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
+    // its turn has since made way; or places a part left out where there is now room.
     void Improve(const Claim& claim) {
         SpotList spots = SpotsOf(claim);
         if (!IsPlaced(claim)) {
@@ -138,9 +139,13 @@ private:
             return;
         }
         const Spot now = HeldAt(claim);
-        if (BandOf(now) == 0) return;
+        if (BandOf(now) == 0 && now.Last) return;
         Lift(claim);
-        if (!Place(claim, spots, false, BandOf(now) * SPOT_BAND)) Take(claim, now);
+        if (BandOf(now) > 0 && Place(claim, spots, false, BandOf(now) * SPOT_BAND)) return;
+        // Within its band, a part stands best where it stood: so it goes back there once that is free.
+        const Spot* last = spots.Last();
+        const bool back = last != nullptr && !now.Last && BandOf(*last) <= BandOf(now) && Price(claim, *last);
+        Take(claim, back ? *last : now);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }

@@ -95,7 +95,8 @@ protected:
                 std::vector<DrawnMarker> drawn;
                 AtLaidOutZoom([&] { drawn = DrawnMarkers(View()); });
                 if (!notchBefore.empty()) {
-                    for (std::string& moved : SideFaults(notchBefore, drawn, QRectF{{}, View().ViewSize()}))
+                    for (std::string& moved :
+                         SideFaults(notchBefore, drawn, QRectF{{}, View().ViewSize()}, Shared().Layout.Unit()))
                         faults.push_back(fmt::format("{} (since zoom {:.4g})", moved, zoomBefore));
                 }
                 notchBefore = std::move(drawn);

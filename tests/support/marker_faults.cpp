@@ -266,6 +266,8 @@ double Spacing(bool name, bool otherName) {
 // A spot that a part would read as its own in only by a hair is no room for it: the layout reckons the boxes of
 // letters and pictures, which the painted ink fills to within a pixel or two.
 constexpr double SPOT_READING = 3;
+// In interface units: how far a part may reach past its icon's middle and still stand on its side of it.
+constexpr double SIDE_TOLERANCE = 1;
 // A row painted at less than this share of its full size is drawn smaller.
 constexpr double FULL_SIZE_SHARE = 0.97;
 
@@ -514,10 +516,24 @@ void ExpectFullSizeWhereThereIsRoom(const Painted& painted, size_t i, std::vecto
     }
 }
 
-// Which side of its icon a part stands on: left, across or right of its middle, and above, across or below it.
-std::pair<int, int> SideOf(const QRectF& part, QPointF centre) {
-    const auto side = [](double low, double high, double middle) { return high < middle ? -1 : low > middle ? 1 : 0; };
+// Which side of its icon a part stands on: left, across or right of its middle, and above, across or below it; a part
+// that reaches past the middle by no more than `tolerance` is taken to stand on its side.
+std::pair<int, int> SideOf(const QRectF& part, QPointF centre, double tolerance = 0) {
+    const auto side = [tolerance](double low, double high, double middle) {
+        return high <= middle + tolerance ? -1 : low >= middle - tolerance ? 1 : 0;
+    };
     return {side(part.left(), part.right(), centre.x()), side(part.top(), part.bottom(), centre.y())};
+}
+
+// Whether a part stands on another side of its icon than before: on either axis, read on no side that it may be read
+// on before. An edge within `tolerance` of the icon's middle may be read on either: a descender or the rim of a
+// picture a hair across it does not bring a name or a row across to the eye, nor does one a hair short of it keep it.
+bool ChangedSide(const QRectF& was, QPointF before, const QRectF& is, QPointF after, double tolerance) {
+    const std::pair<int, int> from[] = {SideOf(was, before), SideOf(was, before, tolerance)};
+    const std::pair<int, int> to[] = {SideOf(is, after), SideOf(is, after, tolerance)};
+    const auto apart = [](int a0, int a1, int b0, int b1) { return a0 != b0 && a0 != b1 && a1 != b0 && a1 != b1; };
+    return apart(from[0].first, from[1].first, to[0].first, to[1].first) ||
+           apart(from[0].second, from[1].second, to[0].second, to[1].second);
 }
 
 std::string SideName(std::pair<int, int> side) {
@@ -567,7 +583,11 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
 }
 
 std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
-                                    const QRectF& inSight) {
+                                    const QRectF& inSight, double unit) {
+    // The markers' letters and pictures grow with the interface, and so does the room that tells two of them apart:
+    // here the margins above count in its units.
+    const double clearance = SPOT_CLEARANCE * unit;
+    const double reading = SPOT_READING * unit;
     std::vector<std::string> faults;
     for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
         if (!inSight.contains(before[i].Centre) || !inSight.contains(after[i].Centre)) continue;
@@ -575,21 +595,22 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
             const QRectF& was = name ? before[i].NameInk : before[i].Counters;
             const QRectF& is = name ? after[i].NameInk : after[i].Counters;
             if (was.isNull() || is.isNull()) continue;
-            const std::pair<int, int> from = SideOf(was, before[i].Centre);
-            const std::pair<int, int> to = SideOf(is, after[i].Centre);
-            if (from == to) continue;
+            const double tolerance = SIDE_TOLERANCE * unit;
+            if (!ChangedSide(was, before[i].Centre, is, after[i].Centre, tolerance)) continue;
+            const std::pair<int, int> from = SideOf(was, before[i].Centre, tolerance);
+            const std::pair<int, int> to = SideOf(is, after[i].Centre, tolerance);
             // The old spot, carried along with its icon and held at the part's new size as far from the icon's new
             // rim, is taken where it reaches another painted part or icon, or would no longer read as its own.
             const QRectF spot = SameSpot(was, before[i], is.size(), after[i]);
-            const QRectF room = Padded(spot, SPOT_CLEARANCE);
-            bool taken = MisreadAs(after, i, spot, name, SPOT_READING).has_value();
+            const QRectF room = Padded(spot, clearance);
+            bool taken = MisreadAs(after, i, spot, name, reading).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
-                taken = (j != i && RimGap(spot, other) < SPOT_CLEARANCE) ||
+                taken = (j != i && RimGap(spot, other) < clearance) ||
                         (!other.NameInk.isNull() && &other.NameInk != &is &&
-                         Padded(spot, Spacing(name, true)).intersects(other.NameInk)) ||
+                         Padded(spot, Spacing(name, true) * unit).intersects(other.NameInk)) ||
                         (!other.Counters.isNull() && &other.Counters != &is &&
-                         Padded(spot, Spacing(name, false)).intersects(other.Counters)) ||
+                         Padded(spot, Spacing(name, false) * unit).intersects(other.Counters)) ||
                         (j != i && !other.NameLeader.isNull() && Crosses(other.NameLeader, room)) ||
                         (j != i && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
             }

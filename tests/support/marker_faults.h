@@ -47,8 +47,9 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
 
 // Every name or row of a place in sight, drawn both before and after a step of the zoom, that has moved to another
 // side of its icon, though its old spot, carried along with the icon, still stands clear and reads as its own.
+// `unit`: the interface's pixels to a unit, by which the markers are drawn.
 std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
-                                    const QRectF& inSight);
+                                    const QRectF& inSight, double unit);
 
 // The first few, so that a failure stays readable.
 std::string Listed(const std::vector<std::string>& faults);
