@@ -56,14 +56,17 @@ public:
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
+        claims_ = ClaimsInOrder(request, distance_);
+        const std::vector<bool> drawn = IconsDrawn(request, distance_, claims_);
         for (int i = 0; i < Count(request.Places); ++i) {
             const PlaceToLay& place = request.Places[size_t(i)];
-            icons_.push_back({place.Position * request.Spread, place.IconDiameter * detail_ / 2, i});
-            room_.AddIcon(icons_.back());
+            const bool shown = drawn[size_t(i)];
+            if (!shown) layouts_[size_t(i)].IconScale = 0;
+            icons_.push_back({place.Position * request.Spread, shown ? place.IconDiameter * detail_ / 2 : 0, i});
+            if (shown) room_.AddIcon(icons_.back());
         }
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
-        claims_ = ClaimsInOrder(request, distance_);
         for (int i = 0; i < Count(claims_); ++i) held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
     }
 
