@@ -40,7 +40,7 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
 
 // Whether each place draws its icon. From far off, as on an atlas, a place that shows neither its name nor its
 // counters, holds no forces that the player knows of and is no objective draws none where it stands among the spots
-// of a greater place's name, so that the name reads as that place's own.
+// of the name of a place that is looked at, ordered to or must be held, so that the name reads as that place's own.
 std::vector<bool> IconsDrawn(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims);
 
 }  // namespace varnholt
