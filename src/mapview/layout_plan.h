@@ -11,7 +11,7 @@ namespace varnholt {
 
 // Where the parts of a marker go at the present zoom, from its place.
 struct MarkerLayout {
-    double IconScale = 1;
+    double IconScale = 1;  // 0 where the icon is not drawn.
     double ForcesScale = 1;
     double NameScale = 1;
     QRectF Forces;  // Null when there is no room.

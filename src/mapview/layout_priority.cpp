@@ -28,6 +28,18 @@ bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
            (distance.CloseBy || distance.MinorDetail || place.Rank.KnownForces || RowTier(place.Rank) == Tier::FOCUS);
 }
 
+// A place that may give way to a mandatory objective's name stands among its spots when it is nearer than the name is
+// long and its longest leader from far off.
+constexpr double NAME_SPOTS_REACH = 24;
+
+// Whether the place shows anything from this far off that its icon must be drawn for.
+bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNames) {
+    const PlaceRank& rank = place.Rank;
+    const bool holdsForces = rank.KnownForces || (rank.AtFront && !place.Row.Size.isEmpty());
+    return distance.MinorDetail || rank.Objective || holdsForces || ShowsName(place, distance, showNames) ||
+           ShowsRow(place, distance);
+}
+
 }  // namespace
 
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance) {
@@ -53,6 +65,25 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
         return a.Weight > b.Weight;
     });
     return claims;
+}
+
+std::vector<bool> IconsDrawn(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims) {
+    std::vector<bool> drawn;
+    for (const PlaceToLay& place : request.Places) drawn.push_back(MustDrawIcon(place, distance, request.ShowNames));
+    // Only the names that must be drawn clear the icons around them: a great city's or an optional objective's name
+    // may be left out, and so it leaves its neighbours' icons be.
+    std::vector<bool> amongGreater(drawn.size(), false);
+    for (const Claim& claim : claims) {
+        if (claim.Kind != PartKind::NAME || claim.Rank > Tier::MANDATORY) continue;
+        const PlaceToLay& greater = request.Places[size_t(claim.Place)];
+        const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            if (!drawn[i] && QLineF{greater.Position, request.Places[i].Position}.length() * request.Spread < reach)
+                amongGreater[i] = true;
+        }
+    }
+    for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = drawn[i] || !amongGreater[i];
+    return drawn;
 }
 
 }  // namespace varnholt

@@ -38,4 +38,9 @@ struct Claim {
 // Every part that the map shows at this distance, in the order in which they claim their room.
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance);
 
+// Whether each place draws its icon. From far off, as on an atlas, a place that shows neither its name nor its
+// counters, holds no forces that the player knows of and is no objective draws none where it stands among the spots
+// of the name of a place that is looked at, ordered to or must be held, so that the name reads as that place's own.
+std::vector<bool> IconsDrawn(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims);
+
 }  // namespace varnholt

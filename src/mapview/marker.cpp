@@ -235,7 +235,9 @@ MarkerLayout LocationMarker::Placed() const {
 
 void LocationMarker::Arrange() {
     const MarkerLayout placed = Placed();
-    icon_.SetScale(placed.IconScale);
+    // From far off a place that shows nothing else may draw no icon.
+    icon_.SetActive(placed.IconScale > 0);
+    if (placed.IconScale > 0) icon_.SetScale(placed.IconScale);
     counters_.SetActive(!placed.Forces.isNull());
     counters_.SetScale(placed.ForcesScale);
     counters_.SetPosition(placed.Forces.topLeft() + QPointF{-marksLeft_, BadgeDrop()} * placed.ForcesScale);

@@ -54,13 +54,16 @@ public:
           detail_{DetailScale(request.DetailSpread)},
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
-          icons_{IconsOf(request, detail_)},
-          room_{icons_},
+          claims_{ClaimsInOrder(request, distance_)},
+          icons_{IconsOf(request, detail_, IconsDrawn(request, distance_, claims_))},
+          room_{Drawn(icons_)},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
-        claims_ = ClaimsInOrder(request, distance_);
+        for (int i = 0; i < Count(request.Places); ++i) {
+            if (icons_[size_t(i)].Radius == 0) layouts_[size_t(i)].IconScale = 0;
+        }
         // Only a name that must be drawn is set off; whether its place crowds is asked of each spot set off.
         crowded_.resize(request.Places.size());
         for (const Claim& claim : claims_) {
@@ -93,13 +96,21 @@ private:
         std::array<Spot, 2> At;
     };
 
-    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail) {
+    // Each place's icon, of no size where it is not drawn.
+    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<bool>& drawn) {
         std::vector<Icon> icons;
         for (int i = 0; i < Count(request.Places); ++i) {
             const PlaceToLay& place = request.Places[size_t(i)];
-            icons.push_back({place.Position * request.Spread, place.IconDiameter * detail / 2, i});
+            icons.push_back({place.Position * request.Spread, drawn[size_t(i)] ? place.IconDiameter * detail / 2 : 0, i});
         }
         return icons;
+    }
+
+    // An icon that is not drawn takes no room.
+    static std::vector<Icon> Drawn(const std::vector<Icon>& icons) {
+        std::vector<Icon> drawn;
+        std::ranges::copy_if(icons, std::back_inserter(drawn), [](const Icon& icon) { return icon.Radius > 0; });
+        return drawn;
     }
 
     static size_t Slot(PartKind kind) { return kind == PartKind::NAME ? 0 : 1; }
@@ -414,9 +425,9 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
+    std::vector<Claim> claims_;
     std::vector<Icon> icons_;
     TakenRoom room_;
-    std::vector<Claim> claims_;
     std::vector<MarkerLayout> layouts_;
     std::vector<Held> held_;
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.

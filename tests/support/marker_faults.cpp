@@ -31,7 +31,7 @@ const double STRETCH_SINCE_LAID_OUT = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, double room, bool laidOut = false) {
     const double stretch = laidOut ? STRETCH_SINCE_LAID_OUT : 1;
     return std::ranges::any_of(drawn, [&](const DrawnMarker& other) {
-        return &other != &place &&
+        return &other != &place && IsSeen(other) &&
                QLineF{other.Centre, place.Centre}.length() / stretch - other.Radius - place.Radius < room;
     });
 }
@@ -51,7 +51,7 @@ std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t o
     const double ownGap = RimGap(box, drawn[own]) + margin;
     const QRectF middle{box.center(), QSizeF{0, 0}};
     for (size_t other = 0; other < drawn.size(); ++other) {
-        if (other == own) continue;
+        if (other == own || !IsSeen(drawn[other])) continue;
         const double gap = RimGap(box, drawn[other]);
         if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
         if (name && RimGap(middle, drawn[own]) + margin >= RimGap(middle, drawn[other])) return Misread{other, true};
@@ -95,7 +95,7 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
                         place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(),
                         place.Centre.y(), place.Radius, what, Box(part)));
     for (size_t other = 0; other < drawn.size(); ++other) {
-        if (other == own) continue;
+        if (other == own || !IsSeen(drawn[other])) continue;
         const double gap = RimGap(part, drawn[other]);
         const double passing = LeaderGap(leader, drawn[other]);
         if (gap < LEADER_CLEARANCE || passing < LEADER_CLEARANCE) {
@@ -376,7 +376,7 @@ public:
         standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING).has_value();
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
-            if (i != own && RimGap(room, other) == 0) standing.Taken = true;
+            if (i != own && IsSeen(other) && RimGap(room, other) == 0) standing.Taken = true;
             for (const QLineF* leader : {&other.NameLeader, &other.CountersLeader}) {
                 if (!leader->isNull() && Crosses(*leader, room) && !yields(i, leader == &other.NameLeader))
                     standing.Taken = true;
@@ -423,7 +423,7 @@ void ExpectMandatoryNamed(const Painted& painted, size_t i, std::vector<std::str
     if (place.NameLeader.isNull()) return;
     const double ownGap = RimGap(place.NameInk, place);
     for (size_t other = 0; other < painted.size(); ++other) {
-        if (other == i) continue;
+        if (other == i || !IsSeen(painted[other])) continue;
         const double gap = RimGap(place.NameInk, painted[other]);
         if (LeaderGap(place.NameLeader, painted[other]) < LEADER_CLEARANCE || gap <= ownGap) {
             faults.push_back(fmt::format(
@@ -606,7 +606,7 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
             bool taken = MisreadAs(after, i, spot, name, reading).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
-                taken = (j != i && RimGap(spot, other) < clearance) ||
+                taken = (j != i && IsSeen(other) && RimGap(spot, other) < clearance) ||
                         (!other.NameInk.isNull() && &other.NameInk != &is &&
                          Padded(spot, Spacing(name, true) * unit).intersects(other.NameInk)) ||
                         (!other.Counters.isNull() && &other.Counters != &is &&
