@@ -59,7 +59,9 @@ protected:
         std::vector<std::string> faults = MarkerFaults(
             View(), Game(), {.Close = View().CameraSize() <= opening + 1e-9, .Labels = labels, .CrowdOnScreen = true});
         std::ranges::move(PriorityFaults(View(), Game(), labels), std::back_inserter(faults));
-        AtLaidOutZoom([&] { std::ranges::move(RoomFaults(View(), Game(), labels), std::back_inserter(faults)); });
+        AtLaidOutZoom([&] {
+            std::ranges::move(RoomFaults(View(), Game(), labels, Shared().Layout.Unit()), std::back_inserter(faults));
+        });
         return faults;
     }
 

@@ -324,7 +324,9 @@ bool Overlaps(const QRectF& spot, const QRectF& part) {
 // What is painted now, with each place's rank, to ask of a spot what stands in it.
 class Painted {
 public:
-    Painted(Scene& scene, const GameLogic& game) : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()} {
+    // `unit`: the interface's pixels to a unit, by which the room between parts grows with the letters.
+    Painted(Scene& scene, const GameLogic& game, double unit = 1)
+        : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()}, unit_{unit} {
         const std::vector<const LocationMarker*> markers = Markers(scene);
         const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
         for (size_t i = 0; i < drawn_.size(); ++i) {
@@ -372,8 +374,8 @@ public:
     };
     Standing InSpot(size_t own, const QRectF& box, bool name, const std::function<bool(size_t, bool)>& yields) const {
         Standing standing;
-        const QRectF room = Padded(box, SPOT_CLEARANCE);
-        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING).has_value();
+        const QRectF room = Padded(box, SPOT_CLEARANCE * unit_);
+        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING * unit_).has_value();
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
             if (i != own && IsSeen(other) && RimGap(room, other) == 0) standing.Taken = true;
@@ -385,7 +387,7 @@ public:
             // in it by more than a sliver.
             for (const bool isName : {true, false}) {
                 const QRectF& part = isName ? other.NameInk : other.Counters;
-                if (part.isNull() || !Padded(box, Spacing(name, isName)).intersects(part)) continue;
+                if (part.isNull() || !Padded(box, Spacing(name, isName) * unit_).intersects(part)) continue;
                 if (!yields(i, isName))
                     standing.Taken = true;
                 else if (Overlaps(box, part))
@@ -398,6 +400,7 @@ public:
 private:
     std::vector<DrawnMarker> drawn_;
     QRectF inSight_;
+    double unit_;
     std::vector<Rank> ranks_;
     std::vector<bool> front_;
     std::vector<double> scales_;  // of each row, against the marker's own
@@ -552,11 +555,10 @@ QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const
         if (high < centre) return newCentre - newRadius - (centre - radius - high) - length;
         return newCentre + ((low + high) / 2 - centre) * length / std::max(high - low, 1e-9) - length / 2;
     };
-    return {along(was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(),
-                  after.Radius),
-            along(was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(), after.Centre.y(),
-                  after.Radius),
-            size.width(), size.height()};
+    return {
+        along(was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(), after.Radius),
+        along(was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(), after.Centre.y(), after.Radius),
+        size.width(), size.height()};
 }
 
 }  // namespace
@@ -571,9 +573,9 @@ std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, boo
     return faults;
 }
 
-std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels) {
+std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels, double unit) {
     std::vector<std::string> faults;
-    const Painted painted{scene, game};
+    const Painted painted{scene, game, unit};
     for (size_t i = 0; i < painted.size(); ++i) {
         if (labels) ExpectNameRoomForTheGreater(painted, i, faults);
         ExpectFrontBeforeRear(painted, i, faults);

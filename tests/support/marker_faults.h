@@ -43,7 +43,8 @@ std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, boo
 // other part but lesser names, reading as its own; and an objective is named wherever such a spot is free. A row at
 // the front comes before one behind it, by the same measure of its room. A row is painted at its full size wherever
 // a spot beside or on its icon would hold it so, clear of every other part.
-std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels);
+// `unit`: the interface's pixels to a unit, by which the room between parts grows with the letters.
+std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels, double unit);
 
 // Every name or row of a place in sight, drawn both before and after a step of the zoom, that has moved to another
 // side of its icon, though its old spot, carried along with the icon, still stands clear and reads as its own.
