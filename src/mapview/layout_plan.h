@@ -32,6 +32,8 @@ MarkerLayout Stretched(MarkerLayout layout, double stretch);
 struct NameShape {
     QSizeF Size;  // Empty where no name is shown.
     QSizeF Margin;
+    // How far below its letters a name's descenders and their outline may be painted, at full scale.
+    double Descent = 0;
 
     QRectF Letters(const QRectF& box, double scale) const {
         return box.adjusted(Margin.width() * scale, Margin.height() * scale, -Margin.width() * scale,

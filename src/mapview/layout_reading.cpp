@@ -49,6 +49,13 @@ std::array<Stretch, 2> StretchesOf(const Icon& own, const Reading& reading) {
     return {Stretch{own.Centre, 1}, Stretch{own.Centre, reading.AtThisZoom ? 1 : 1 + reading.StretchShare}};
 }
 
+// What of the part may be painted toward another icon: a name's descenders reach below its letters, and a neighbour
+// below it may seem nearer than the letters tell. Its own icon's gap is still judged on the letters, as the few
+// letters that reach down do not bring the name as a whole nearer its own place.
+QRectF Descending(const QRectF& ink, const Reading& reading) {
+    return ink.adjusted(0, -reading.Descent, 0, 0);
+}
+
 QPointF NearestOnLine(const QLineF& line, QPointF point) {
     const QPointF along = line.p2() - line.p1();
     const double length = QPointF::dotProduct(along, along);
@@ -69,9 +76,10 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     const QPointF farEnd = FarthestCorner(ink, own.Centre);
     const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, RimGap(ink.center(), own) + allowance,
                                    name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
-    const std::vector<Icon> near = room.IconsNear(ink, reach);
+    const std::vector<Icon> near = room.IconsNear(ink, reach + reading.Descent);
     return std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
         const QRectF part = stretch(ink);
+        const QRectF painted = Descending(part, reading);
         const QPointF middle = part.center();
         const double edge = RimGap(part, own) + allowance;
         const double middleGap = RimGap(middle, own) + allowance;
@@ -80,7 +88,7 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         return std::ranges::none_of(near, [&](const Icon& other) {
             const Icon icon = stretch(other);
             return icon.Owner != own.Owner &&
-                   (edge > OWN_GAP_SHARE * RimGap(part, icon) || middleGap >= RimGap(middle, icon) ||
+                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || middleGap >= RimGap(middle, icon) ||
                     farGap > FAR_END_SHARE * RimGap(end, icon));
         });
     });
@@ -93,7 +101,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const double ownGap = RimGap(ink, own) + allowance;
     const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
     const double reach = std::max({clearance, LEADER_CLEARANCE, ownGap / (reading.Crowded ? 1 : OWN_GAP_SHARE)});
-    const std::vector<Icon> near = room.IconsNear(around, reach);
+    const std::vector<Icon> near = room.IconsNear(around, reach + reading.Descent);
     const auto clear = [&](const Icon& icon) {
         return icon.Owner == own.Owner || (RimGap(box, icon) >= clearance &&
                                            RimGap(NearestOnLine(leader, icon.Centre), icon) >= LEADER_CLEARANCE);
@@ -104,7 +112,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
             const QRectF part = stretch(ink);
             const double gap = RimGap(part, own) + allowance;
             return std::ranges::none_of(near, [&](const Icon& other) {
-                return other.Owner != own.Owner && gap >= share * RimGap(part, stretch(other));
+                return other.Owner != own.Owner && gap >= share * RimGap(Descending(part, judged), stretch(other));
             });
         });
     };

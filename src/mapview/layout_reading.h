@@ -17,6 +17,8 @@ struct Reading {
     bool Crowded = false;
     // The share of rim gaps is judged as the places stand at this layout's zoom, not as they draw apart.
     bool AtThisZoom = false;
+    // A name's descenders reach this far below its letters, toward an icon below it.
+    double Descent = 0;
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of

@@ -50,8 +50,9 @@ constexpr int OCEAN_PROMINENCE = 40;
 constexpr double NAME_MARGIN_EMS = 0.5;
 constexpr double NAME_HEIGHT_EMS = 1.4;
 constexpr double NAME_LIFT_EMS = 0.03;
-// The painted letters with their outline, centred in the box.
+// The painted letters with their outline, centred in the box; the descenders of a g or a y reach a little below.
 constexpr double LETTERS_HEIGHT_EMS = 1.0;
+constexpr double DESCENT_EMS = 0.1;
 // A hairline of one length, turned and stretched from the icon to the name.
 const Stroke LEADER{.Colour = QColor{240, 240, 240, 235}, .MinPixels = 1.5};
 const TextStyle TOWN_NAME{.Height = 13, .Outline = MAP_INK};
@@ -254,7 +255,11 @@ QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
 }
 
 NameShape LocationMarker::ShapeOfName() const {
-    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height};
+    const QString& text = name_.Content();
+    const bool descends =
+        std::ranges::any_of(text, [](QChar letter) { return QStringView{u"gjpqy,;"}.contains(letter); });
+    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height,
+            descends ? DESCENT_EMS * name_.Style().Height : 0};
 }
 
 RowShape LocationMarker::ShapeOfRow() const {

@@ -248,7 +248,7 @@ private:
     // Whether the part would read as its own at the spot, whatever other parts stand around it.
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         const QRectF ink = Ink(claim, spot, onMap);
-        if (!IsLed(spot)) return ReadsAsOwn(claim, ink);
+        if (!IsLed(spot)) return ReadsAsOwn(claim, spot, ink);
         return ReadsAsOwnLed(room_, icons_[size_t(claim.Place)], claim.Kind == PartKind::NAME ? onMap : ink, ink,
                              LeaderTo(claim, spot), claim.Kind == PartKind::NAME, LedReading(claim, spot));
     }
@@ -263,18 +263,18 @@ private:
             case Stand::BESIDE:
             case Stand::ON_PLACE:
                 if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
-                    !ReadsAsOwn(claim, ink))
+                    !ReadsAsOwn(claim, spot, ink))
                     return {};
                 break;
             case Stand::AMONG_COUNTERS:
                 if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0 ||
-                    !ReadsAsOwn(claim, ink))
+                    !ReadsAsOwn(claim, spot, ink))
                     return {};
                 break;
             case Stand::OVER_COUNTERS:
                 // Only where a neighbour stands closer than the row is wide might it find no other spot.
                 if (!IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width()) ||
-                    room_.Meets(ink, claim.Kind, true, false) || !ReadsAsOwn(claim, ink))
+                    room_.Meets(ink, claim.Kind, true, false) || !ReadsAsOwn(claim, spot, ink))
                     return {};
                 cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
                 break;
@@ -298,12 +298,18 @@ private:
         const bool now = spot.How == Stand::LED_CLOSE_BY;
         return {.StretchShare = stretchShare_,
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
-                .AtThisZoom = now};
+                .AtThisZoom = now,
+                .Descent = DescentOf(claim, spot)};
     }
 
-    bool ReadsAsOwn(const Claim& claim, const QRectF& ink) const {
+    bool ReadsAsOwn(const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                    {.StretchShare = stretchShare_});
+                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+    }
+
+    // How far below its letters a name is painted at the spot's scale.
+    double DescentOf(const Claim& claim, const Spot& spot) const {
+        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.Descent * spot.Scale : 0;
     }
 
     // The nearer another icon, the costlier.
