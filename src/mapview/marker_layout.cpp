@@ -263,7 +263,7 @@ private:
             case Stand::BESIDE:
             case Stand::ON_PLACE:
                 if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
-                    !ReadsAsOwn(claim, ink))
+                    !ReadsAsOwn(claim, ink, spot.Kept))
                     return {};
                 break;
             case Stand::AMONG_COUNTERS:
@@ -301,9 +301,10 @@ private:
                 .AtThisZoom = now};
     }
 
-    bool ReadsAsOwn(const Claim& claim, const QRectF& ink) const {
+    // `kept`: the part stands where it stood in the last layout.
+    bool ReadsAsOwn(const Claim& claim, const QRectF& ink, bool kept = false) const {
         return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                    {.StretchShare = stretchShare_});
+                                    {.StretchShare = stretchShare_, .Kept = kept});
     }
 
     // The nearer another icon, the costlier.
