@@ -220,9 +220,10 @@ private:
             Lift(*mover);
         }
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
-        // on its side of its icon where it had kept it; failing that, as the lesser part must be drawn and found no
-        // spot at all, to any other spot but its last resort. A place's own name, moving for its row, may go
-        // anywhere, and take its last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
+        // on its side of its icon where it had kept it; failing that, only where the lesser part must be drawn and
+        // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
+        // turning a greater one about its icon. A place's own name, moving for its row, may go anywhere, and take its
+        // last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
         // spot is left out, and tries again in its own turn.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             SpotList spots = SpotsOf(*mover);
@@ -230,7 +231,7 @@ private:
                 return Place(*mover, spots) || Place(*mover, spots, true);
             if (mover < &claim)
                 return Place(*mover, spots, false, AsGoodAs(was)) ||
-                       (mover->Place != claim.Place && Place(*mover, spots));
+                       (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
         if (Price(claim, spot)) {
