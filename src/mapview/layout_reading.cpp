@@ -84,11 +84,12 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const double edge = RimGap(part, own) + allowance;
         const double middleGap = RimGap(middle, own) + allowance;
         const QPointF end = FarthestCorner(part, own.Centre);
-        const double farGap = name ? RimGap(end, own) : 0;
+        const double farGap = name && !reading.Kept ? RimGap(end, own) : 0;
+        const bool byMiddle = name || !reading.Kept;
         return std::ranges::none_of(near, [&](const Icon& other) {
             const Icon icon = stretch(other);
             return icon.Owner != own.Owner &&
-                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || middleGap >= RimGap(middle, icon) ||
+                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || (byMiddle && middleGap >= RimGap(middle, icon)) ||
                     farGap > FAR_END_SHARE * RimGap(end, icon));
         });
     });

@@ -19,6 +19,10 @@ struct Reading {
     bool AtThisZoom = false;
     // A name's descenders reach this far below its letters, toward an icon below it.
     double Descent = 0;
+    // The part keeps its spot of the last layout, where the eye has seen it as its own place's: it need only keep its
+    // edge and, a name, its middle plainly nearer its own icon. The rest is the margin that a part coming to a spot
+    // anew keeps, lest it stand there only by a hair.
+    bool Kept = false;
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "mapview/map_look.h"
 
 namespace varnholt {
 namespace {
@@ -50,6 +51,9 @@ constexpr double ROW_GAP = 3;
 constexpr double SAME_SIDE = 1;
 constexpr double OTHER_SIDE = 2;
 constexpr double PER_SIDE = SPOT_BAND / 5;
+// What is painted of a part may reach this far past its reckoned box, by a name's descenders or a picture's rim: a
+// spot counts as on the part's side of its icon only where its paint would be seen there however far it reaches.
+constexpr double PAINTED_REACH = 1.5;
 // The bands, each a whole number of `SPOT_BAND`.
 constexpr int NAME_MORE_BAND = 2;      // A name sliding along its icon's rim, or shrunk further: 2 to 4.
 constexpr int NAME_FAR_BAND = 5;       // Standing farther off.
@@ -132,10 +136,15 @@ public:
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
-        const double side = last_.isNull() || SameBox(box, last_)     ? 0
-                            : SideOf(ink_(box, scale)) == lastSide_ ? SAME_SIDE
-                                                                      : OTHER_SIDE;
+        const double side = last_.isNull() || SameBox(box, last_) ? 0
+                            : OnLastSide(ink_(box, scale))        ? SAME_SIDE
+                                                                  : OTHER_SIDE;
         spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
+    }
+
+    // Whether a part painted here stands on the side of its icon on which it stood (see `PAINTED_REACH`).
+    bool OnLastSide(const QRectF& ink) const {
+        return SideOf(ink) == lastSide_ && SideOf(Padded(ink, PAINTED_REACH)) == lastSide_;
     }
 
     // The spots added since the last call, in their order.

@@ -220,9 +220,10 @@ private:
             Lift(*mover);
         }
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
-        // on its side of its icon where it had kept it; failing that, as the lesser part must be drawn and found no
-        // spot at all, to any other spot but its last resort. A place's own name, moving for its row, may go
-        // anywhere, and take its last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
+        // on its side of its icon where it had kept it; failing that, only where the lesser part must be drawn and
+        // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
+        // turning a greater one about its icon. A place's own name, moving for its row, may go anywhere, and take its
+        // last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
         // spot is left out, and tries again in its own turn.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             SpotList spots = SpotsOf(*mover);
@@ -230,7 +231,7 @@ private:
                 return Place(*mover, spots) || Place(*mover, spots, true);
             if (mover < &claim)
                 return Place(*mover, spots, false, AsGoodAs(was)) ||
-                       (mover->Place != claim.Place && Place(*mover, spots));
+                       (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
         if (Price(claim, spot)) {
@@ -263,7 +264,7 @@ private:
             case Stand::BESIDE:
             case Stand::ON_PLACE:
                 if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
-                    !ReadsAsOwn(claim, spot, ink))
+                    !ReadsAsOwn(claim, spot, ink, spot.Kept))
                     return {};
                 break;
             case Stand::AMONG_COUNTERS:
@@ -302,9 +303,10 @@ private:
                 .Descent = DescentOf(claim, spot)};
     }
 
-    bool ReadsAsOwn(const Claim& claim, const Spot& spot, const QRectF& ink) const {
+    // `kept`: the part stands where it stood in the last layout.
+    bool ReadsAsOwn(const Claim& claim, const Spot& spot, const QRectF& ink, bool kept = false) const {
         return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot), .Kept = kept});
     }
 
     // How far below its letters a name is painted at the spot's scale.
