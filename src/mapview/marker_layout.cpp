@@ -222,12 +222,13 @@ private:
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
         // on its side of its icon where it had kept it; failing that, as the lesser part must be drawn and found no
         // spot at all, to any other spot but its last resort. A place's own name, moving for its row, may go
-        // anywhere, and take its last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
-        // spot is left out, and tries again in its own turn.
+        // anywhere, and take its last resort; but its row, which came first, never shrinks for its name. A lesser part
+        // that finds no other spot is left out, and tries again in its own turn; so is a place's own name that need not
+        // be drawn, moving for its row, as the armies come before the names of lesser places.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             SpotList spots = SpotsOf(*mover);
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
-                return Place(*mover, spots) || Place(*mover, spots, true);
+                return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
             if (mover < &claim)
                 return Place(*mover, spots, false, AsGoodAs(was)) ||
                        (mover->Place != claim.Place && Place(*mover, spots));
