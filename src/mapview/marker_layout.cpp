@@ -231,7 +231,7 @@ private:
                 return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
             if (mover < &claim)
                 return Place(*mover, spots, false, AsGoodAs(was)) ||
-                       (mover->Place != claim.Place && Place(*mover, spots));
+                       (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
         if (Price(claim, spot)) {
