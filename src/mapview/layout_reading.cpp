@@ -67,7 +67,8 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
     const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, RimGap(ink.center(), own) + allowance,
+    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
+                                   name ? RimGap(ink.center(), own) + allowance : 0.0,
                                    name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
     const std::vector<Icon> near = room.IconsNear(ink, reach);
     return std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
@@ -80,7 +81,7 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         return std::ranges::none_of(near, [&](const Icon& other) {
             const Icon icon = stretch(other);
             return icon.Owner != own.Owner &&
-                   (edge > OWN_GAP_SHARE * RimGap(part, icon) || middleGap >= RimGap(middle, icon) ||
+                   (edge > OWN_GAP_SHARE * RimGap(part, icon) || (name && middleGap >= RimGap(middle, icon)) ||
                     farGap > FAR_END_SHARE * RimGap(end, icon));
         });
     });
