@@ -74,7 +74,8 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
     const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, RimGap(ink.center(), own) + allowance,
+    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
+                                   name ? RimGap(ink.center(), own) + allowance : 0.0,
                                    name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
     const std::vector<Icon> near = room.IconsNear(ink, reach + reading.Descent);
     return std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
@@ -85,11 +86,10 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const double middleGap = RimGap(middle, own) + allowance;
         const QPointF end = FarthestCorner(part, own.Centre);
         const double farGap = name && !reading.Kept ? RimGap(end, own) : 0;
-        const bool byMiddle = name || !reading.Kept;
         return std::ranges::none_of(near, [&](const Icon& other) {
             const Icon icon = stretch(other);
             return icon.Owner != own.Owner &&
-                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || (byMiddle && middleGap >= RimGap(middle, icon)) ||
+                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || (name && middleGap >= RimGap(middle, icon)) ||
                     farGap > FAR_END_SHARE * RimGap(end, icon));
         });
     });

@@ -26,8 +26,9 @@ struct Reading {
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
-// its gap to any other icon's rim, and its middle lies nearer its own rim; a long name's far end may come nearer to a
-// neighbour, but not close to it. `ink` is what of the part is painted; `name`, whether it is a name.
+// its gap to any other icon's rim. A name, which the eye takes in whole, also has its middle nearer its own rim, and
+// its far end, if it is long, may come nearer to a neighbour but not close to it; a row of counters is followed from
+// the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
 
 // A part set off from its place stands clear of every other icon, and its leader passes none; it stands nearer its own

@@ -299,7 +299,8 @@ void MapView::FitToZoom() {
 
 // A click, or new forces, leave the places as far apart as the markers were laid out for, so that what stood well
 // stays. Zoomed out within a step, the map is laid out again at the closest of the step's layouts that the view still
-// lies beyond, so that it is not laid out at every frame.
+// lies beyond, so that it is not laid out at every frame. From farthest off, where the step reaches beyond what the
+// view can show, the map is laid out for the room between the places that it shows, which is all the room it has.
 void MapView::LayOut() {
     const double step = SteppedDown(Spread());
     if (step != laidOutStep_) {
@@ -311,7 +312,7 @@ void MapView::LayOut() {
         if (laidOut <= Spread()) spread = std::max(spread, laidOut);
     }
     if (laidOutSpread_ >= step && laidOutSpread_ <= Spread()) spread = laidOutSpread_;
-    LayOutAt(spread);
+    LayOutAt(std::max(spread, std::min(LeastSpread(), Spread())));
 }
 
 // At each step of the zoom; and where, zoomed in since, a place left without the counters that it must show has drawn

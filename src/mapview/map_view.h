@@ -110,6 +110,10 @@ private:
     void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
+    // As from farthest off: the view never shows the places closer together.
+    double LeastSpread() const {
+        return scene_.ViewSize().height() / (2 * camera_.FarthestZoom()) / services_.Layout.Unit();
+    }
     LocationMarker& MarkerOf(const Location& location) { return *markers_.at(location.LocationManagerIndex); }
 
     Services& services_;

@@ -224,11 +224,12 @@ private:
         // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
         // turning a greater one about its icon. A place's own name, moving for its row, may go anywhere, and take its
         // last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
-        // spot is left out, and tries again in its own turn.
+        // spot is left out, and tries again in its own turn; so is a place's own name that need not be drawn, moving
+        // for its row, as the armies come before the names of lesser places.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             SpotList spots = SpotsOf(*mover);
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
-                return Place(*mover, spots) || Place(*mover, spots, true);
+                return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
             if (mover < &claim)
                 return Place(*mover, spots, false, AsGoodAs(was)) ||
                        (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
