@@ -293,12 +293,14 @@ private:
     // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
     // icon than a neighbour's; a row never, as it would seem the neighbour's. As a last resort a name that must be
     // drawn is judged so as the places stand at this layout's zoom, which holds only until they draw apart (see
-    // `HoldsUntil`).
+    // `HoldsUntil`). Out on open ground or at sea, a counter's width from every other icon, any part set off reads as
+    // its own by its leader alone.
     Reading LedReading(const Claim& claim, const Spot& spot) const {
         const bool now = spot.How == Stand::LED_CLOSE_BY;
         return {.StretchShare = stretchShare_,
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
-                .AtThisZoom = now};
+                .AtThisZoom = now,
+                .StandOff = request_.CounterWidth};
     }
 
     bool ReadsAsOwn(const Claim& claim, const QRectF& ink) const {
