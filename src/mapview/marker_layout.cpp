@@ -125,7 +125,8 @@ private:
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
                 .Last = &PlaceOf(claim).Last,
-                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2};
+                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
+                .StretchShare = stretchShare_};
     }
 
     SpotList SpotsOf(const Claim& claim) const {
