@@ -143,11 +143,12 @@ private:
     }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
-    // its turn has since made way; or places a part left out where there is now room.
+    // its turn has since made way; or places a part left out where there is now room, or where only lesser parts
+    // that came after it have taken the room that it needed.
     void Improve(const Claim& claim) {
         SpotList spots = SpotsOf(claim);
         if (!IsPlaced(claim)) {
-            Place(claim, spots);
+            if (!Place(claim, spots)) MakeWay(claim, spots);
             return;
         }
         const Spot now = HeldAt(claim);
