@@ -40,8 +40,9 @@ constexpr double NEAR_ICON_REACH = 20;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
-// A part that must be drawn tries so many of its spots that others stand in, having them make way.
-constexpr int MAKE_WAY_SPOTS = 12;
+// A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
+// where a name may be set off at many lengths, lesser parts stand in dozens of them.
+constexpr int MAKE_WAY_SPOTS = 40;
 
 Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
