@@ -24,6 +24,7 @@ constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
 // From far off a leader longer than two counters, across the crowded network, reads worse than no name at all: so
 // long at most, a little less for rounding, even as the places draw apart before the next layout.
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
+constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
 
 // On top of its icon first, where the eye looks for it.
 constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
@@ -291,9 +292,10 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
-        for (const int band : {LED_BAND, LED_CLOSE_BY_BAND}) {
-            for (int l = 0; l < Count(LEADER_LENGTHS); ++l) bands.push_back(band + l);
-        }
+        for (int l = 0; l < Count(LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+        // From far off a name tied to its place by its leader alone stands close by it.
+        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : Count(LEADER_LENGTHS);
+        for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
