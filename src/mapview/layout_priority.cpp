@@ -29,8 +29,8 @@ bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
 }
 
 // A place that may give way to a mandatory objective's name stands among its spots when it is nearer than the name is
-// long and its longest leader from far off.
-constexpr double NAME_SPOTS_REACH = 24;
+// long and its longest leader from far off, two counters.
+constexpr double NAME_SPOTS_REACH = 52;
 
 // Whether the place shows anything from this far off that its icon must be drawn for.
 bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNames) {

@@ -21,6 +21,10 @@ constexpr double COUNTERS_ALLOWANCE = 2;
 constexpr double LED_NAME_CLEARANCE = 4;
 constexpr double LED_ROW_CLEARANCE = 5;
 constexpr double LEADER_CLEARANCE = 4;
+// A part set off is judged with more allowance than one beside its icon, for the difference between its reckoned
+// size and its painted letters or pictures, and between the icons' reckoned and painted rims: where its leader's end
+// alone tells whose it is, the eye must see it so.
+constexpr double LED_ALLOWANCE = 3;
 
 double Allowance(bool name) {
     return name ? NAME_ALLOWANCE : COUNTERS_ALLOWANCE;
@@ -98,29 +102,38 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading) {
     const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
-    const double allowance = Allowance(name);
+    const double allowance = LED_ALLOWANCE;
     const double ownGap = RimGap(ink, own) + allowance;
     const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
-    const double reach = std::max({clearance, LEADER_CLEARANCE, ownGap / (reading.Crowded ? 1 : OWN_GAP_SHARE)});
+    const double share = reading.Crowded ? 1 : OWN_GAP_SHARE;
+    const double standOff = reading.StandOff + allowance;
+    const double reach =
+        std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     const std::vector<Icon> near = room.IconsNear(around, reach + reading.Descent);
     const auto clear = [&](const Icon& icon) {
         return icon.Owner == own.Owner || (RimGap(box, icon) >= clearance &&
                                            RimGap(NearestOnLine(leader, icon.Centre), icon) >= LEADER_CLEARANCE);
     };
     if (!std::ranges::all_of(near, clear)) return false;
-    const auto nearer = [&](double share, const Reading& judged) {
+    // Whether, all through the step, no other icon fails `apart` with the part's gap to it.
+    const auto everyOther = [&](const Reading& judged, const auto& apart) {
         return std::ranges::all_of(StretchesOf(own, judged), [&](const Stretch& stretch) {
             const QRectF part = stretch(ink);
             const double gap = RimGap(part, own) + allowance;
-            return std::ranges::none_of(near, [&](const Icon& other) {
-                return other.Owner != own.Owner && gap >= share * RimGap(Descending(part, judged), stretch(other));
+            return std::ranges::all_of(near, [&](const Icon& other) {
+                return other.Owner == own.Owner || apart(gap, RimGap(Descending(part, reading), stretch(other)));
             });
         });
     };
+    const auto nearer = [&](double by, const Reading& judged) {
+        return everyOther(judged, [by](double gap, double otherGap) { return gap < by * otherGap; });
+    };
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
-    // its own by the share of rim gaps too.
-    return nearer(1, {.StretchShare = reading.StretchShare}) && (reading.Crowded || nearer(OWN_GAP_SHARE, reading));
+    // its own by the share of rim gaps too. Or it stands by no place at all.
+    const Reading throughStep{.StretchShare = reading.StretchShare};
+    const bool ownByNearness = nearer(1, throughStep) && (reading.Crowded || nearer(OWN_GAP_SHARE, reading));
+    return ownByNearness || everyOther(throughStep, [&](double, double otherGap) { return otherGap > standOff; });
 }
 
 }  // namespace varnholt

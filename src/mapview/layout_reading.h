@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <cmath>
 
 #include "mapview/layout_room.h"
 
@@ -23,6 +24,9 @@ struct Reading {
     // edge and, a name, its middle plainly nearer its own icon. The rest is the margin that a part coming to a spot
     // anew keeps, lest it stand there only by a hair.
     bool Kept = false;
+    // A part set off farther than this from every other icon's rim, about a counter's width, stands by no place: out
+    // on open ground or at sea its leader alone shows whose it is.
+    double StandOff = INFINITY;
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
@@ -31,9 +35,10 @@ struct Reading {
 // the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
 
-// A part set off from its place stands clear of every other icon, and its leader passes none; it stands nearer its own
-// icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps.
-// `box` is the part's whole box, `ink` what of it is painted.
+// A part set off from its place stands clear of every other icon, and its leader passes none; and either it stands
+// nearer its own icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps, or
+// it stands off from every other icon by the reading's `StandOff`. `box` is the part's whole box, `ink` what of it is
+// painted.
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading);
 

@@ -22,8 +22,10 @@ constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
-// From far off a long leader across the crowded network reads worse than no name at all.
-constexpr int FAR_OFF_LEADER_LENGTHS = 3;
+// From far off a leader longer than two counters, across the crowded network, reads worse than no name at all: so
+// long at most, a little less for rounding, even as the places draw apart before the next layout.
+constexpr double FAR_OFF_LONGEST_LEADER = 50;
+constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
 
 // On top of its icon first, where the eye looks for it.
 constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
@@ -85,6 +87,15 @@ QRectF Over(double radius, QPointF shift, QSizeF size) {
 
 QRectF SetOff(double radius, QPointF direction, QSizeF size, double length) {
     return Beside(radius, direction, size).translated(direction / QLineF{{}, direction}.length() * length);
+}
+
+// From the icon's rim to the nearest of the letters, where a name's leader runs, once the places have drawn apart
+// as far as they do before the next layout: the letters move out with them, by their middle's distance.
+double StretchedLeader(const QRectF& letters, const Seeking& seeking) {
+    const QRectF moved = letters.translated(letters.center() * seeking.StretchShare);
+    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()),
+                          std::clamp(0.0, moved.top(), moved.bottom())};
+    return QLineF{{}, nearest}.length() - seeking.Radius;
 }
 
 // Which side of its icon a part stands on, as the eye tells it from what is painted of it: left of the icon's middle,
@@ -220,8 +231,11 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
             for (const std::span<const QPointF> directions :
                  {std::span<const QPointF>{NAME_SPOTS}, std::span<const QPointF>{MORE_NAME_SPOTS}}) {
                 for (const QPointF direction : directions) {
-                    spots.Add(SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[length]), scale,
-                              how, band, i * PER_LED_SCALE + 0.5 * rank++);
+                    const QRectF box = SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[length]);
+                    const double leader = StretchedLeader(name.Letters(box, scale), seeking);
+                    if (!seeking.FarOff || leader <= FAR_OFF_LONGEST_LEADER)
+                        spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
+                    ++rank;
                 }
             }
         }
@@ -287,10 +301,10 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
-        const int lengths = seeking.FarOff ? FAR_OFF_LEADER_LENGTHS : Count(LEADER_LENGTHS);
-        for (const int band : {LED_BAND, LED_CLOSE_BY_BAND}) {
-            for (int l = 0; l < lengths; ++l) bands.push_back(band + l);
-        }
+        for (int l = 0; l < Count(LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+        // From far off a name tied to its place by its leader alone stands close by it.
+        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : Count(LEADER_LENGTHS);
+        for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {

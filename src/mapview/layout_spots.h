@@ -52,6 +52,9 @@ struct Seeking {
     bool FarOff = false;
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
     double LastRadius = 0;               // Of its icon in the last layout.
+    // Until the next layout the parts move apart with the places, by up to this share of their distance from their
+    // icon, and their leaders grow so.
+    double StretchShare = 0;
 };
 
 // The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same

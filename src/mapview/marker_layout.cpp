@@ -40,8 +40,9 @@ constexpr double NEAR_ICON_REACH = 20;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
-// A part that must be drawn tries so many of its spots that others stand in, having them make way.
-constexpr int MAKE_WAY_SPOTS = 12;
+// A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
+// where a name may be set off at many lengths, lesser parts stand in dozens of them.
+constexpr int MAKE_WAY_SPOTS = 40;
 
 Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
@@ -125,7 +126,8 @@ private:
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
                 .Last = &PlaceOf(claim).Last,
-                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2};
+                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
+                .StretchShare = stretchShare_};
     }
 
     SpotList SpotsOf(const Claim& claim) const {
@@ -142,11 +144,12 @@ private:
     }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
-    // its turn has since made way; or places a part left out where there is now room.
+    // its turn has since made way; or places a part left out where there is now room, or where only lesser parts
+    // that came after it have taken the room that it needed.
     void Improve(const Claim& claim) {
         SpotList spots = SpotsOf(claim);
         if (!IsPlaced(claim)) {
-            Place(claim, spots);
+            if (!Place(claim, spots)) MakeWay(claim, spots);
             return;
         }
         const Spot now = HeldAt(claim);
@@ -295,13 +298,15 @@ private:
     // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
     // icon than a neighbour's; a row never, as it would seem the neighbour's. As a last resort a name that must be
     // drawn is judged so as the places stand at this layout's zoom, which holds only until they draw apart (see
-    // `HoldsUntil`).
+    // `HoldsUntil`). Out on open ground or at sea, a counter's width from every other icon, any part set off reads as
+    // its own by its leader alone.
     Reading LedReading(const Claim& claim, const Spot& spot) const {
         const bool now = spot.How == Stand::LED_CLOSE_BY;
         return {.StretchShare = stretchShare_,
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
                 .AtThisZoom = now,
-                .Descent = DescentOf(claim, spot)};
+                .Descent = DescentOf(claim, spot),
+                .StandOff = request_.CounterWidth};
     }
 
     // `kept`: the part stands where it stood in the last layout.

@@ -59,6 +59,15 @@ std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t o
     return std::nullopt;
 }
 
+// A part set off with a leader that stands farther than a counter's width from every other icon's rim stands by no
+// place, out on open ground or at sea: its leader alone shows whose it is.
+bool StandsOff(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, double counter) {
+    for (size_t other = 0; other < drawn.size(); ++other) {
+        if (other != own && IsSeen(drawn[other]) && RimGap(part, drawn[other]) <= counter) return false;
+    }
+    return true;
+}
+
 void ExpectOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, const char* part,
                std::vector<std::string>& faults) {
     const std::optional<Misread> misread = MisreadAs(drawn, own, box, part == std::string{"name"});
@@ -80,9 +89,9 @@ double LeaderGap(const QLineF& leader, const DrawnMarker& place) {
 }
 
 // A name or a row of counters set off from its place shows a line from its own icon's rim to it, which passes by
-// no other icon; the part stands clear of every other icon and reads as its own as a part beside its icon does, by
-// the two-thirds share, unless a neighbour stands closer than a counter is wide: there it may find no such spot, and
-// stands nearer its own icon than any other, or, where the leader alone ties it, close by, within two counters' width.
+// no other icon; the part stands clear of every other icon and either stands off from them all, or reads as its own
+// as a part beside its icon does, by the two-thirds share, unless a neighbour stands closer than a counter is wide:
+// there it may find no such spot, and stands nearer its own icon than any other.
 void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, const QLineF& leader,
                const char* what, double counter, std::vector<std::string>& faults) {
     const DrawnMarker& place = drawn[own];
@@ -94,6 +103,7 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
                         "{} at {}",
                         place.Name, leader.x1(), leader.y1(), leader.x2(), leader.y2(), place.Centre.x(),
                         place.Centre.y(), place.Radius, what, Box(part)));
+    const bool standsOff = StandsOff(drawn, own, part, counter);
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own || !IsSeen(drawn[other])) continue;
         const double gap = RimGap(part, drawn[other]);
@@ -104,8 +114,7 @@ void ExpectLed(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& 
             return;
         }
         const double ownGap = RimGap(part, place);
-        const double reach = 2 * counter;
-        if (crowded ? gap <= ownGap && ownGap > reach : ownGap > gap * 2 / 3) {
+        if (!standsOff && (crowded ? gap <= ownGap : ownGap > gap * 2 / 3)) {
             faults.push_back(fmt::format("{}'s led {} stands {:.1f} px from its icon and {:.1f} px from {}'s",
                                          place.Name, what, ownGap, gap, drawn[other].Name));
             return;
@@ -326,7 +335,7 @@ class Painted {
 public:
     // `unit`: the interface's pixels to a unit, by which the room between parts grows with the letters.
     Painted(Scene& scene, const GameLogic& game, double unit = 1)
-        : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()}, unit_{unit} {
+        : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()}, unit_{unit}, counter_{DrawnCounterWidth(scene)} {
         const std::vector<const LocationMarker*> markers = Markers(scene);
         const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
         for (size_t i = 0; i < drawn_.size(); ++i) {
@@ -347,11 +356,12 @@ public:
             tallest_ = std::max(tallest_, drawn_[i].Counters.height() / scales_[i]);
             if (InSight(i)) fullScale_ = std::max(fullScale_, scales_[i]);
         }
-        if (tallest_ == 0) tallest_ = 1.5 * DrawnCounterWidth(scene);
+        if (tallest_ == 0) tallest_ = 1.5 * counter_;
         if (fullScale_ == 0) fullScale_ = 1;
     }
 
     const std::vector<DrawnMarker>& Drawn() const { return drawn_; }
+    double CounterWidth() const { return counter_; }
     const DrawnMarker& operator[](size_t i) const { return drawn_[i]; }
     size_t size() const { return drawn_.size(); }
     const Rank& RankOf(size_t i) const { return ranks_[i]; }
@@ -401,6 +411,7 @@ private:
     std::vector<DrawnMarker> drawn_;
     QRectF inSight_;
     double unit_;
+    double counter_;  // an army counter's painted width
     std::vector<Rank> ranks_;
     std::vector<bool> front_;
     std::vector<double> scales_;  // of each row, against the marker's own
@@ -415,7 +426,7 @@ std::string NamesOf(const Painted& painted, const std::vector<size_t>& places) {
 }
 
 // Every mandatory objective in sight is named, beside its icon or set off where its leader passes no other icon and
-// the name stands nearer its own icon than any other.
+// the name stands nearer its own icon than any other, or stands off from every other.
 void ExpectMandatoryNamed(const Painted& painted, size_t i, std::vector<std::string>& faults) {
     const DrawnMarker& place = painted[i];
     if (painted.RankOf(i).Tier != 0 || !painted.InSight(i)) return;
@@ -425,10 +436,11 @@ void ExpectMandatoryNamed(const Painted& painted, size_t i, std::vector<std::str
     }
     if (place.NameLeader.isNull()) return;
     const double ownGap = RimGap(place.NameInk, place);
+    const bool standsOff = StandsOff(painted.Drawn(), i, place.NameInk, painted.CounterWidth());
     for (size_t other = 0; other < painted.size(); ++other) {
         if (other == i || !IsSeen(painted[other])) continue;
         const double gap = RimGap(place.NameInk, painted[other]);
-        if (LeaderGap(place.NameLeader, painted[other]) < LEADER_CLEARANCE || gap <= ownGap) {
+        if (LeaderGap(place.NameLeader, painted[other]) < LEADER_CLEARANCE || (gap <= ownGap && !standsOff)) {
             faults.push_back(fmt::format(
                 "the mandatory objective {}'s led name stands {:.1f} px from its icon and {:.1f} px from {}'s, its "
                 "leader {:.1f} px from that rim",
@@ -491,10 +503,12 @@ void ExpectFrontBeforeRear(const Painted& painted, size_t i, std::vector<std::st
     }
 }
 
-// A row set off from its place reads as its own however close its neighbours stand.
+// A row set off from its place reads as its own however close its neighbours stand, or stands off from them all.
 void ExpectLedRowOwn(const Painted& painted, size_t i, std::vector<std::string>& faults) {
     const DrawnMarker& place = painted[i];
-    if (place.Counters.isNull() || place.CountersLeader.isNull()) return;
+    if (place.Counters.isNull() || place.CountersLeader.isNull() ||
+        StandsOff(painted.Drawn(), i, place.Counters, painted.CounterWidth()))
+        return;
     if (const std::optional<Misread> misread = MisreadAs(painted.Drawn(), i, place.Counters, false)) {
         const DrawnMarker& other = painted[misread->Other];
         faults.push_back(fmt::format("{}'s led counters stand {:.1f} px from its icon and {:.1f} px from {}'s",

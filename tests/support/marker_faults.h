@@ -33,8 +33,8 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
 
 // Every fault of what is drawn now against the order in which the map gives out its room, at any zoom, one line each:
 // every mandatory objective in sight is named, beside its icon or set off where its leader passes no other icon and
-// the name stands nearer its own icon than any other; and a row set off from its place reads as its own however close
-// its neighbours stand. `labels`: the player has not turned the names off.
+// the name stands nearer its own icon than any other, or farther than a counter's width from every other; and a row
+// set off from its place reads as its own however close its neighbours stand, or stands so far off. `labels`: the player has not turned the names off.
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels);
 
 // Every fault of the room given out, judged as the places stand where the markers were laid out: a layout holds
