@@ -577,6 +577,10 @@ QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const
 
 }  // namespace
 
+bool ReadsPlainlyAsOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name, double unit) {
+    return !MisreadAs(drawn, own, box, name, SPOT_READING * unit).has_value();
+}
+
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels) {
     std::vector<std::string> faults;
     const Painted painted{scene, game};

@@ -52,6 +52,11 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
 std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
                                     const QRectF& inSight, double unit);
 
+// Whether a part in `box` would read as the place `own`'s plainly, not just by a hair, by the rule that the room guards
+// judge with: the layout reckons the boxes of letters and pictures, which the painted ink fills to within a pixel or
+// two. `unit`: the interface's pixels to a unit.
+bool ReadsPlainlyAsOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name, double unit);
+
 // The first few, so that a failure stays readable.
 std::string Listed(const std::vector<std::string>& faults);
 
