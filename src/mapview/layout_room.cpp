@@ -163,16 +163,17 @@ bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) c
     return meets;
 }
 
-bool TakenRoom::CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const {
-    const QRectF wanted = Padded(box, SEPARATION);
+bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
-    const QRectF searched = Padded(wanted, largestRadius_);
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    const bool icons = AnyIconIn(SquaresUnder(searched), Padded(kept, ICON_CORE * largestRadius_ + 1),
-                                 [&](const FiledIcon& filed) {
-                                     return filed.Icon.Owner != owner && filed.Core.intersects(kept);
-                                 });
-    if (icons) return true;
+    return AnyIconIn(SquaresUnder(Padded(Padded(box, SEPARATION), largestRadius_)),
+                     Padded(kept, ICON_CORE * largestRadius_ + 1),
+                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.intersects(kept); });
+}
+
+bool TakenRoom::CoversLeaders(const QRectF& box, PartKind kind, int owner) const {
+    const QRectF wanted = Padded(box, SEPARATION);
+    const QRectF searched = Padded(wanted, largestRadius_);
     bool covers = false;
     ForSquaresUnder(searched, [&](QPoint square) {
         const auto found = squares_.constFind(square);

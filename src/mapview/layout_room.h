@@ -46,9 +46,10 @@ public:
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
     // Whether any name, or any row, held now meets the box so.
     bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const;
-    // Whether any other place's icon lies under the box, or a leader other than its owner's crosses it; a row may lie
-    // over its own place's leaders.
-    bool CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const;
+    // Whether any other place's icon lies under the box.
+    bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
+    // Whether a leader other than its owner's crosses the box; a row may lie over its own place's leaders.
+    bool CoversLeaders(const QRectF& box, PartKind kind, int owner) const;
     bool CoversArrows(const QRectF& box) const;
     // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
     double CoveredRows(const QRectF& box, bool painted) const;

@@ -291,10 +291,11 @@ bool SpotList::Reaches(size_t at) {
     return at < spots_.size();
 }
 
-const Spot* SpotList::Last() {
+std::optional<size_t> SpotList::Last() {
     while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
     const auto last = std::ranges::find_if(spots_, &Spot::Last);
-    return last == spots_.end() ? nullptr : &*last;
+    if (last == spots_.end()) return std::nullopt;
+    return size_t(last - spots_.begin());
 }
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
