@@ -66,13 +66,12 @@ public:
                              (range.Bottom - range.Top + 1) * SQUARE};
         return AnyIconIn(range, squares, [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
-    std::vector<Icon> IconsNear(const QRectF& box, double reach) const {
-        std::vector<Icon> near;
+    template <class Visit>
+    void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
         AnyIconNear(box, reach, [&](const Icon& icon) {
-            near.push_back(icon);
+            visit(icon);
             return false;
         });
-        return near;
     }
     double LargestRadius() const { return largestRadius_; }
 

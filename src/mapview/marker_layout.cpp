@@ -386,9 +386,9 @@ private:
     // The nearer another icon, the costlier.
     double NearnessCost(const Claim& claim, const QRectF& ink) const {
         double nearest = NEAR_ICON_REACH;
-        for (const Icon& icon : room_.IconsNear(ink, NEAR_ICON_REACH)) {
+        room_.ForIconsNear(ink, NEAR_ICON_REACH, [&](const Icon& icon) {
             if (icon.Owner != claim.Place) nearest = std::min(nearest, RimGap(ink, icon));
-        }
+        });
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
 
@@ -474,11 +474,10 @@ private:
     // `throughStep`, also as far as the places draw apart before the next layout; within `width`, where that is wider.
     bool IsCrowded(const Icon& own, bool throughStep = false, double width = 0) const {
         const double room = std::max(request_.CounterWidth, width);
-        for (const Icon& icon : room_.IconsNear({own.Centre, own.Centre}, own.Radius + room)) {
+        return room_.AnyIconNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
             const double apart = QLineF{icon.Centre, own.Centre}.length() * (throughStep ? 1 + stretchShare_ : 1);
-            if (icon.Owner != own.Owner && apart - icon.Radius - own.Radius + CROWDING_MARGIN < room) return true;
-        }
-        return false;
+            return icon.Owner != own.Owner && apart - icon.Radius - own.Radius + CROWDING_MARGIN < room;
+        });
     }
 
     // How far the view may zoom in, as a factor of this layout's spread, before the place crowds less: first where the
@@ -490,11 +489,11 @@ private:
 
     double DrawsClearAt(const Icon& own, double room) const {
         double stretch = 0;
-        for (const Icon& icon : room_.IconsNear({own.Centre, own.Centre}, own.Radius + room)) {
+        room_.ForIconsNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
             const double distance = QLineF{icon.Centre, own.Centre}.length();
             if (icon.Owner != own.Owner && distance > 0)
                 stretch = std::max(stretch, (room + icon.Radius + own.Radius) / distance);
-        }
+        });
         return stretch > 1 + 1e-6 ? stretch : INFINITY;
     }
 
