@@ -131,11 +131,11 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
         std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
     // first, as most spots set off where the places crowd fail so.
-    const double wayReach = std::min(reach + reading.Descent, std::max(clearance, LEADER_CLEARANCE) + 1);
-    const bool blocked = room.AnyIconNear(around, wayReach, [&](const Icon& icon) {
+    const auto inTheWay = [&](const Icon& icon) {
         return icon.Owner != own.Owner &&
                (RimGap(box, icon) < clearance || RimGap(NearestOnLine(leader, icon.Centre), icon) < LEADER_CLEARANCE);
-    });
+    };
+    const bool blocked = room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
     if (blocked) return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as

@@ -25,6 +25,20 @@ QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
     return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
 }
 
+// Whether two boxes overlap, as `QRectF::intersects` tells it, but where the compiler sees it: the layout asks it of
+// every part and icon near every spot that it tries.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    const auto span = [](double from, double length) {
+        return length < 0 ? std::pair{from + length, from} : std::pair{from, from + length};
+    };
+    const auto [left1, right1] = span(a.x(), a.width());
+    const auto [left2, right2] = span(b.x(), b.width());
+    if (left1 == right1 || left2 == right2 || left1 >= right2 || left2 >= right1) return false;
+    const auto [top1, bottom1] = span(a.y(), a.height());
+    const auto [top2, bottom2] = span(b.y(), b.height());
+    return top1 != bottom1 && top2 != bottom2 && top1 < bottom2 && top2 < bottom1;
+}
+
 QRectF CoreOf(const Icon& icon) {
     return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
 }
@@ -99,14 +113,6 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons) {
     }
 }
 
-int TakenRoom::FineColumn(double x) const {
-    return int(std::clamp(std::floor((x - origin_.x()) / fineSquare_), -1.0, double(columns_)));
-}
-
-int TakenRoom::FineRow(double y) const {
-    return int(std::clamp(std::floor((y - origin_.y()) / fineSquare_), -1.0, double(rows_)));
-}
-
 // Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
 void TakenRoom::AddArrow(const QLineF& arrow) {
     const int steps = CeilToInt(arrow.length() / (ARROW_SQUARE / 2));
@@ -141,7 +147,7 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
         if (found == squares_.end()) return;
         for (const int number : found->Parts) {
             const Held& held = parts_[size_t(number)];
-            if (!held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind)) &&
+            if (!held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind)) &&
                 std::ranges::find(meeting, number) == meeting.end())
                 meeting.push_back(number);
         }
@@ -157,7 +163,7 @@ bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) c
         meets = std::ranges::any_of(found->Parts, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-            return counted && !held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind));
+            return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
         });
     });
     return meets;
@@ -168,7 +174,7 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
     return AnyIconIn(SquaresUnder(Padded(Padded(box, SEPARATION), largestRadius_)),
                      Padded(kept, ICON_CORE * largestRadius_ + 1),
-                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.intersects(kept); });
+                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && Overlap(filed.Core, kept); });
 }
 
 bool TakenRoom::CoversLeaders(const QRectF& box, PartKind kind, int owner) const {

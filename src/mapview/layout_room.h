@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "mapview/map_look.h"
@@ -57,14 +58,16 @@ public:
     bool LeaderMeetsParts(const QLineF& leader, const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
-    // squares under the box so padded, as the largest icon's rim may reach out of its square.
+    // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
+    // whose rim may come so near, for a test that no icon farther off can pass.
     template <class Test>
-    bool AnyIconNear(const QRectF& box, double reach, const Test& test) const {
+    bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY) const {
         const QRectF padded = Padded(box, reach + largestRadius_);
         const Range range = SquaresUnder(padded);
         const QRectF squares{range.Left * SQUARE, range.Top * SQUARE, (range.Right - range.Left + 1) * SQUARE,
                              (range.Bottom - range.Top + 1) * SQUARE};
-        return AnyIconIn(range, squares, [&](const FiledIcon& filed) { return test(filed.Icon); });
+        const QRectF within = std::isinf(closer) ? squares : Padded(box, closer + largestRadius_);
+        return AnyIconIn(range, within, [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
     template <class Visit>
     void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
@@ -127,8 +130,12 @@ private:
         }
         return false;
     }
-    int FineColumn(double x) const;
-    int FineRow(double y) const;
+    int FineColumn(double x) const {
+        return int(std::clamp(std::floor((x - origin_.x()) / fineSquare_), -1.0, double(columns_)));
+    }
+    int FineRow(double y) const {
+        return int(std::clamp(std::floor((y - origin_.y()) / fineSquare_), -1.0, double(rows_)));
+    }
 
     struct FiledIcon {
         varnholt::Icon Icon;
