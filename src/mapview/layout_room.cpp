@@ -25,18 +25,8 @@ QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
     return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
 }
 
-// Whether two boxes overlap, as `QRectF::intersects` tells it, but where the compiler sees it: the layout asks it of
-// every part and icon near every spot that it tries.
 bool Overlap(const QRectF& a, const QRectF& b) {
-    const auto span = [](double from, double length) {
-        return length < 0 ? std::pair{from + length, from} : std::pair{from, from + length};
-    };
-    const auto [left1, right1] = span(a.x(), a.width());
-    const auto [left2, right2] = span(b.x(), b.width());
-    if (left1 == right1 || left2 == right2 || left1 >= right2 || left2 >= right1) return false;
-    const auto [top1, bottom1] = span(a.y(), a.height());
-    const auto [top2, bottom2] = span(b.y(), b.height());
-    return top1 != bottom1 && top2 != bottom2 && top1 < bottom2 && top2 < bottom1;
+    return Edges{a}.Overlap(Edges{b});
 }
 
 QRectF CoreOf(const Icon& icon) {
@@ -109,7 +99,8 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons) {
     icons_.resize(icons.size());
     for (size_t i = 0; i < icons.size(); ++i) {
         const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
-        icons_[size_t(next[size_t(cellOf[i])]++)] = {icons[i], CoreOf(icons[i]), {square.Left, square.Top}};
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {
+            icons[i], Edges{CoreOf(icons[i])}, Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}}};
     }
 }
 
@@ -171,10 +162,10 @@ bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) c
 
 bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
+    const Edges edges{kept};
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    return AnyIconIn(SquaresUnder(Padded(Padded(box, SEPARATION), largestRadius_)),
-                     Padded(kept, ICON_CORE * largestRadius_ + 1),
-                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && Overlap(filed.Core, kept); });
+    return AnyIconIn(Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
+                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
 }
 
 bool TakenRoom::CoversLeaders(const QRectF& box, PartKind kind, int owner) const {
