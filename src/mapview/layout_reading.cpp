@@ -36,6 +36,26 @@ double RimGap(QPointF point, const Icon& icon) {
     return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
 }
 
+QPointF NearestIn(const QRectF& box, QPointF point) {
+    return {std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom())};
+}
+
+// More than the rounding of a gap's square root may take off it.
+constexpr double ROUNDING = 1e-6;
+
+// Whether `test`, which holds for a gap whenever it holds for a wider one, holds for the gap between the point and the
+// icon's rim. It is asked first of a gap that the point surely keeps, how far it lies off the icon's middle along
+// the farther axis, which settles it for most icons without a square root: few of those around a part come near it.
+template <class Test>
+bool RimGapIs(QPointF point, const Icon& icon, const Test& test) {
+    const double along = std::max(std::abs(point.x() - icon.Centre.x()), std::abs(point.y() - icon.Centre.y()));
+    return test(along - icon.Radius - ROUNDING) && test(RimGap(point, icon));
+}
+template <class Test>
+bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
+    return RimGapIs(NearestIn(box, icon.Centre), icon, test);
+}
+
 QPointF FarthestCorner(const QRectF& box, QPointF from) {
     return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
             from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
@@ -71,9 +91,7 @@ QPointF NearestOnLine(const QLineF& line, QPointF point) {
 }  // namespace
 
 double RimGap(const QRectF& box, const Icon& icon) {
-    const QPointF nearest{std::clamp(icon.Centre.x(), box.left(), box.right()),
-                          std::clamp(icon.Centre.y(), box.top(), box.bottom())};
-    return RimGap(nearest, icon);
+    return RimGap(NearestIn(box, icon.Centre), icon);
 }
 
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
@@ -112,9 +130,9 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
         return other.Owner != own.Owner && std::ranges::any_of(judged, [&](const Judged& at) {
                    const Icon icon = at.Step(other);
-                   return at.Edge > OWN_GAP_SHARE * RimGap(at.Painted, icon) ||
-                          (name && at.MiddleGap >= RimGap(at.Middle, icon)) ||
-                          at.FarGap > FAR_END_SHARE * RimGap(at.End, icon);
+                   return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
+                          (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
+                          RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
                });
     });
 }
@@ -133,7 +151,8 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // first, as most spots set off where the places crowd fail so.
     const auto inTheWay = [&](const Icon& icon) {
         return icon.Owner != own.Owner &&
-               (RimGap(box, icon) < clearance || RimGap(NearestOnLine(leader, icon.Centre), icon) < LEADER_CLEARANCE);
+               (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
+                RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; }));
     };
     const bool blocked = room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
     if (blocked) return false;
@@ -162,10 +181,10 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
         if (other.Owner == own.Owner) return false;
         nearerOther = nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
-                          return at.Gap >= at.Share * RimGap(at.Painted, at.Step(other));
+                          return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
                       });
         byOther = byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
-                      return RimGap(at.Painted, at.Step(other)) <= standOff;
+                      return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
                   });
         return nearerOther && byOther;
     });
