@@ -101,6 +101,7 @@ private:
 
     // What the icons and the order arrows, which stand still all through a layout, say of a part at a spot.
     struct Footing {
+        bool Asked = false;
         bool Clear = false;  // No other place's icon lies under it, and it reads as its own there.
         // So too were it coming to the spot anew, as a part that others make way for is judged: a kept spot is
         // judged more leniently.
@@ -117,7 +118,10 @@ private:
 
         SpotList Spots;
         QRectF Row;
-        std::vector<std::optional<Footing>> Footings;  // Of the spots asked so far, by their place in the order.
+        std::vector<Footing> Footings;  // By the spots' places in the order.
+        // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
+        std::vector<size_t> Clear;
+        size_t Walked = 0;
     };
 
     // Each place's icon, of no size where it is not drawn.
@@ -219,17 +223,34 @@ private:
     // Where down the order of its spots the part stands cheapest.
     std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below) const {
         std::optional<std::pair<double, size_t>> best;
-        for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
-            if (spot->Cost >= below) break;
+        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
+            if (spot.Cost >= below) return false;
             // The spots of last resort come after all others.
-            if (IsLastResort(*spot) && !lastResort) break;
+            if (IsLastResort(spot) && !lastResort) return false;
             // What a spot costs beyond its own price is never below 0.
-            if (best && spot->Cost >= best->first) break;
+            if (best && spot.Cost >= best->first) return false;
             const std::optional<double> cost = Price(claim, choices, at);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
-        }
+            return true;
+        });
         if (!best) return std::nullopt;
         return best->second;
+    }
+
+    // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
+    // for more. As neither moves within a layout, a spot that they refuse is asked of them once: a part that finds no
+    // room tries its spots again and again as others move.
+    template <class Visit>
+    void ForClearSpots(const Claim& claim, Choices& choices, const Visit& visit) const {
+        for (size_t i = 0; i < choices.Clear.size(); ++i) {
+            if (!visit(choices.Clear[i], *choices.Spots.At(choices.Clear[i]))) return;
+        }
+        while (const Spot* spot = choices.Spots.At(choices.Walked)) {
+            const size_t at = choices.Walked++;
+            if (!FootingOf(claim, choices, at).Clear) continue;
+            choices.Clear.push_back(at);
+            if (!visit(at, *spot)) return;
+        }
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
@@ -237,11 +258,12 @@ private:
     // own place's row. Else all stays as it was.
     bool MakeWay(const Claim& claim, Choices& choices) {
         int tried = 0;
-        for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
-            if (tried == MAKE_WAY_SPOTS) return false;
-            if (IsLastResort(*spot)) return false;
-            const QRectF held = Ink(claim, *spot, OnMap(claim, *spot));
-            if (!FootingOf(claim, choices, at).ClearAnew || room_.CoversLeaders(held, claim.Kind, claim.Place)) continue;
+        bool made = false;
+        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
+            if (tried == MAKE_WAY_SPOTS || IsLastResort(spot)) return false;
+            const QRectF held = Ink(claim, spot, OnMap(claim, spot));
+            if (!FootingOf(claim, choices, at).ClearAnew || room_.CoversLeaders(held, claim.Kind, claim.Place))
+                return true;
             std::vector<const Claim*> movers;
             for (const int number : room_.PartsMeeting(held, claim.Kind)) {
                 const HeldPart& part = room_.Part(number);
@@ -250,11 +272,12 @@ private:
             const auto fixed = [&](const Claim* mover) {
                 return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
             };
-            if (movers.empty() || std::ranges::any_of(movers, fixed)) continue;
+            if (movers.empty() || std::ranges::any_of(movers, fixed)) return true;
             ++tried;
-            if (MoveFor(claim, choices, at, movers)) return true;
-        }
-        return false;
+            made = MoveFor(claim, choices, at, movers);
+            return !made;
+        });
+        return made;
     }
 
     // `at`: the spot that the part takes, down the order of its `choices`.
@@ -336,9 +359,9 @@ private:
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
         if (choices.Footings.size() <= at) choices.Footings.resize(at + 1);
-        std::optional<Footing>& footing = choices.Footings[at];
-        if (!footing) footing = FootingAt(claim, *choices.Spots.At(at));
-        return *footing;
+        Footing& footing = choices.Footings[at];
+        if (!footing.Asked) footing = FootingAt(claim, *choices.Spots.At(at));
+        return footing;
     }
 
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
@@ -347,12 +370,13 @@ private:
         // Only where a neighbour stands closer than the row is wide might it find no spot but over other rows.
         const bool mayStand =
             spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
-        if (!mayStand || room_.CoversIcons(ink, claim.Kind, claim.Place)) return {};
+        if (!mayStand || room_.CoversIcons(ink, claim.Kind, claim.Place)) return {.Asked = true};
         const bool anew = ReadsAsOwnAt(claim, spot, onMap);
         // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
         const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(claim, spot, ink, true) : anew;
-        if (!reads) return {};
-        return {.Clear = true,
+        if (!reads) return {.Asked = true};
+        return {.Asked = true,
+                .Clear = true,
                 .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
                 .Nearness = NearnessCost(claim, ink)};
