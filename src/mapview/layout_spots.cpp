@@ -175,7 +175,10 @@ public:
     // The spots added since the last call, in their order.
     std::vector<Spot> Sorted() {
         std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        return std::exchange(spots_, {});
+        std::vector<Spot> band = spots_;
+        // The next band is about as large.
+        spots_.clear();
+        return band;
     }
 
 private:

@@ -74,7 +74,7 @@ public:
         : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
 
     // The spot `at` so far down the order; null past the last.
-    const Spot* At(size_t at) { return Reaches(at) ? &spots_[at] : nullptr; }
+    const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, where that
     // is one of its scales now.
     std::optional<size_t> Last();
