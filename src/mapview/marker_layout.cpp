@@ -239,7 +239,8 @@ private:
 
     // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
     // for more. As neither moves within a layout, a spot that they refuse is asked of them once: a part that finds no
-    // room tries its spots again and again as others move.
+    // room tries its spots again and again as others move. Passing over the refused changes no search, as the spots
+    // come cheapest first and the spots of last resort last.
     template <class Visit>
     void ForClearSpots(const Claim& claim, Choices& choices, const Visit& visit) const {
         for (size_t i = 0; i < choices.Clear.size(); ++i) {
