@@ -154,7 +154,8 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
                (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
                 RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; }));
     };
-    const bool blocked = room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
+    const bool blocked =
+        room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
     if (blocked) return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
@@ -180,9 +181,10 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     bool byOther = false;
     room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
         if (other.Owner == own.Owner) return false;
-        nearerOther = nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
-                          return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
-                      });
+        nearerOther =
+            nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
+                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+            });
         byOther = byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
                       return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
                   });
