@@ -139,13 +139,14 @@ private:
         const int right = std::min(FineColumn(within.right()), columns_ - 1);
         const int top = std::max(FineRow(within.top()), 0);
         const int bottom = std::min(FineRow(within.bottom()), rows_ - 1);
+        if (left > right) return false;
+        // The icons of a row of fine squares are filed one after another, so that a box's row of them is gone through
+        // in one run, without a look at each square, most of which are empty where the places are small.
         for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                const int cell = y * columns_ + x;
-                for (int i = iconsFrom_[size_t(cell)]; i < iconsFrom_[size_t(cell) + 1]; ++i) {
-                    const FiledIcon& filed = icons_[size_t(i)];
-                    if (filed.LiesUnder(under) && test(filed)) return true;
-                }
+            const size_t row = size_t(y) * size_t(columns_);
+            for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
+                const FiledIcon& filed = icons_[size_t(i)];
+                if (filed.LiesUnder(under) && test(filed)) return true;
             }
         }
         return false;
