@@ -1,8 +1,10 @@
 #include "mapview/layout_reading.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "mapview/map_look.h"
 
@@ -32,6 +34,26 @@ double Allowance(bool name) {
 
 double RimGap(QPointF point, const Icon& icon) {
     return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
+}
+
+QPointF NearestIn(const QRectF& box, QPointF point) {
+    return {std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom())};
+}
+
+// More than the rounding of a gap's square root may take off it.
+constexpr double ROUNDING = 1e-6;
+
+// Whether `test`, which holds for a gap whenever it holds for a wider one, holds for the gap between the point and the
+// icon's rim. It is asked first of a gap that the point surely keeps, how far it lies off the icon's middle along
+// the farther axis, which settles it for most icons without a square root: few of those around a part come near it.
+template <class Test>
+bool RimGapIs(QPointF point, const Icon& icon, const Test& test) {
+    const double along = std::max(std::abs(point.x() - icon.Centre.x()), std::abs(point.y() - icon.Centre.y()));
+    return test(along - icon.Radius - ROUNDING) && test(RimGap(point, icon));
+}
+template <class Test>
+bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
+    return RimGapIs(NearestIn(box, icon.Centre), icon, test);
 }
 
 QPointF FarthestCorner(const QRectF& box, QPointF from) {
@@ -69,9 +91,7 @@ QPointF NearestOnLine(const QLineF& line, QPointF point) {
 }  // namespace
 
 double RimGap(const QRectF& box, const Icon& icon) {
-    const QPointF nearest{std::clamp(icon.Centre.x(), box.left(), box.right()),
-                          std::clamp(icon.Centre.y(), box.top(), box.bottom())};
-    return RimGap(nearest, icon);
+    return RimGap(NearestIn(box, icon.Centre), icon);
 }
 
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
@@ -81,21 +101,39 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
                                    name ? RimGap(ink.center(), own) + allowance : 0.0,
                                    name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
-    const std::vector<Icon> near = room.IconsNear(ink, reach + reading.Descent);
-    return std::ranges::all_of(StretchesOf(own, reading), [&](const Stretch& stretch) {
+    // The part as it stands at either end of the step, and its gaps to its own icon there.
+    struct Judged {
+        Stretch Step;
+        QRectF Part;
+        QRectF Painted;
+        QPointF Middle;
+        double Edge = 0;
+        double MiddleGap = 0;
+        QPointF End;
+        double FarGap = 0;
+    };
+    const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
+    std::array<Judged, 2> judged;
+    for (size_t i = 0; i < judged.size(); ++i) {
+        const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
-        const QRectF painted = Descending(part, reading);
-        const QPointF middle = part.center();
-        const double edge = RimGap(part, own) + allowance;
-        const double middleGap = RimGap(middle, own) + allowance;
         const QPointF end = FarthestCorner(part, own.Centre);
-        const double farGap = name && !reading.Kept ? RimGap(end, own) : 0;
-        return std::ranges::none_of(near, [&](const Icon& other) {
-            const Icon icon = stretch(other);
-            return icon.Owner != own.Owner &&
-                   (edge > OWN_GAP_SHARE * RimGap(painted, icon) || (name && middleGap >= RimGap(middle, icon)) ||
-                    farGap > FAR_END_SHARE * RimGap(end, icon));
-        });
+        judged[i] = {stretch,
+                     part,
+                     Descending(part, reading),
+                     part.center(),
+                     RimGap(part, own) + allowance,
+                     RimGap(part.center(), own) + allowance,
+                     end,
+                     name && !reading.Kept ? RimGap(end, own) : 0};
+    }
+    return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
+        return other.Owner != own.Owner && std::ranges::any_of(judged, [&](const Judged& at) {
+                   const Icon icon = at.Step(other);
+                   return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
+                          (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
+                          RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
+               });
     });
 }
 
@@ -109,31 +147,50 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const double standOff = reading.StandOff + allowance;
     const double reach =
         std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
-    const std::vector<Icon> near = room.IconsNear(around, reach + reading.Descent);
-    const auto clear = [&](const Icon& icon) {
-        return icon.Owner == own.Owner || (RimGap(box, icon) >= clearance &&
-                                           RimGap(NearestOnLine(leader, icon.Centre), icon) >= LEADER_CLEARANCE);
+    // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
+    // first, as most spots set off where the places crowd fail so.
+    const auto inTheWay = [&](const Icon& icon) {
+        return icon.Owner != own.Owner &&
+               (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
+                RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; }));
     };
-    if (!std::ranges::all_of(near, clear)) return false;
-    // Whether, all through the step, no other icon fails `apart` with the part's gap to it.
-    const auto everyOther = [&](const Reading& judged, const auto& apart) {
-        return std::ranges::all_of(StretchesOf(own, judged), [&](const Stretch& stretch) {
-            const QRectF part = stretch(ink);
-            const double gap = RimGap(part, own) + allowance;
-            return std::ranges::all_of(near, [&](const Icon& other) {
-                return other.Owner == own.Owner || apart(gap, RimGap(Descending(part, reading), stretch(other)));
-            });
-        });
-    };
-    const auto nearer = [&](double by, const Reading& judged) {
-        return everyOther(judged, [by](double gap, double otherGap) { return gap < by * otherGap; });
-    };
+    const bool blocked =
+        room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
+    if (blocked) return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
     // its own by the share of rim gaps too. Or it stands by no place at all.
-    const Reading throughStep{.StretchShare = reading.StretchShare};
-    const bool ownByNearness = nearer(1, throughStep) && (reading.Crowded || nearer(OWN_GAP_SHARE, reading));
-    return ownByNearness || everyOther(throughStep, [&](double, double otherGap) { return otherGap > standOff; });
+    struct Judged {
+        Stretch Step;
+        QRectF Painted;
+        double Gap = 0;
+        double Share = 1;
+    };
+    QVarLengthArray<Judged, 4> judged;
+    const auto judge = [&](double by, const Reading& at) {
+        for (const Stretch& stretch : StretchesOf(own, at)) {
+            const QRectF part = stretch(ink);
+            judged.push_back({stretch, Descending(part, reading), RimGap(part, own) + allowance, by});
+        }
+    };
+    judge(1, {.StretchShare = reading.StretchShare});
+    if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
+    // The first two judged stand as the part does all through the step.
+    const auto throughStep = std::span{judged}.first(2);
+    bool nearerOther = false;
+    bool byOther = false;
+    room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
+        if (other.Owner == own.Owner) return false;
+        nearerOther =
+            nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
+                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+            });
+        byOther = byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
+                      return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+                  });
+        return nearerOther && byOther;
+    });
+    return !nearerOther || !byOther;
 }
 
 }  // namespace varnholt

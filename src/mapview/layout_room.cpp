@@ -25,6 +25,10 @@ QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
     return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
 }
 
+bool Overlap(const QRectF& a, const QRectF& b) {
+    return Edges{a}.Overlap(Edges{b});
+}
+
 QRectF CoreOf(const Icon& icon) {
     return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
 }
@@ -95,16 +99,9 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons) {
     icons_.resize(icons.size());
     for (size_t i = 0; i < icons.size(); ++i) {
         const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
-        icons_[size_t(next[size_t(cellOf[i])]++)] = {icons[i], CoreOf(icons[i]), {square.Left, square.Top}};
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {
+            icons[i], Edges{CoreOf(icons[i])}, Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}}};
     }
-}
-
-int TakenRoom::FineColumn(double x) const {
-    return int(std::clamp(std::floor((x - origin_.x()) / fineSquare_), -1.0, double(columns_)));
-}
-
-int TakenRoom::FineRow(double y) const {
-    return int(std::clamp(std::floor((y - origin_.y()) / fineSquare_), -1.0, double(rows_)));
 }
 
 // Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
@@ -141,7 +138,7 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
         if (found == squares_.end()) return;
         for (const int number : found->Parts) {
             const Held& held = parts_[size_t(number)];
-            if (!held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind)) &&
+            if (!held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind)) &&
                 std::ranges::find(meeting, number) == meeting.end())
                 meeting.push_back(number);
         }
@@ -157,22 +154,23 @@ bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) c
         meets = std::ranges::any_of(found->Parts, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-            return counted && !held.Given && held.Part.Box.intersects(Kept(box, kind, held.Part.Kind));
+            return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
         });
     });
     return meets;
 }
 
-bool TakenRoom::CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const {
-    const QRectF wanted = Padded(box, SEPARATION);
+bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
-    const QRectF searched = Padded(wanted, largestRadius_);
+    const Edges edges{kept};
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    const bool icons = AnyIconIn(SquaresUnder(searched), Padded(kept, ICON_CORE * largestRadius_ + 1),
-                                 [&](const FiledIcon& filed) {
-                                     return filed.Icon.Owner != owner && filed.Core.intersects(kept);
-                                 });
-    if (icons) return true;
+    return AnyIconIn(Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
+                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
+}
+
+bool TakenRoom::CoversLeaders(const QRectF& box, PartKind kind, int owner) const {
+    const QRectF wanted = Padded(box, SEPARATION);
+    const QRectF searched = Padded(wanted, largestRadius_);
     bool covers = false;
     ForSquaresUnder(searched, [&](QPoint square) {
         const auto found = squares_.constFind(square);

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "mapview/map_look.h"
@@ -31,6 +32,27 @@ struct HeldPart {
 // Whether a line passes through a box, or touches it.
 bool Crosses(const QLineF& line, const QRectF& box);
 
+// A box's edges, from which whether it overlaps another is told as `QRectF::intersects` tells it, but where the
+// compiler sees it: the layout asks it of every part and icon near every spot that it tries.
+struct Edges {
+    Edges() = default;
+    explicit Edges(const QRectF& box)
+        : Left{box.width() < 0 ? box.x() + box.width() : box.x()},
+          Right{box.width() < 0 ? box.x() : box.x() + box.width()},
+          Top{box.height() < 0 ? box.y() + box.height() : box.y()},
+          Bottom{box.height() < 0 ? box.y() : box.y() + box.height()} {}
+
+    bool Overlap(const Edges& other) const {
+        return Left != Right && Top != Bottom && other.Left != other.Right && other.Top != other.Bottom &&
+               Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+    }
+
+    double Left = 0;
+    double Right = 0;
+    double Top = 0;
+    double Bottom = 0;
+};
+
 class TakenRoom {
 public:
     explicit TakenRoom(const std::vector<Icon>& icons);
@@ -46,9 +68,10 @@ public:
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
     // Whether any name, or any row, held now meets the box so.
     bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const;
-    // Whether any other place's icon lies under the box, or a leader other than its owner's crosses it; a row may lie
-    // over its own place's leaders.
-    bool CoversIconsOrLeaders(const QRectF& box, PartKind kind, int owner) const;
+    // Whether any other place's icon lies under the box.
+    bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
+    // Whether a leader other than its owner's crosses the box; a row may lie over its own place's leaders.
+    bool CoversLeaders(const QRectF& box, PartKind kind, int owner) const;
     bool CoversArrows(const QRectF& box) const;
     // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
     double CoveredRows(const QRectF& box, bool painted) const;
@@ -56,22 +79,25 @@ public:
     bool LeaderMeetsParts(const QLineF& leader, const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
-    // squares under the box so padded, as the largest icon's rim may reach out of its square.
+    // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
+    // whose rim may come so near, for a test that no icon farther off can pass.
     template <class Test>
-    bool AnyIconNear(const QRectF& box, double reach, const Test& test) const {
+    bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY) const {
         const QRectF padded = Padded(box, reach + largestRadius_);
-        const Range range = SquaresUnder(padded);
-        const QRectF squares{range.Left * SQUARE, range.Top * SQUARE, (range.Right - range.Left + 1) * SQUARE,
-                             (range.Bottom - range.Top + 1) * SQUARE};
-        return AnyIconIn(range, squares, [&](const FiledIcon& filed) { return test(filed.Icon); });
+        const auto squares = [&] {
+            const Range range = SquaresUnder(padded);
+            return QRectF{range.Left * SQUARE, range.Top * SQUARE, (range.Right - range.Left + 1) * SQUARE,
+                          (range.Bottom - range.Top + 1) * SQUARE};
+        };
+        const QRectF within = std::isinf(closer) ? squares() : Padded(box, closer + largestRadius_);
+        return AnyIconIn(padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
-    std::vector<Icon> IconsNear(const QRectF& box, double reach) const {
-        std::vector<Icon> near;
+    template <class Visit>
+    void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
         AnyIconNear(box, reach, [&](const Icon& icon) {
-            near.push_back(icon);
+            visit(icon);
             return false;
         });
-        return near;
     }
     double LargestRadius() const { return largestRadius_; }
 
@@ -99,41 +125,54 @@ private:
         int Top = 0;
         int Right = -1;
         int Bottom = -1;
-
-        bool Holds(QPoint square) const {
-            return square.x() >= Left && square.x() <= Right && square.y() >= Top && square.y() <= Bottom;
-        }
     };
 
     template <double SIZE = SQUARE>
     static Range SquaresUnder(const QRectF& box);
     template <double SIZE = SQUARE>
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
-    // Whether `test` holds for an icon filed in the squares of `range` whose middle lies within `within`.
+    // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
+    // it may be asked of others in the fine squares about those too.
     template <class Test>
-    bool AnyIconIn(const Range& range, const QRectF& within, const Test& test) const {
-        const int left = std::max(FineColumn(std::max(within.left(), range.Left * SQUARE)), 0);
-        const int right = std::min(FineColumn(std::min(within.right(), (range.Right + 1) * SQUARE)), columns_ - 1);
-        const int top = std::max(FineRow(std::max(within.top(), range.Top * SQUARE)), 0);
-        const int bottom = std::min(FineRow(std::min(within.bottom(), (range.Bottom + 1) * SQUARE)), rows_ - 1);
+    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test) const {
+        const int left = std::max(FineColumn(within.left()), 0);
+        const int right = std::min(FineColumn(within.right()), columns_ - 1);
+        const int top = std::max(FineRow(within.top()), 0);
+        const int bottom = std::min(FineRow(within.bottom()), rows_ - 1);
+        if (left > right) return false;
+        // The icons of a row of fine squares are filed one after another, so that a box's row of them is gone through
+        // in one run, without a look at each square, most of which are empty where the places are small.
         for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                const int cell = y * columns_ + x;
-                for (int i = iconsFrom_[size_t(cell)]; i < iconsFrom_[size_t(cell) + 1]; ++i) {
-                    const FiledIcon& filed = icons_[size_t(i)];
-                    if (range.Holds(filed.Square) && test(filed)) return true;
-                }
+            const size_t row = size_t(y) * size_t(columns_);
+            for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
+                const FiledIcon& filed = icons_[size_t(i)];
+                if (filed.LiesUnder(under) && test(filed)) return true;
             }
         }
         return false;
     }
-    int FineColumn(double x) const;
-    int FineRow(double y) const;
+    // The fine square's column and row of a point, or one beyond the first or the last.
+    int FineColumn(double x) const {
+        return Floor(std::clamp((x - origin_.x()) / fineSquare_, -1.0, double(columns_)));
+    }
+    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) / fineSquare_, -1.0, double(rows_))); }
+    // Of a number well within the range of `int`, without the library's rounding, which the layout asks for often.
+    static int Floor(double value) {
+        const int whole = int(value);
+        return whole - (value < whole);
+    }
 
     struct FiledIcon {
         varnholt::Icon Icon;
-        QRectF Core;     // What a part may not lie over.
-        QPoint Square;  // Of `SQUARE`.
+        Edges Core;    // What a part may not lie over.
+        Edges Square;  // Of `SQUARE`, that its middle lies in.
+
+        // Whether its square is one of those under the box: the box starts before the square ends, and ends within
+        // or after it.
+        bool LiesUnder(const QRectF& box) const {
+            return box.left() < Square.Right && Square.Left <= box.right() && box.top() < Square.Bottom &&
+                   Square.Top <= box.bottom();
+        }
     };
 
     std::vector<Held> parts_;

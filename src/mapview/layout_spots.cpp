@@ -85,8 +85,22 @@ QRectF Over(double radius, QPointF shift, QSizeF size) {
                    size);
 }
 
-QRectF SetOff(double radius, QPointF direction, QSizeF size, double length) {
-    return Beside(radius, direction, size).translated(direction / QLineF{{}, direction}.length() * length);
+// The way, a unit long, along each direction in which a part is set off: worked out once, as every spot set off
+// asks for it.
+template <size_t N>
+std::array<QPointF, N> WaysOf(const QPointF (&directions)[N]) {
+    std::array<QPointF, N> ways;
+    for (size_t i = 0; i < N; ++i) ways[i] = directions[i] / QLineF{{}, directions[i]}.length();
+    return ways;
+}
+const std::array NAME_WAYS = WaysOf(NAME_SPOTS);
+const std::array MORE_NAME_WAYS = WaysOf(MORE_NAME_SPOTS);
+const std::array ROW_WAYS = WaysOf(ROW_SPOTS);
+const std::array LED_ROW_WAYS = WaysOf(LED_ROW_SPOTS);
+
+// `way`, along `direction`.
+QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double length) {
+    return Beside(radius, direction, size).translated(way * length);
 }
 
 // From the icon's rim to the nearest of the letters, where a name's leader runs, once the places have drawn apart
@@ -161,7 +175,10 @@ public:
     // The spots added since the last call, in their order.
     std::vector<Spot> Sorted() {
         std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        return std::exchange(spots_, {});
+        std::vector<Spot> band = spots_;
+        // The next band is about as large.
+        spots_.clear();
+        return band;
     }
 
 private:
@@ -228,16 +245,18 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
         for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
             const double scale = MORE_NAME_SCALES[size_t(i)];
             int rank = 0;
-            for (const std::span<const QPointF> directions :
-                 {std::span<const QPointF>{NAME_SPOTS}, std::span<const QPointF>{MORE_NAME_SPOTS}}) {
-                for (const QPointF direction : directions) {
-                    const QRectF box = SetOff(seeking.Radius, direction, name.Size * scale, LEADER_LENGTHS[length]);
+            const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
+                for (size_t d = 0; d < directions.size(); ++d) {
+                    const QRectF box =
+                        SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, LEADER_LENGTHS[length]);
                     const double leader = StretchedLeader(name.Letters(box, scale), seeking);
                     if (!seeking.FarOff || leader <= FAR_OFF_LONGEST_LEADER)
                         spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
                     ++rank;
                 }
-            }
+            };
+            add(NAME_SPOTS, NAME_WAYS);
+            add(MORE_NAME_SPOTS, MORE_NAME_WAYS);
         }
     }
 }
@@ -252,8 +271,8 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
         for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
-            spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], size, ROW_STANDOFF), scale, Stand::BESIDE, band,
-                      STANDOFF_RANK + rank);
+            spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], ROW_WAYS[size_t(rank)], size, ROW_STANDOFF), scale,
+                      Stand::BESIDE, band, STANDOFF_RANK + rank);
         }
     } else if (band < LED_BAND) {
         const double scale = scales[size_t(band - AMONG_COUNTERS_BAND)];
@@ -265,7 +284,8 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
         for (int i = 0; i < Count(scales); ++i) {
             const QSizeF size = row.Size * scales[size_t(i)];
             for (int rank = 0; rank < Count(LED_ROW_SPOTS); ++rank) {
-                spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], size, ROW_LEADER_LENGTHS[band - LED_BAND]),
+                spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], LED_ROW_WAYS[size_t(rank)], size,
+                                 ROW_LEADER_LENGTHS[band - LED_BAND]),
                           scales[size_t(i)], Stand::LED, band, i * PER_LED_SCALE + 0.5 * rank);
             }
         }
@@ -291,10 +311,11 @@ bool SpotList::Reaches(size_t at) {
     return at < spots_.size();
 }
 
-const Spot* SpotList::Last() {
+std::optional<size_t> SpotList::Last() {
     while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
     const auto last = std::ranges::find_if(spots_, &Spot::Last);
-    return last == spots_.end() ? nullptr : &*last;
+    if (last == spots_.end()) return std::nullopt;
+    return size_t(last - spots_.begin());
 }
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {

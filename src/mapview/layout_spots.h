@@ -69,30 +69,15 @@ public:
     // The spots of one band, in their order.
     using Maker = std::function<std::vector<Spot>(int band)>;
 
-    struct End {};
-    class Iterator {
-    public:
-        Iterator(SpotList& list, size_t at) : list_{&list}, at_{at} {}
-        const Spot& operator*() const { return list_->spots_[at_]; }
-        Iterator& operator++() {
-            ++at_;
-            return *this;
-        }
-        bool operator==(End) const { return !list_->Reaches(at_); }
-
-    private:
-        SpotList* list_;
-        size_t at_;
-    };
-
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them.
     SpotList(std::vector<int> bands, size_t keptBands, Maker make)
         : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
 
-    Iterator begin() { return {*this, 0}; }
-    static End end() { return {}; }
-    // The part's spot of the last layout at the scale at which it stood, where that is one of its scales now.
-    const Spot* Last();
+    // The spot `at` so far down the order; null past the last.
+    const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
+    // How far down the order the part's spot of the last layout stands, at the scale at which it stood, where that
+    // is one of its scales now.
+    std::optional<size_t> Last();
 
 private:
     // Whether there is a spot `at` so far down the order, making the bands that come before it.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "base/numbers.h"
@@ -73,6 +74,7 @@ public:
                 crowded_[size_t(claim.Place)] = {IsCrowded(own), IsCrowded(own, true)};
         }
         for (int i = 0; i < Count(claims_); ++i) held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
+        choices_.resize(claims_.size());
     }
 
     LayoutResult Run() {
@@ -81,8 +83,8 @@ public:
         for (const Claim& claim : claims_) Keep(claim);
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
-            SpotList spots = SpotsOf(claim);
-            if (!Place(claim, spots) && !MakeWay(claim, spots)) Place(claim, spots, true);
+            const std::shared_ptr<Choices> choices = ChoicesOf(claim);
+            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, true);
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
@@ -95,6 +97,31 @@ private:
         std::array<int, 2> Claim{-1, -1};  // Of each part, in `claims_`.
         std::array<int, 2> Room{-1, -1};   // Where each part holds its room.
         std::array<Spot, 2> At;
+    };
+
+    // What the icons and the order arrows, which stand still all through a layout, say of a part at a spot.
+    struct Footing {
+        bool Asked = false;
+        bool Clear = false;  // No other place's icon lies under it, and it reads as its own there.
+        // So too were it coming to the spot anew, as a part that others make way for is judged: a kept spot is
+        // judged more leniently.
+        bool ClearAnew = false;
+        bool OverArrow = false;
+        double Nearness = 0;  // What coming near other icons costs.
+    };
+
+    // A part's spots, and what the icons and the arrows say of each, so that each is asked once: most parts that
+    // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
+    // place moved, as some of them stand beside that row.
+    struct Choices {
+        Choices(SpotList spots, const QRectF& row) : Spots{std::move(spots)}, Row{row} {}
+
+        SpotList Spots;
+        QRectF Row;
+        std::vector<Footing> Footings;  // By the spots' places in the order.
+        // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
+        std::vector<size_t> Clear;
+        size_t Walked = 0;
     };
 
     // Each place's icon, of no size where it is not drawn.
@@ -135,31 +162,51 @@ private:
         return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
     }
 
+    // Shared with whoever asks, so that a part going down its spots keeps to those it began with though its row
+    // moves meanwhile.
+    std::shared_ptr<Choices> ChoicesOf(const Claim& claim) {
+        std::shared_ptr<Choices>& made = choices_[size_t(&claim - claims_.data())];
+        const QRectF row = claim.Kind == PartKind::NAME ? RowOnPlace(claim.Place) : QRectF{};
+        if (!made || !SameBox(made->Row, row)) made = std::make_shared<Choices>(SpotsOf(claim), row);
+        return made;
+    }
+
+    // The place's row where it stands over its icon, which its name may stand beside.
+    QRectF RowOnPlace(int place) const {
+        const QRectF& row = layouts_[size_t(place)].Forces;
+        return !row.isNull() && row.contains(QPointF{0, 0}) ? row : QRectF{};
+    }
+
+    static bool SameBox(const QRectF& a, const QRectF& b) {
+        return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+    }
+
     // A part keeps its spot of the last layout where that is still free; whether a better one has come free is
     // asked once every part that stood well stands again (see `Improve`).
     void Keep(const Claim& claim) {
-        SpotList spots = SpotsOf(claim);
-        const Spot* last = spots.Last();
-        if (last != nullptr && Price(claim, *last)) Take(claim, *last);
+        const std::shared_ptr<Choices> choices = ChoicesOf(claim);
+        const std::optional<size_t> last = choices->Spots.Last();
+        if (last && Price(claim, *choices, *last)) Take(claim, *choices->Spots.At(*last));
     }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
     // its turn has since made way; or places a part left out where there is now room, or where only lesser parts
     // that came after it have taken the room that it needed.
     void Improve(const Claim& claim) {
-        SpotList spots = SpotsOf(claim);
+        const std::shared_ptr<Choices> choices = ChoicesOf(claim);
         if (!IsPlaced(claim)) {
-            if (!Place(claim, spots)) MakeWay(claim, spots);
+            if (!Place(claim, *choices)) MakeWay(claim, *choices);
             return;
         }
         const Spot now = HeldAt(claim);
         if (BandOf(now) == 0 && now.Last) return;
         Lift(claim);
-        if (BandOf(now) > 0 && Place(claim, spots, false, BandOf(now) * SPOT_BAND)) return;
+        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND)) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
-        const Spot* last = spots.Last();
-        const bool back = last != nullptr && !now.Last && BandOf(*last) <= BandOf(now) && Price(claim, *last);
-        Take(claim, back ? *last : now);
+        const std::optional<size_t> last = choices->Spots.Last();
+        const bool back =
+            last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
+        Take(claim, back ? *choices->Spots.At(*last) : now);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -167,39 +214,57 @@ private:
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
     // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
     // that cost less than this.
-    bool Place(const Claim& claim, SpotList& spots, bool lastResort = false, double below = INFINITY) {
-        const std::optional<Spot> best = Cheapest(claim, spots, lastResort, below);
-        if (best) Take(claim, *best);
+    bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY) {
+        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below);
+        if (best) Take(claim, *choices.Spots.At(*best));
         return best.has_value();
     }
 
-    std::optional<Spot> Cheapest(const Claim& claim, SpotList& spots, bool lastResort = false,
-                                 double below = INFINITY) const {
-        std::optional<std::pair<double, const Spot*>> best;
-        for (const Spot& spot : spots) {
-            if (spot.Cost >= below) break;
+    // Where down the order of its spots the part stands cheapest.
+    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below) const {
+        std::optional<std::pair<double, size_t>> best;
+        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
+            if (spot.Cost >= below) return false;
             // The spots of last resort come after all others.
-            if (IsLastResort(spot) && !lastResort) break;
+            if (IsLastResort(spot) && !lastResort) return false;
             // What a spot costs beyond its own price is never below 0.
-            if (best && spot.Cost >= best->first) break;
-            const std::optional<double> cost = Price(claim, spot);
-            if (cost && (!best || *cost < best->first)) best = {*cost, &spot};
-        }
+            if (best && spot.Cost >= best->first) return false;
+            const std::optional<double> cost = Price(claim, choices, at);
+            if (cost && (!best || *cost < best->first)) best = {*cost, at};
+            return true;
+        });
         if (!best) return std::nullopt;
-        return *best->second;
+        return best->second;
+    }
+
+    // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
+    // for more. As neither moves within a layout, a spot that they refuse is asked of them once: a part that finds no
+    // room tries its spots again and again as others move. Passing over the refused changes no search, as the spots
+    // come cheapest first and the spots of last resort last.
+    template <class Visit>
+    void ForClearSpots(const Claim& claim, Choices& choices, const Visit& visit) const {
+        for (size_t i = 0; i < choices.Clear.size(); ++i) {
+            if (!visit(choices.Clear[i], *choices.Spots.At(choices.Clear[i]))) return;
+        }
+        while (const Spot* spot = choices.Spots.At(choices.Walked)) {
+            const size_t at = choices.Walked++;
+            if (!FootingOf(claim, choices, at).Clear) continue;
+            choices.Clear.push_back(at);
+            if (!visit(at, *spot)) return;
+        }
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
     // spot, or is left out where it may be; a greater part must find another spot; the focus never moves but for its
     // own place's row. Else all stays as it was.
-    bool MakeWay(const Claim& claim, SpotList& spots) {
+    bool MakeWay(const Claim& claim, Choices& choices) {
         int tried = 0;
-        for (const Spot& spot : spots) {
-            if (tried == MAKE_WAY_SPOTS) return false;
-            if (IsLastResort(spot)) return false;
-            const QRectF onMap = OnMap(claim, spot);
-            const QRectF held = Ink(claim, spot, onMap);
-            if (room_.CoversIconsOrLeaders(held, claim.Kind, claim.Place) || !ReadsAsOwnAt(claim, spot, onMap)) continue;
+        bool made = false;
+        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
+            if (tried == MAKE_WAY_SPOTS || IsLastResort(spot)) return false;
+            const QRectF held = Ink(claim, spot, OnMap(claim, spot));
+            if (!FootingOf(claim, choices, at).ClearAnew || room_.CoversLeaders(held, claim.Kind, claim.Place))
+                return true;
             std::vector<const Claim*> movers;
             for (const int number : room_.PartsMeeting(held, claim.Kind)) {
                 const HeldPart& part = room_.Part(number);
@@ -208,14 +273,16 @@ private:
             const auto fixed = [&](const Claim* mover) {
                 return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
             };
-            if (movers.empty() || std::ranges::any_of(movers, fixed)) continue;
+            if (movers.empty() || std::ranges::any_of(movers, fixed)) return true;
             ++tried;
-            if (MoveFor(claim, spot, movers)) return true;
-        }
-        return false;
+            made = MoveFor(claim, choices, at, movers);
+            return !made;
+        });
+        return made;
     }
 
-    bool MoveFor(const Claim& claim, const Spot& spot, std::vector<const Claim*> movers) {
+    // `at`: the spot that the part takes, down the order of its `choices`.
+    bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers) {
         std::ranges::sort(movers);
         std::vector<Spot> before;
         for (const Claim* mover : movers) {
@@ -230,7 +297,8 @@ private:
         // spot is left out, and tries again in its own turn; so is a place's own name that need not be drawn, moving
         // for its row, as the armies come before the names of lesser places.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
-            SpotList spots = SpotsOf(*mover);
+            const std::shared_ptr<Choices> made = ChoicesOf(*mover);
+            Choices& spots = *made;
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
                 return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
             if (mover < &claim)
@@ -238,8 +306,8 @@ private:
                        (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
-        if (Price(claim, spot)) {
-            Take(claim, spot);
+        if (Price(claim, choices, at)) {
+            Take(claim, *choices.Spots.At(at));
             bool moved = true;
             for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
             if (moved) return true;
@@ -258,41 +326,61 @@ private:
                              LeaderTo(claim, spot), claim.Kind == PartKind::NAME, LedReading(claim, spot));
     }
 
-    // What the spot costs the reader, or nothing where the part may not stand there.
-    std::optional<double> Price(const Claim& claim, const Spot& spot) const {
-        const QRectF onMap = OnMap(claim, spot);
-        const QRectF ink = Ink(claim, spot, onMap);
-        if (room_.CoversIconsOrLeaders(ink, claim.Kind, claim.Place)) return {};
+    // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
+    // stand there.
+    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at) const {
+        const Footing footing = FootingOf(claim, choices, at);
+        if (!footing.Clear) return {};
+        const Spot& spot = *choices.Spots.At(at);
+        const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
+        if (room_.CoversLeaders(ink, claim.Kind, claim.Place)) return {};
         double cost = spot.Cost;
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
-                    !ReadsAsOwn(claim, spot, ink, spot.Kept))
-                    return {};
+                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true)) return {};
                 break;
             case Stand::AMONG_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0 ||
-                    !ReadsAsOwn(claim, spot, ink))
-                    return {};
+                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0) return {};
                 break;
             case Stand::OVER_COUNTERS:
-                // Only where a neighbour stands closer than the row is wide might it find no other spot.
-                if (!IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width()) ||
-                    room_.Meets(ink, claim.Kind, true, false) || !ReadsAsOwn(claim, spot, ink))
-                    return {};
+                if (room_.Meets(ink, claim.Kind, true, false)) return {};
                 cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
                 break;
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
                 if (room_.Meets(ink, claim.Kind, true, true) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)) ||
-                    !ReadsAsOwnAt(claim, spot, onMap))
+                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)))
                     return {};
                 break;
         }
-        if (room_.CoversArrows(ink)) cost += OVER_ARROW_COST;
-        return cost + NearnessCost(claim, ink);
+        if (footing.OverArrow) cost += OVER_ARROW_COST;
+        return cost + footing.Nearness;
+    }
+
+    Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
+        if (choices.Footings.size() <= at) choices.Footings.resize(at + 1);
+        Footing& footing = choices.Footings[at];
+        if (!footing.Asked) footing = FootingAt(claim, *choices.Spots.At(at));
+        return footing;
+    }
+
+    Footing FootingAt(const Claim& claim, const Spot& spot) const {
+        const QRectF onMap = OnMap(claim, spot);
+        const QRectF ink = Ink(claim, spot, onMap);
+        // Only where a neighbour stands closer than the row is wide might it find no spot but over other rows.
+        const bool mayStand =
+            spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
+        if (!mayStand || room_.CoversIcons(ink, claim.Kind, claim.Place)) return {.Asked = true};
+        const bool anew = ReadsAsOwnAt(claim, spot, onMap);
+        // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
+        const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(claim, spot, ink, true) : anew;
+        if (!reads) return {.Asked = true};
+        return {.Asked = true,
+                .Clear = true,
+                .ClearAnew = anew,
+                .OverArrow = room_.CoversArrows(ink),
+                .Nearness = NearnessCost(claim, ink)};
     }
 
     // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
@@ -323,9 +411,9 @@ private:
     // The nearer another icon, the costlier.
     double NearnessCost(const Claim& claim, const QRectF& ink) const {
         double nearest = NEAR_ICON_REACH;
-        for (const Icon& icon : room_.IconsNear(ink, NEAR_ICON_REACH)) {
+        room_.ForIconsNear(ink, NEAR_ICON_REACH, [&](const Icon& icon) {
             if (icon.Owner != claim.Place) nearest = std::min(nearest, RimGap(ink, icon));
-        }
+        });
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
 
@@ -411,11 +499,10 @@ private:
     // `throughStep`, also as far as the places draw apart before the next layout; within `width`, where that is wider.
     bool IsCrowded(const Icon& own, bool throughStep = false, double width = 0) const {
         const double room = std::max(request_.CounterWidth, width);
-        for (const Icon& icon : room_.IconsNear({own.Centre, own.Centre}, own.Radius + room)) {
+        return room_.AnyIconNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
             const double apart = QLineF{icon.Centre, own.Centre}.length() * (throughStep ? 1 + stretchShare_ : 1);
-            if (icon.Owner != own.Owner && apart - icon.Radius - own.Radius + CROWDING_MARGIN < room) return true;
-        }
-        return false;
+            return icon.Owner != own.Owner && apart - icon.Radius - own.Radius + CROWDING_MARGIN < room;
+        });
     }
 
     // How far the view may zoom in, as a factor of this layout's spread, before the place crowds less: first where the
@@ -427,11 +514,11 @@ private:
 
     double DrawsClearAt(const Icon& own, double room) const {
         double stretch = 0;
-        for (const Icon& icon : room_.IconsNear({own.Centre, own.Centre}, own.Radius + room)) {
+        room_.ForIconsNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
             const double distance = QLineF{icon.Centre, own.Centre}.length();
             if (icon.Owner != own.Owner && distance > 0)
                 stretch = std::max(stretch, (room + icon.Radius + own.Radius) / distance);
-        }
+        });
         return stretch > 1 + 1e-6 ? stretch : INFINITY;
     }
 
@@ -446,6 +533,7 @@ private:
     std::vector<Held> held_;
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
     std::vector<std::array<bool, 2>> crowded_;
+    std::vector<std::shared_ptr<Choices>> choices_;  // Of each claim, made as it is first asked.
 };
 
 PlaceRank RankOf(const LocationMarker& marker, const MarkerFocus& focus) {
