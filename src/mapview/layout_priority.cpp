@@ -32,6 +32,10 @@ bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
 // long and its longest leader from far off, two counters.
 constexpr double NAME_SPOTS_REACH = 52;
 
+// How large the icon of a place that must still be seen draws where it gives way to a greater name: small enough that
+// the name finds room beside its own icon, large enough to be seen and picked.
+constexpr double SMALLER_ICON = 0.5;
+
 // Whether the place shows anything from this far off that its icon must be drawn for.
 bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNames) {
     const PlaceRank& rank = place.Rank;
@@ -67,23 +71,27 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
     return claims;
 }
 
-std::vector<bool> IconsDrawn(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims) {
-    std::vector<bool> drawn;
-    for (const PlaceToLay& place : request.Places) drawn.push_back(MustDrawIcon(place, distance, request.ShowNames));
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims) {
+    std::vector<double> shares(request.Places.size(), 1);
+    if (distance.CloseBy) return shares;
     // Only the names that must be drawn clear the icons around them: a great city's or an optional objective's name
-    // may be left out, and so it leaves its neighbours' icons be.
-    std::vector<bool> amongGreater(drawn.size(), false);
+    // may be left out, and so it leaves its neighbours' icons be. Only an objective that must be held has the icons
+    // that must still be seen draw smaller, whether or not it is looked at, so that a click moves no icon; and it has
+    // no other such objective's do so.
     for (const Claim& claim : claims) {
         if (claim.Kind != PartKind::NAME || claim.Rank > Tier::MANDATORY) continue;
         const PlaceToLay& greater = request.Places[size_t(claim.Place)];
         const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
-        for (size_t i = 0; i < drawn.size(); ++i) {
-            if (!drawn[i] && QLineF{greater.Position, request.Places[i].Position}.length() * request.Spread < reach)
-                amongGreater[i] = true;
+        for (size_t i = 0; i < shares.size(); ++i) {
+            const PlaceToLay& lesser = request.Places[i];
+            if (int(i) == claim.Place || QLineF{greater.Position, lesser.Position}.length() * request.Spread >= reach)
+                continue;
+            const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
+            const bool smaller = greater.Rank.Mandatory && !lesser.Rank.Mandatory;
+            shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
         }
     }
-    for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = drawn[i] || !amongGreater[i];
-    return drawn;
+    return shares;
 }
 
 }  // namespace varnholt

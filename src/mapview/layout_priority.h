@@ -38,9 +38,12 @@ struct Claim {
 // Every part that the map shows at this distance, in the order in which they claim their room.
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance);
 
-// Whether each place draws its icon. From far off, as on an atlas, a place that shows neither its name nor its
-// counters, holds no forces that the player knows of and is no objective draws none where it stands among the spots
-// of the name of a place that is looked at, ordered to or must be held, so that the name reads as that place's own.
-std::vector<bool> IconsDrawn(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims);
+// How large each place draws its icon, as a share of its full size; 0 where it draws none. From far off, where not
+// every row of counters is wanted, the lesser places among the spots of the name of a place that is looked at, ordered
+// to or must be held give way, as on an atlas, so that the name reads as that place's own. Farther off still, where
+// villages show no names, one that shows neither its name nor its counters, holds no forces that the player knows of
+// and is no objective draws no icon; every other place gives way only to a name that must be held, and draws a smaller
+// icon, as the player must still see and pick a place that holds forces or is an objective.
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims);
 
 }  // namespace varnholt

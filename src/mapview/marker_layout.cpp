@@ -57,14 +57,15 @@ public:
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
           claims_{ClaimsInOrder(request, distance_)},
-          icons_{IconsOf(request, detail_, IconsDrawn(request, distance_, claims_))},
+          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_))},
           room_{Drawn(icons_)},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
         for (int i = 0; i < Count(request.Places); ++i) {
-            if (icons_[size_t(i)].Radius == 0) layouts_[size_t(i)].IconScale = 0;
+            const double radius = icons_[size_t(i)].Radius;
+            layouts_[size_t(i)].IconScale = radius > 0 ? 2 * radius / request.Places[size_t(i)].IconDiameter : 0;
         }
         // Only a name that must be drawn is set off; whether its place crowds is asked of each spot set off.
         crowded_.resize(request.Places.size());
@@ -124,12 +125,12 @@ private:
         size_t Walked = 0;
     };
 
-    // Each place's icon, of no size where it is not drawn.
-    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<bool>& drawn) {
+    // Each place's icon, at its share of its size at this zoom, and of no size where it is not drawn.
+    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<double>& shares) {
         std::vector<Icon> icons;
         for (int i = 0; i < Count(request.Places); ++i) {
             const PlaceToLay& place = request.Places[size_t(i)];
-            icons.push_back({place.Position * request.Spread, drawn[size_t(i)] ? place.IconDiameter * detail / 2 : 0, i});
+            icons.push_back({place.Position * request.Spread, place.IconDiameter * detail * shares[size_t(i)] / 2, i});
         }
         return icons;
     }
