@@ -345,7 +345,8 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take({Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place}, led ? LeaderTo(claim, spot) : QLineF{});
+            room_.Take({RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot))), claim.Kind, claim.Place},
+                       led ? LeaderTo(claim, spot) : QLineF{});
     }
 
     void Lift(const Claim& claim) {
@@ -374,6 +375,13 @@ private:
     QRectF Ink(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         if (claim.Kind == PartKind::NAME) return PlaceOf(claim).Name.Letters(onMap, spot.Scale);
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
+    }
+
+    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot is priced by
+    // the letters alone, as parts that come to a spot anew keep far enough apart to leave the descenders room; but a
+    // part that keeps its spot of the last layout keeps a little less from the others, and would touch them.
+    QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
+        return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
 
     // A name's leader may pass under its own place's counters.
