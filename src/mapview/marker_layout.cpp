@@ -267,7 +267,8 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true) ||
+                if (room_.Meets(spot.Kept ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind, true,
+                                true) ||
                     !ReadsAsOwn(claim, spot, ink, spot.Kept))
                     return {};
                 break;
@@ -377,9 +378,10 @@ private:
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
     }
 
-    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot is priced by
-    // the letters alone, as parts that come to a spot anew keep far enough apart to leave the descenders room; but a
-    // part that keeps its spot of the last layout keeps a little less from the others, and would touch them.
+    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot come to anew
+    // is priced by the letters alone, as parts keep far enough apart to leave the descenders room; but a part that
+    // keeps its spot of the last layout keeps a little less from the others, and so keeps it from its own descenders
+    // as the others do from its, whichever of them stood first.
     QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
