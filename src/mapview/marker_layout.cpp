@@ -339,7 +339,8 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept ? Padded(ink, -KEPT_SLACK) : ink, claim.Kind, true, true)) return {};
+                if (room_.Meets(spot.Kept ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind, true, true))
+                    return {};
                 break;
             case Stand::AMONG_COUNTERS:
                 if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0) return {};
@@ -434,7 +435,8 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take({Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place}, led ? LeaderTo(claim, spot) : QLineF{});
+            room_.Take({RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot))), claim.Kind, claim.Place},
+                       led ? LeaderTo(claim, spot) : QLineF{});
     }
 
     void Lift(const Claim& claim) {
@@ -463,6 +465,14 @@ private:
     QRectF Ink(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         if (claim.Kind == PartKind::NAME) return PlaceOf(claim).Name.Letters(onMap, spot.Scale);
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
+    }
+
+    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot come to anew
+    // is priced by the letters alone, as parts keep far enough apart to leave the descenders room; but a part that
+    // keeps its spot of the last layout keeps a little less from the others, and so keeps it from its own descenders
+    // as the others do from its, whichever of them stood first.
+    QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
+        return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
 
     // A name's leader may pass under its own place's counters.
