@@ -81,37 +81,41 @@ protected:
 
     std::string At() { return fmt::format("{} zoom {:.4g}", where_, View().CameraSize()); }
 
-    // From closest to farthest off, or `inward`, from farthest off to closest, half a notch at a time, and each whole
-    // notch against the one before.
+    // From closest to farthest off, or `inward`, from farthest off to closest: every fault half a notch at a time; then,
+    // turning the wheel a notch at a time as a mouse does, each notch's sides against the notch before. A walk by half
+    // notches lays the map out between two notches, where a turn of the wheel goes from one to the next at once.
     void ExpectPriorityAtEveryZoom(const PlayedOpening& played, QSize screen, bool inward = false) {
         const double opening = Show(played, screen).View().Zoom;
-        Wheel("map", inward ? -40 : 40);
+        const double out = inward ? -1 : 1;
         int faulty = 0;
         // Each fault is told once, at the first zoom that shows it, so that a failure stays readable.
         std::set<std::string> told;
-        std::vector<DrawnMarker> notchBefore;
-        double zoomBefore = 0;
-        for (int half = 0;; ++half) {
-            std::vector<std::string> faults = Faults(opening);
-            if (half % 2 == 0) {
-                std::vector<DrawnMarker> drawn;
-                AtLaidOutZoom([&] { drawn = DrawnMarkers(View()); });
-                if (!notchBefore.empty()) {
-                    for (std::string& moved :
-                         SideFaults(notchBefore, drawn, QRectF{{}, View().ViewSize()}, Shared().Layout.Unit()))
-                        faults.push_back(fmt::format("{} (since zoom {:.4g})", moved, zoomBefore));
-                }
-                notchBefore = std::move(drawn);
-                zoomBefore = View().CameraSize();
-            }
+        const auto tell = [&](std::vector<std::string> faults) {
             faulty += !faults.empty();
             std::erase_if(faults, [&](const std::string& fault) { return !told.insert(Kind(fault)).second; });
-            if (!faults.empty()) {
-                ADD_FAILURE() << At() << ":" << Listed(faults);
-                Screenshot(QString::fromStdString(At()).replace(' ', '_'));
+            if (faults.empty()) return;
+            ADD_FAILURE() << At() << ":" << Listed(faults);
+            Screenshot(QString::fromStdString(At()).replace(' ', '_'));
+        };
+        Wheel("map", 40 * out);
+        do tell(Faults(opening));
+        while (StepOut(out / 2));
+        Wheel("map", 40 * out);
+        std::vector<DrawnMarker> notchBefore;
+        double zoomBefore = 0;
+        do {
+            std::vector<DrawnMarker> drawn;
+            AtLaidOutZoom([&] { drawn = DrawnMarkers(View()); });
+            std::vector<std::string> faults;
+            if (!notchBefore.empty()) {
+                for (std::string& moved :
+                     SideFaults(notchBefore, drawn, QRectF{{}, View().ViewSize()}, Shared().Layout.Unit()))
+                    faults.push_back(fmt::format("{} (since zoom {:.4g})", moved, zoomBefore));
             }
-            if (!StepOut(inward ? -0.5 : 0.5)) break;
-        }
+            tell(std::move(faults));
+            notchBefore = std::move(drawn);
+            zoomBefore = View().CameraSize();
+        } while (StepOut(out));
         EXPECT_EQ(faulty, 0) << where_ << ": faults at " << faulty << " zooms";
     }
 
