@@ -202,7 +202,10 @@ private:
         const Spot now = HeldAt(claim);
         if (BandOf(now) == 0 && now.Last) return;
         Lift(claim);
-        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND)) return;
+        // A row that grows to a larger scale comes to its spot anew, and is judged so: else, laid out again, it would
+        // grow into room that it was not given the first time, and a click on a place far off would move it.
+        const bool anew = claim.Kind == PartKind::ROW;
+        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND, anew)) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -215,14 +218,16 @@ private:
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
     // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
     // that cost less than this.
-    bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY) {
-        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below);
+    bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY,
+               bool anew = false) {
+        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below, anew);
         if (best) Take(claim, *choices.Spots.At(*best));
         return best.has_value();
     }
 
     // Where down the order of its spots the part stands cheapest.
-    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below) const {
+    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below,
+                                   bool anew) const {
         std::optional<std::pair<double, size_t>> best;
         ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
             if (spot.Cost >= below) return false;
@@ -230,7 +235,7 @@ private:
             if (IsLastResort(spot) && !lastResort) return false;
             // What a spot costs beyond its own price is never below 0.
             if (best && spot.Cost >= best->first) return false;
-            const std::optional<double> cost = Price(claim, choices, at);
+            const std::optional<double> cost = Price(claim, choices, at, anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
             return true;
         });
@@ -329,9 +334,10 @@ private:
 
     // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
     // stand there.
-    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at) const {
+    // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
+    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
         const Footing footing = FootingOf(claim, choices, at);
-        if (!footing.Clear) return {};
+        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
         if (room_.CoversLeaders(ink, claim.Kind, claim.Place)) return {};
@@ -339,7 +345,8 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind, true, true))
+                if (room_.Meets(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind,
+                                true, true))
                     return {};
                 break;
             case Stand::AMONG_COUNTERS:
