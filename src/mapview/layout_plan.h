@@ -64,7 +64,7 @@ struct RowShape {
 struct PlaceRank {
     bool Selected = false;
     bool Ordered = false;    // An order on the map leaves from it or goes to it.
-    bool Mandatory = false;  // A side must take it.
+    bool Mandatory = false;  // One of the first few places that a side must take.
     bool Objective = false;  // A side must take it or may choose it.
     bool Major = false;      // A great city, or a large port or supply base.
     int Prominence = 0;      // The larger the place, the higher.

@@ -12,7 +12,7 @@ namespace varnholt {
 // From first to last.
 enum class Tier {
     FOCUS,      // The selected place, and the places that the orders on the map touch.
-    MANDATORY,  // What either side must take.
+    MANDATORY,  // The first few places that either side must take.
     NOTABLE,    // What a side may choose to take, and the great cities.
     AT_FRONT,   // Armies next to the enemy.
     BEHIND,     // Armies behind the front, and the question marks.

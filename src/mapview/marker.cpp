@@ -99,7 +99,10 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
     objective_ = state.Objective;
-    mandatory_ = state.MustTake;
+    // Of the places that a side must take, the few that its list puts first are named before all else, the rest as
+    // the objectives that a side may choose among are, by their size: a side that must take every town of a country
+    // would have the map name none of them from far off.
+    mandatory_ = state.SetApart;
     atFront_ = state.AtFront;
     // A great city, or one of the first few places that a side must take, is written large; any other, by its size.
     StyleName(IsMajor() || state.SetApart);

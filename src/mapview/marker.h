@@ -50,6 +50,7 @@ public:
     int Prominence() const;
     bool IsMajor() const;
     bool IsObjective() const { return objective_; }
+    // One of the first few places that a side must take.
     bool IsMandatory() const { return mandatory_; }
     // Next to a place that the enemy holds.
     bool IsAtFront() const { return atFront_; }

@@ -189,18 +189,19 @@ INSTANTIATE_TEST_SUITE_P(SpotChecks, OtherWars,
                          });
 
 // From farthest off on a large screen the war's aims read as on an atlas: East Asia 1975 names at least 20 of its 24
-// objectives, and Vietnam 1965 every objective that the Allies must hold.
+// objectives, and Vietnam 1965 the first six of the places that the Allies must take, which their list puts first.
 TEST_F(PrioritisedMap, FromFarthestOffTheWarsObjectivesAreNamed) {
     struct Look {
         const char* Scenario;
-        int Least;  // of the objectives named; -1 for all of the Allies' mandatory ones
+        int Least;  // of the objectives named; -1 for all of those that the Allies' list of mandatory places sets apart
     };
     for (const QSize screen : {QSize{1920, 1080}, QSize{1080, 1920}}) {
         for (const auto& [scenario, least] : {Look{"EastAsia1975", 20}, Look{"Vietnam1965", -1}}) {
             Show({scenario, 0}, screen);
             ToFarthest();
             const PerLocation<MarkerState> states = TallyForces(Game(), Game().start.PlayerTeam[0], 0);
-            const std::vector<std::string>& mandatory = Game().victory.AlliedMandatory;
+            std::vector<std::string> mandatory = Game().victory.AlliedMandatory;
+            std::erase_if(mandatory, [&](const std::string& place) { return !IsSetApart(Game().victory, place); });
             std::vector<std::string> named;
             std::vector<std::string> unnamed;
             const std::vector<DrawnMarker> drawn = DrawnMarkers(View());

@@ -280,8 +280,8 @@ constexpr double SIDE_TOLERANCE = 1;
 // A row painted at less than this share of its full size is drawn smaller.
 constexpr double FULL_SIZE_SHARE = 0.97;
 
-// Who comes first where room is short: the objectives that a side must take, then those it may choose among and the
-// great cities, then the other places by their size. The sea's names stand among the lesser ones, and no town's
+// Who comes first where room is short: the first few objectives that a side must take, then the other objectives and
+// the great cities, then the other places by their size. The sea's names stand among the lesser ones, and no town's
 // size outranks theirs.
 struct Rank {
     int Tier = 0;  // 0 first
@@ -341,7 +341,7 @@ public:
         for (size_t i = 0; i < drawn_.size(); ++i) {
             const Location& location = game.lman[int(i)];
             const MarkerState& state = states[location];
-            const int tier = state.MustTake ? 0 : state.Objective || markers[i]->IsMajor() ? 1 : 2;
+            const int tier = state.SetApart ? 0 : state.Objective || markers[i]->IsMajor() ? 1 : 2;
             ranks_.push_back({tier, location.Size, location.Ocean, state.Objective});
             front_.push_back(std::ranges::any_of(location.LandRoute,
                                                  [&](const Location* next) { return next->Team != location.Team; }));
