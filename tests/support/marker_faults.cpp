@@ -45,16 +45,22 @@ struct Misread {
 // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
 // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
 // `margin`: judged as if the part stood so much farther from its own icon, for a spot that must read as its own
-// plainly rather than just.
+// plainly rather than just. `stretch`: as the places stand once they have drawn apart so far about its own, the
+// part moving out with them.
 std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name,
-                                 double margin = 0) {
-    const double ownGap = RimGap(box, drawn[own]) + margin;
-    const QRectF middle{box.center(), QSizeF{0, 0}};
+                                 double margin = 0, double stretch = 1) {
+    const QPointF from = drawn[own].Centre;
+    const QRectF part = box.translated((box.center() - from) * (stretch - 1));
+    const double ownGap = RimGap(part, drawn[own]) + margin;
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own || !IsSeen(drawn[other])) continue;
-        const double gap = RimGap(box, drawn[other]);
+        // The part against the other icon where it stands after drawing apart.
+        const QRectF against = part.translated((from - drawn[other].Centre) * (stretch - 1));
+        const QRectF middle{against.center(), QSizeF{0, 0}};
+        const double gap = RimGap(against, drawn[other]);
         if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
-        if (name && RimGap(middle, drawn[own]) + margin >= RimGap(middle, drawn[other])) return Misread{other, true};
+        if (name && RimGap(QRectF{part.center(), QSizeF{0, 0}}, drawn[own]) + margin >= RimGap(middle, drawn[other]))
+            return Misread{other, true};
     }
     return std::nullopt;
 }
@@ -385,7 +391,9 @@ public:
     Standing InSpot(size_t own, const QRectF& box, bool name, const std::function<bool(size_t, bool)>& yields) const {
         Standing standing;
         const QRectF room = Padded(box, SPOT_CLEARANCE * unit_);
-        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING * unit_).has_value();
+        // A part there must read as its own until the map is laid out again, as the places draw apart.
+        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING * unit_).has_value() ||
+                         MisreadAs(drawn_, own, box, name, SPOT_READING * unit_, STRETCH_SINCE_LAID_OUT).has_value();
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
             if (i != own && IsSeen(other) && RimGap(room, other) == 0) standing.Taken = true;
