@@ -367,6 +367,8 @@ private:
                     return {};
                 break;
         }
+        // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
+        if (footing.OverArrow && claim.Kind == PartKind::ROW && claim.Rank == Tier::FOCUS) return {};
         if (footing.OverArrow) cost += OVER_ARROW_COST;
         return cost + footing.Nearness;
     }
