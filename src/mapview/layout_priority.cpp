@@ -23,6 +23,17 @@ bool ShowsName(const PlaceToLay& place, const Distance& distance, bool showNames
     return showNames && !place.Name.Size.isEmpty() && (distance.MinorDetail || NameTier(place.Rank) != Tier::LESSER);
 }
 
+// The selected place's row comes before every other part of the focus.
+constexpr int SELECTED_ROW = std::numeric_limits<int>::max();
+
+// Within the focus, first the selected place's row: the player clicked it to see its forces. Then the names, by which
+// the player follows the orders, so that an ordered place keeps its name where it stands and its row finds room
+// around it; then the ordered places' rows.
+int FocusStep(const Claim& claim) {
+    if (claim.Kind == PartKind::NAME) return 1;
+    return claim.Weight == SELECTED_ROW ? 0 : 2;
+}
+
 bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
     return !place.Row.Size.isEmpty() &&
            (distance.CloseBy || distance.MinorDetail || place.Rank.KnownForces || RowTier(place.Rank) == Tier::FOCUS);
@@ -57,15 +68,13 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
         }
         if (ShowsRow(place, distance)) {
             const Tier tier = RowTier(rank);
-            // The selected place's row comes before the ordered places'.
-            const int weight = tier == Tier::FOCUS && rank.Selected ? std::numeric_limits<int>::max() : rank.Men;
+            const int weight = tier == Tier::FOCUS && rank.Selected ? SELECTED_ROW : rank.Men;
             claims.push_back({i, PartKind::ROW, tier, weight, tier == Tier::FOCUS || distance.CloseBy});
         }
     }
-    // Within a tier a place's row comes before its name only in the focus: the player looked at its forces.
     std::ranges::stable_sort(claims, [](const Claim& a, const Claim& b) {
         if (a.Rank != b.Rank) return a.Rank < b.Rank;
-        if (a.Rank == Tier::FOCUS && a.Kind != b.Kind) return a.Kind == PartKind::ROW;
+        if (a.Rank == Tier::FOCUS && FocusStep(a) != FocusStep(b)) return FocusStep(a) < FocusStep(b);
         return a.Weight > b.Weight;
     });
     return claims;

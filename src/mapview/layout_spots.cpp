@@ -219,6 +219,10 @@ double AsGoodAs(const Spot& spot) {
     return band + (keptSide ? (SAME_SIDE + 1) * PER_SIDE : SPOT_BAND);
 }
 
+bool KeepsSide(const Spot& spot) {
+    return spot.Cost - std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND < (SAME_SIDE + 1) * PER_SIDE;
+}
+
 double LargestRowScale(double detail) {
     for (const double scale : ROW_SCALES) {
         if (scale <= detail + ROW_HEAD_START) return scale;

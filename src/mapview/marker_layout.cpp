@@ -202,10 +202,12 @@ private:
         const Spot now = HeldAt(claim);
         if (BandOf(now) == 0 && now.Last) return;
         Lift(claim);
-        // A row that grows to a larger scale comes to its spot anew, and is judged so: else, laid out again, it would
-        // grow into room that it was not given the first time, and a click on a place far off would move it.
-        const bool anew = claim.Kind == PartKind::ROW;
-        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND, anew)) return;
+        // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
+        // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
+        // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
+        // its counters must be read at their full size; a name only on the side where it stands.
+        const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
+        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND, true, turns)) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -217,17 +219,18 @@ private:
 
     // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
     // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
-    // that cost less than this.
+    // that cost less than this; `anew`, judged as coming to them anew; `turns`, also on another side of its icon than
+    // the one where it stood in the last layout.
     bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY,
-               bool anew = false) {
-        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below, anew);
+               bool anew = false, bool turns = true) {
+        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below, anew, turns);
         if (best) Take(claim, *choices.Spots.At(*best));
         return best.has_value();
     }
 
     // Where down the order of its spots the part stands cheapest.
-    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below,
-                                   bool anew) const {
+    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below, bool anew,
+                                   bool turns) const {
         std::optional<std::pair<double, size_t>> best;
         ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
             if (spot.Cost >= below) return false;
@@ -235,6 +238,7 @@ private:
             if (IsLastResort(spot) && !lastResort) return false;
             // What a spot costs beyond its own price is never below 0.
             if (best && spot.Cost >= best->first) return false;
+            if (!turns && !KeepsSide(spot)) return true;
             const std::optional<double> cost = Price(claim, choices, at, anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
             return true;
@@ -363,6 +367,8 @@ private:
                     return {};
                 break;
         }
+        // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
+        if (footing.OverArrow && claim.Kind == PartKind::ROW && claim.Rank == Tier::FOCUS) return {};
         if (footing.OverArrow) cost += OVER_ARROW_COST;
         return cost + footing.Nearness;
     }

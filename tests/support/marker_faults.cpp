@@ -45,22 +45,16 @@ struct Misread {
 // A counter or a name reads as its own place's: its gap to its own icon's rim is at most two thirds of its gap to
 // any other icon's rim, and it touches no other icon. A name's middle lies nearer its own rim than any other too.
 // `margin`: judged as if the part stood so much farther from its own icon, for a spot that must read as its own
-// plainly rather than just. `stretch`: as the places stand once they have drawn apart so far about its own, the
-// part moving out with them.
+// plainly rather than just.
 std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name,
-                                 double margin = 0, double stretch = 1) {
-    const QPointF from = drawn[own].Centre;
-    const QRectF part = box.translated((box.center() - from) * (stretch - 1));
-    const double ownGap = RimGap(part, drawn[own]) + margin;
+                                 double margin = 0) {
+    const double ownGap = RimGap(box, drawn[own]) + margin;
+    const QRectF middle{box.center(), QSizeF{0, 0}};
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own || !IsSeen(drawn[other])) continue;
-        // The part against the other icon where it stands after drawing apart.
-        const QRectF against = part.translated((from - drawn[other].Centre) * (stretch - 1));
-        const QRectF middle{against.center(), QSizeF{0, 0}};
-        const double gap = RimGap(against, drawn[other]);
+        const double gap = RimGap(box, drawn[other]);
         if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
-        if (name && RimGap(QRectF{part.center(), QSizeF{0, 0}}, drawn[own]) + margin >= RimGap(middle, drawn[other]))
-            return Misread{other, true};
+        if (name && RimGap(middle, drawn[own]) + margin >= RimGap(middle, drawn[other])) return Misread{other, true};
     }
     return std::nullopt;
 }
@@ -336,12 +330,31 @@ bool Overlaps(const QRectF& spot, const QRectF& part) {
     return !part.isNull() && common.width() > SPOT_SLIVER && common.height() > SPOT_SLIVER;
 }
 
+// Until the next layout the places draw apart, by up to a step of the zoom, and every part with its icon, keeping its
+// size: about any point, each box's middle and each icon's stand farther off by the stretch.
+QRectF DrawnApart(const QRectF& box, double stretch) {
+    return box.isNull() ? box : box.translated(box.center() * (stretch - 1));
+}
+
+std::vector<DrawnMarker> DrawnApart(std::vector<DrawnMarker> drawn, double stretch) {
+    for (DrawnMarker& place : drawn) {
+        place.Centre *= stretch;
+        place.NameInk = DrawnApart(place.NameInk, stretch);
+        place.Counters = DrawnApart(place.Counters, stretch);
+    }
+    return drawn;
+}
+
 // What is painted now, with each place's rank, to ask of a spot what stands in it.
 class Painted {
 public:
     // `unit`: the interface's pixels to a unit, by which the room between parts grows with the letters.
     Painted(Scene& scene, const GameLogic& game, double unit = 1)
-        : drawn_{DrawnMarkers(scene)}, inSight_{{}, scene.ViewSize()}, unit_{unit}, counter_{DrawnCounterWidth(scene)} {
+        : drawn_{DrawnMarkers(scene)},
+          apart_{DrawnApart(drawn_, STRETCH_SINCE_LAID_OUT)},
+          inSight_{{}, scene.ViewSize()},
+          unit_{unit},
+          counter_{DrawnCounterWidth(scene)} {
         const std::vector<const LocationMarker*> markers = Markers(scene);
         const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
         for (size_t i = 0; i < drawn_.size(); ++i) {
@@ -382,7 +395,8 @@ public:
 
     // The places whose names and rows stand in a spot beside `own`'s icon for its name or its row, and whether the
     // spot is taken: by the edge of the screen, another icon, or a leader, name or row that may not give way, which
-    // `yields` tells from its place and whether it is a name's; or because the part would not read as `own`'s there.
+    // `yields` tells from its place and whether it is a name's; or because the part would not read as `own`'s there,
+    // where the markers were laid out or as the places draw apart until the next layout.
     struct Standing {
         bool Taken = false;
         std::vector<size_t> Names;
@@ -391,9 +405,8 @@ public:
     Standing InSpot(size_t own, const QRectF& box, bool name, const std::function<bool(size_t, bool)>& yields) const {
         Standing standing;
         const QRectF room = Padded(box, SPOT_CLEARANCE * unit_);
-        // A part there must read as its own until the map is laid out again, as the places draw apart.
-        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING * unit_).has_value() ||
-                         MisreadAs(drawn_, own, box, name, SPOT_READING * unit_, STRETCH_SINCE_LAID_OUT).has_value();
+        standing.Taken = !inSight_.contains(box) || MisreadAs(drawn_, own, box, name, SPOT_READING * unit_) ||
+                         MisreadAs(apart_, own, DrawnApart(box, STRETCH_SINCE_LAID_OUT), name, SPOT_READING * unit_);
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
             if (i != own && IsSeen(other) && RimGap(room, other) == 0) standing.Taken = true;
@@ -417,6 +430,7 @@ public:
 
 private:
     std::vector<DrawnMarker> drawn_;
+    std::vector<DrawnMarker> apart_;  // as the places stand at the next layout
     QRectF inSight_;
     double unit_;
     double counter_;  // an army counter's painted width

@@ -38,7 +38,8 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels);
 
 // Every fault of the room given out, judged as the places stand where the markers were laid out: a layout holds
-// from there until the next, as the places draw apart, and what stands in a spot is asked where they stand closest.
+// from there until the next, as the places draw apart, and what stands in a spot is asked where they stand closest;
+// whether a part would read as its own there, both there and where they stand farthest apart.
 // No place is named where the name of a greater one, unnamed, would stand in a spot beside its icon clear of every
 // other part but lesser names, reading as its own; and an objective is named wherever such a spot is free. A row at
 // the front comes before one behind it, by the same measure of its room. A row is painted at its full size wherever
