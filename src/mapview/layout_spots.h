@@ -34,9 +34,10 @@ struct Spot {
     Stand How = Stand::BESIDE;
     double Cost = 0;
     // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
-    // little less than a part that comes to a spot anew must keep.
+    // little less than a part that comes to a spot anew must keep; where it was set off, while it stands clear as any
+    // part set off must.
     bool Kept = false;
-    bool Last = false;  // And at the scale at which it stood.
+    bool Last = false;  // And at the scale at which it stood, beside its icon or on it.
 };
 
 // Which band a spot's cost falls in.

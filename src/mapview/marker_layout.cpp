@@ -200,12 +200,14 @@ private:
             return;
         }
         const Spot now = HeldAt(claim);
-        if (BandOf(now) == 0 && now.Last) return;
+        // A part that stays set off on its side of its icon may also come back beside the icon there.
+        const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
+        if (better == 0 && now.Last) return;
         Lift(claim);
         // A row that grows to a larger scale comes to its spot anew, and is judged so: else, laid out again, it would
         // grow into room that it was not given the first time, and a click on a place far off would move it.
         const bool anew = claim.Kind == PartKind::ROW;
-        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND, anew)) return;
+        if (better > 0 && Place(claim, *choices, false, better, anew)) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
