@@ -575,6 +575,21 @@ QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const
         size.width(), size.height()};
 }
 
+// The places once the view has zoomed in by as much as it may before the markers are laid out again, seen from `own`'s
+// icon: they draw apart, while the icons keep their size.
+std::vector<DrawnMarker> DrawnApart(const std::vector<DrawnMarker>& drawn, size_t own) {
+    std::vector<DrawnMarker> apart = drawn;
+    for (DrawnMarker& place : apart)
+        place.Centre = drawn[own].Centre + (place.Centre - drawn[own].Centre) * STRETCH_SINCE_LAID_OUT;
+    return apart;
+}
+
+// A part of the place at `centre` as it stands once the places have drawn apart so: it moves out with them, by its
+// middle's distance from its icon, and keeps its size.
+QRectF MovedApart(const QRectF& part, QPointF centre) {
+    return part.translated((part.center() - centre) * (STRETCH_SINCE_LAID_OUT - 1));
+}
+
 }  // namespace
 
 bool ReadsPlainlyAsOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name, double unit) {
@@ -620,10 +635,12 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
             const std::pair<int, int> from = SideOf(was, before[i].Centre, tolerance);
             const std::pair<int, int> to = SideOf(is, after[i].Centre, tolerance);
             // The old spot, carried along with its icon and held at the part's new size as far from the icon's new
-            // rim, is taken where it reaches another painted part or icon, or would no longer read as its own.
+            // rim, is taken where it reaches another painted part or icon, or would no longer read as its own: here,
+            // or before the markers are laid out again, as the part moves out with the places away from its icon.
             const QRectF spot = SameSpot(was, before[i], is.size(), after[i]);
             const QRectF room = Padded(spot, clearance);
-            bool taken = MisreadAs(after, i, spot, name, reading).has_value();
+            bool taken = MisreadAs(after, i, spot, name, reading).has_value() ||
+                         MisreadAs(DrawnApart(after, i), i, MovedApart(spot, after[i].Centre), name, reading).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
                 taken = (j != i && IsSeen(other) && RimGap(spot, other) < clearance) ||
