@@ -167,7 +167,11 @@ public:
         if (led_ && allowed && !allowed(box)) return;
         const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
         const double rank = led_ ? KEPT_SET_OFF : 0;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, scale == lastScale_ && !led_});
+        // Where the part may no longer be drawn at the scale at which it stood, as the icons shrink, it keeps its spot
+        // at the largest scale left to it.
+        const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
+        lastTaken_ = lastTaken_ || last;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
@@ -199,6 +203,7 @@ private:
     bool keepable_ = false;
     QRectF last_;
     double lastScale_ = 1;
+    bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
     std::pair<int, int> lastSide_;
     std::vector<Spot> spots_;
 };

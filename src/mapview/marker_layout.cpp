@@ -184,10 +184,20 @@ private:
 
     // A part keeps its spot of the last layout where that is still free; whether a better one has come free is
     // asked once every part that stood well stands again (see `Improve`).
+    // A row that must be drawn smaller, as the icons shrink farther off, changes all the same: it does not keep its
+    // spot ahead of the greater parts, but takes it in its turn, or goes back to it once all have their spots where a
+    // part that stood there at its turn has since made way (see `Improve`).
     void Keep(const Claim& claim) {
         const std::shared_ptr<Choices> choices = ChoicesOf(claim);
         const std::optional<size_t> last = choices->Spots.Last();
-        if (last && Price(claim, *choices, *last)) Take(claim, *choices->Spots.At(*last));
+        if (last && !Shrinks(claim, *choices->Spots.At(*last)) && Price(claim, *choices, *last))
+            Take(claim, *choices->Spots.At(*last));
+    }
+
+    // Whether the part at the spot is drawn smaller than in the last layout.
+    bool Shrinks(const Claim& claim, const Spot& spot) const {
+        const MarkerLayout& last = PlaceOf(claim).Last;
+        return spot.Scale < (claim.Kind == PartKind::NAME ? last.NameScale : last.ForcesScale);
     }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
