@@ -534,7 +534,8 @@ void ExpectFullSizeWhereThereIsRoom(const Painted& painted, size_t i, std::vecto
 }
 
 // Which side of its icon a part stands on: left, across or right of its middle, and above, across or below it; a part
-// that reaches past the middle by no more than `tolerance` is taken to stand on its side.
+// that reaches past the middle by no more than `tolerance` is taken to stand on its side, and, where `tolerance` is
+// less than 0, one that falls short of it by no more than that is taken to stand across it.
 std::pair<int, int> SideOf(const QRectF& part, QPointF centre, double tolerance = 0) {
     const auto side = [tolerance](double low, double high, double middle) {
         return high <= middle + tolerance ? -1 : low >= middle - tolerance ? 1 : 0;
@@ -543,14 +544,19 @@ std::pair<int, int> SideOf(const QRectF& part, QPointF centre, double tolerance 
 }
 
 // Whether a part stands on another side of its icon than before: on either axis, read on no side that it may be read
-// on before. An edge within `tolerance` of the icon's middle may be read on either: a descender or the rim of a
-// picture a hair across it does not bring a name or a row across to the eye, nor does one a hair short of it keep it.
+// on before. An edge within `tolerance` of the icon's middle, on either side of it, may be read on either: a descender
+// or the rim of a picture a hair across it does not bring a name or a row across to the eye, nor does an end a hair
+// short of it, where the same name is painted a pixel narrower at another zoom, take it off the middle.
 bool ChangedSide(const QRectF& was, QPointF before, const QRectF& is, QPointF after, double tolerance) {
-    const std::pair<int, int> from[] = {SideOf(was, before), SideOf(was, before, tolerance)};
-    const std::pair<int, int> to[] = {SideOf(is, after), SideOf(is, after, tolerance)};
-    const auto apart = [](int a0, int a1, int b0, int b1) { return a0 != b0 && a0 != b1 && a1 != b0 && a1 != b1; };
-    return apart(from[0].first, from[1].first, to[0].first, to[1].first) ||
-           apart(from[0].second, from[1].second, to[0].second, to[1].second);
+    const std::pair<int, int> from[] = {SideOf(was, before), SideOf(was, before, tolerance),
+                                        SideOf(was, before, -tolerance)};
+    const std::pair<int, int> to[] = {SideOf(is, after), SideOf(is, after, tolerance), SideOf(is, after, -tolerance)};
+    const auto apart = [&](int std::pair<int, int>::*axis) {
+        return std::ranges::none_of(from, [&](const std::pair<int, int>& a) {
+            return std::ranges::any_of(to, [&](const std::pair<int, int>& b) { return a.*axis == b.*axis; });
+        });
+    };
+    return apart(&std::pair<int, int>::first) || apart(&std::pair<int, int>::second);
 }
 
 std::string SideName(std::pair<int, int> side) {
