@@ -53,6 +53,10 @@ constexpr double ROW_GAP = 3;
 constexpr double SAME_SIDE = 1;
 constexpr double OTHER_SIDE = 2;
 constexpr double PER_SIDE = SPOT_BAND / 5;
+// A part set off stands there only for want of room beside its icon: where it keeps its spot, that comes after the
+// spots beside the icon on its side, but before those on any other, at each of the part's first scales: a part that
+// goes round its place from one notch of the wheel to the next reads worse than one that stays set off on its side.
+constexpr double KEPT_SET_OFF = OTHER_SIDE * PER_SIDE - 1;
 // What is painted of a part may reach this far past its reckoned box, by a name's descenders or a picture's rim: a
 // spot counts as on the part's side of its icon only where its paint would be seen there however far it reaches.
 constexpr double PAINTED_REACH = 1.5;
@@ -147,17 +151,27 @@ public:
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
         if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, lastScale_));
-        // A part set off, or standing among other rows, takes its spot anew.
-        keepable_ = !last_.isNull() && !(row ? seeking.Last->ForcesLed || seeking.Last->ForcesAmongCounters
-                                              : seeking.Last->NameLed);
+        // A part standing among other rows takes its spot anew; so does one set off, but from far off where it must be
+        // drawn: close by, where every row is wanted, the rows come first to the room that a name set off took.
+        led_ = row ? seeking.Last->ForcesLed : seeking.Last->NameLed;
+        keepable_ = !last_.isNull() && !(row && seeking.Last->ForcesAmongCounters) &&
+                    (!led_ || (seeking.FarOff && (row || seeking.Wanted)));
     }
 
-    // The last spot, carried along, first in the band of its scale.
-    void AddKept(QSizeF size, double scale, int band) {
+    // The last spot, carried along, first in the band of its scale; one set off comes after the spots of the band
+    // on its side (see `KEPT_SET_OFF`), and is taken in the part's turn. `allowed`: whether the part may be set off
+    // so far.
+    void AddKept(QSizeF size, double scale, int band, const std::function<bool(const QRectF&)>& allowed = {}) {
         if (!keepable_) return;
         const QRectF box = Carried(last_, lastRadius_, radius_, size);
-        const Stand how = box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
-        spots_.push_back({box, scale, how, band * SPOT_BAND, true, scale == lastScale_});
+        if (led_ && allowed && !allowed(box)) return;
+        const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
+        const double rank = led_ ? KEPT_SET_OFF : 0;
+        // Where the part may no longer be drawn at the scale at which it stood, as the icons shrink, it keeps its spot
+        // at the largest scale left to it.
+        const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
+        lastTaken_ = lastTaken_ || last;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
@@ -185,9 +199,11 @@ private:
     double radius_;
     double lastRadius_;
     InkIn ink_;
+    bool led_ = false;
     bool keepable_ = false;
     QRectF last_;
     double lastScale_ = 1;
+    bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
     std::pair<int, int> lastSide_;
     std::vector<Spot> spots_;
 };
@@ -235,7 +251,9 @@ namespace {
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        spots.AddKept(name.Size * scale, scale, band);
+        spots.AddKept(name.Size * scale, scale, band, [&](const QRectF& box) {
+            return !seeking.FarOff || StretchedLeader(name.Letters(box, scale), seeking) <= FAR_OFF_LONGEST_LEADER;
+        });
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {

@@ -34,9 +34,12 @@ struct Spot {
     Stand How = Stand::BESIDE;
     double Cost = 0;
     // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
-    // little less than a part that comes to a spot anew must keep.
+    // little less than a part that comes to a spot anew must keep; where it was set off, while it stands clear as any
+    // part set off must.
     bool Kept = false;
-    bool Last = false;  // And at the scale at which it stood.
+    // And at the scale at which it stood, or the largest below it where that is no longer one of its scales, beside
+    // its icon or on it.
+    bool Last = false;
 };
 
 // Which band a spot's cost falls in.
@@ -78,8 +81,8 @@ public:
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
-    // How far down the order the part's spot of the last layout stands, at the scale at which it stood, where that
-    // is one of its scales now.
+    // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
+    // largest below it that is one of its scales now.
     std::optional<size_t> Last();
 
 private:

@@ -184,10 +184,20 @@ private:
 
     // A part keeps its spot of the last layout where that is still free; whether a better one has come free is
     // asked once every part that stood well stands again (see `Improve`).
+    // A row that must be drawn smaller, as the icons shrink farther off, changes all the same: it does not keep its
+    // spot ahead of the greater parts, but takes it in its turn, or goes back to it once all have their spots where a
+    // part that stood there at its turn has since made way (see `Improve`).
     void Keep(const Claim& claim) {
         const std::shared_ptr<Choices> choices = ChoicesOf(claim);
         const std::optional<size_t> last = choices->Spots.Last();
-        if (last && Price(claim, *choices, *last)) Take(claim, *choices->Spots.At(*last));
+        if (last && !Shrinks(claim, *choices->Spots.At(*last)) && Price(claim, *choices, *last))
+            Take(claim, *choices->Spots.At(*last));
+    }
+
+    // Whether the part at the spot is drawn smaller than in the last layout.
+    bool Shrinks(const Claim& claim, const Spot& spot) const {
+        const MarkerLayout& last = PlaceOf(claim).Last;
+        return spot.Scale < (claim.Kind == PartKind::NAME ? last.NameScale : last.ForcesScale);
     }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
@@ -200,14 +210,16 @@ private:
             return;
         }
         const Spot now = HeldAt(claim);
-        if (BandOf(now) == 0 && now.Last) return;
+        // A part that stays set off on its side of its icon may also come back beside the icon there.
+        const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
+        if (better == 0 && now.Last) return;
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (BandOf(now) > 0 && Place(claim, *choices, false, BandOf(now) * SPOT_BAND, true, turns)) return;
+        if (better > 0 && Place(claim, *choices, false, better, true, turns)) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =

@@ -23,21 +23,26 @@ double RimGap(const QRectF& box, QPointF centre, double radius) {
     return std::max(0.0, QLineF{nearest, centre}.length() - radius);
 }
 
-// From far off a capital that must be held stands in a half ring of towns that hold forces, so close that no spot
-// beside it, nor set off a little way, is nearer its own icon than theirs: its name is set off with a leader that
-// passes between them, out to the open ground beyond, where it stands by no other place. Where a lone town stands
-// out there too, the name does not stand by it.
-TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
+// From far off, a capital that must be held, the first place, in a half ring of towns that hold forces, open to the
+// east, so close that no spot beside it, nor set off a little way, is nearer its own icon than theirs.
+LayoutRequest CapitalInARing() {
     const PlaceRank capital{.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75};
     const PlaceRank held{.Men = 5000, .KnownForces = true};
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, capital));
+    for (const int degrees : {60, 90, 135, 180, 225, 270, 300}) {
+        const double angle = degrees * std::numbers::pi / 180;
+        request.Places.push_back(At(QPointF{std::cos(angle), std::sin(angle)} * 0.8, held));
+    }
+    return request;
+}
+
+// The capital's name is set off with a leader that passes between the towns, out to the open ground beyond, where it
+// stands by no other place. Where a lone town stands out there too, the name does not stand by it.
+TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
     for (const bool loneTown : {false, true}) {
-        LayoutRequest request{.Spread = 10, .DetailSpread = 10};
-        request.Places.push_back(At({0, 0}, capital));
-        for (const int degrees : {60, 90, 135, 180, 225, 270, 300}) {
-            const double angle = degrees * std::numbers::pi / 180;
-            request.Places.push_back(At(QPointF{std::cos(angle), std::sin(angle)} * 0.8, held));
-        }
-        if (loneTown) request.Places.push_back(At({5, 0}, held));
+        LayoutRequest request = CapitalInARing();
+        if (loneTown) request.Places.push_back(At({5, 0}, {.Men = 5000, .KnownForces = true}));
         const LayoutResult result = LayOut(request);
         const MarkerLayout& layout = result.Layouts[0];
         const double radius = 10 * layout.IconScale / 2;
@@ -54,6 +59,25 @@ TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
             << (loneTown ? "with the lone town: " : "") << "the name stands " << nearest << " from another icon and "
             << RimGap(letters, {}, radius) << " from its own";
     }
+}
+
+// In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
+// order's arrow now runs east through the spots on that side that stand nearer the icon, and one below the icon is
+// free with a shorter leader. The name keeps its side of its icon, where once it went round to the spot below.
+TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
+    LayoutRequest request = CapitalInARing();
+    const LayoutResult first = LayOut(request);
+    ASSERT_TRUE(first.Layouts[0].NameLed);
+    for (size_t i = 0; i < request.Places.size(); ++i) request.Places[i].Last = first.Layouts[i];
+    MarkerLayout& last = request.Places[0].Last;
+    last.Name.translate(0, 20);
+    request.Arrows.push_back({QPointF{0.5, 0.5}, QPointF{12, 0.5}});
+    const MarkerLayout again = LayOut(request).Layouts[0];
+    const QRectF letters = request.Places[0].Name.Letters(again.Name, again.NameScale);
+    ASSERT_FALSE(again.Name.isNull()) << "the capital is not named";
+    EXPECT_GT(letters.top(), 0) << "the name went from above its icon to between " << letters.top() << " and "
+                                << letters.bottom() << " units up from its middle";
+    EXPECT_TRUE(again.NameLed);
 }
 
 }  // namespace

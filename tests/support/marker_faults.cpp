@@ -556,7 +556,8 @@ void ExpectFullSizeWhereThereIsRoom(const Painted& painted, size_t i, std::vecto
 }
 
 // Which side of its icon a part stands on: left, across or right of its middle, and above, across or below it; a part
-// that reaches past the middle by no more than `tolerance` is taken to stand on its side.
+// that reaches past the middle by no more than `tolerance` is taken to stand on its side, and, where `tolerance` is
+// less than 0, one that falls short of it by no more than that is taken to stand across it.
 std::pair<int, int> SideOf(const QRectF& part, QPointF centre, double tolerance = 0) {
     const auto side = [tolerance](double low, double high, double middle) {
         return high <= middle + tolerance ? -1 : low >= middle - tolerance ? 1 : 0;
@@ -565,14 +566,19 @@ std::pair<int, int> SideOf(const QRectF& part, QPointF centre, double tolerance 
 }
 
 // Whether a part stands on another side of its icon than before: on either axis, read on no side that it may be read
-// on before. An edge within `tolerance` of the icon's middle may be read on either: a descender or the rim of a
-// picture a hair across it does not bring a name or a row across to the eye, nor does one a hair short of it keep it.
+// on before. An edge within `tolerance` of the icon's middle, on either side of it, may be read on either: a descender
+// or the rim of a picture a hair across it does not bring a name or a row across to the eye, nor does an end a hair
+// short of it, where the same name is painted a pixel narrower at another zoom, take it off the middle.
 bool ChangedSide(const QRectF& was, QPointF before, const QRectF& is, QPointF after, double tolerance) {
-    const std::pair<int, int> from[] = {SideOf(was, before), SideOf(was, before, tolerance)};
-    const std::pair<int, int> to[] = {SideOf(is, after), SideOf(is, after, tolerance)};
-    const auto apart = [](int a0, int a1, int b0, int b1) { return a0 != b0 && a0 != b1 && a1 != b0 && a1 != b1; };
-    return apart(from[0].first, from[1].first, to[0].first, to[1].first) ||
-           apart(from[0].second, from[1].second, to[0].second, to[1].second);
+    const std::pair<int, int> from[] = {SideOf(was, before), SideOf(was, before, tolerance),
+                                        SideOf(was, before, -tolerance)};
+    const std::pair<int, int> to[] = {SideOf(is, after), SideOf(is, after, tolerance), SideOf(is, after, -tolerance)};
+    const auto apart = [&](int std::pair<int, int>::*axis) {
+        return std::ranges::none_of(from, [&](const std::pair<int, int>& a) {
+            return std::ranges::any_of(to, [&](const std::pair<int, int>& b) { return a.*axis == b.*axis; });
+        });
+    };
+    return apart(&std::pair<int, int>::first) || apart(&std::pair<int, int>::second);
 }
 
 std::string SideName(std::pair<int, int> side) {
@@ -595,6 +601,21 @@ QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const
         along(was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(), after.Radius),
         along(was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(), after.Centre.y(), after.Radius),
         size.width(), size.height()};
+}
+
+// The places once the view has zoomed in by as much as it may before the markers are laid out again, seen from `own`'s
+// icon: they draw apart, while the icons keep their size.
+std::vector<DrawnMarker> DrawnApart(const std::vector<DrawnMarker>& drawn, size_t own) {
+    std::vector<DrawnMarker> apart = drawn;
+    for (DrawnMarker& place : apart)
+        place.Centre = drawn[own].Centre + (place.Centre - drawn[own].Centre) * STRETCH_SINCE_LAID_OUT;
+    return apart;
+}
+
+// A part of the place at `centre` as it stands once the places have drawn apart so: it moves out with them, by its
+// middle's distance from its icon, and keeps its size.
+QRectF MovedApart(const QRectF& part, QPointF centre) {
+    return part.translated((part.center() - centre) * (STRETCH_SINCE_LAID_OUT - 1));
 }
 
 }  // namespace
@@ -642,10 +663,12 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, cons
             const std::pair<int, int> from = SideOf(was, before[i].Centre, tolerance);
             const std::pair<int, int> to = SideOf(is, after[i].Centre, tolerance);
             // The old spot, carried along with its icon and held at the part's new size as far from the icon's new
-            // rim, is taken where it reaches another painted part or icon, or would no longer read as its own.
+            // rim, is taken where it reaches another painted part or icon, or would no longer read as its own: here,
+            // or before the markers are laid out again, as the part moves out with the places away from its icon.
             const QRectF spot = SameSpot(was, before[i], is.size(), after[i]);
             const QRectF room = Padded(spot, clearance);
-            bool taken = MisreadAs(after, i, spot, name, reading).has_value();
+            bool taken = MisreadAs(after, i, spot, name, reading).has_value() ||
+                         MisreadAs(DrawnApart(after, i), i, MovedApart(spot, after[i].Centre), name, reading).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
                 taken = (j != i && IsSeen(other) && RimGap(spot, other) < clearance) ||
