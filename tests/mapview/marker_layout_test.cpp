@@ -234,28 +234,47 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
 
 // A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
 // the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
-// once stopped short of the counters. Vietnam after 8 turns shows such rows too, where East Asia's rows find room
-// beside their places.
+// once stopped short of the counters. The wars after 8 turns show such rows from far off where their places crowd;
+// and every row short of supply in sight is also set off above its place by hand, whether or not the map would.
 TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
     int badged = 0;
+    const auto expectLeadersEndAtCounters = [&](const PlayedOpening& opening) {
+        for (const DrawnMarker& place : DrawnMarkers(View())) {
+            if (place.CountersLeader.isNull()) continue;
+            // Where it comes up to the row from below.
+            const QPointF end = place.CountersLeader.p2();
+            if (end.y() < place.Pictures.bottom() - 1) continue;
+            if (ShowsASupplyBadge(place)) ++badged;
+            EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
+                << varnholt::NameOf(opening) << ": " << place.Name << "'s leader at zoom " << View().CameraSize()
+                << " ends below its counters";
+        }
+    };
     for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1965", 8}, {"Vietnam1965", 8}}) {
         Show(PlayedGame(opening));
         Wheel("map", -40);
         const QPointF middle = QRectF{{}, View().ViewSize()}.center();
         for (int notch = 0; notch < 8; ++notch) {
-            for (const DrawnMarker& place : DrawnMarkers(View())) {
-                if (place.CountersLeader.isNull()) continue;
-                // Where it comes up to the row from below.
-                const QPointF end = place.CountersLeader.p2();
-                if (end.y() < place.Pictures.bottom() - 1) continue;
-                if (ShowsASupplyBadge(place)) ++badged;
-                EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
-                    << varnholt::NameOf(opening) << ": " << place.Name << "'s leader at zoom " << View().CameraSize()
-                    << " ends below its counters";
-            }
+            expectLeadersEndAtCounters(opening);
             emit View().Wheeled(0.5, middle);
             StepFrame();
         }
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        size_t i = 0;
+        for (Node* node : View().Root().Children()) {
+            auto* marker = dynamic_cast<LocationMarker*>(node);
+            if (!marker) continue;
+            if (ShowsASupplyBadge(drawn[i++])) {
+                // Well above its icon, its leader coming up to it from below. The layout's boxes have y up.
+                MarkerLayout led = marker->Layout();
+                led.Forces.moveBottom(led.Forces.bottom() - led.Forces.top() + 2 * LocationMarker::CounterWidth());
+                led.Forces.moveLeft(-led.Forces.width() / 2);
+                led.ForcesLed = true;
+                marker->SetLayout(led);
+            }
+        }
+        StepFrame();
+        expectLeadersEndAtCounters(opening);
     }
     EXPECT_GT(badged, 0);
 }
