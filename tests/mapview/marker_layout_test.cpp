@@ -58,7 +58,10 @@ protected:
 
     std::vector<std::string> Faults(bool close = false, bool crowdOnScreen = false) {
         return MarkerFaults(View(), *game,
-                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .CrowdOnScreen = crowdOnScreen});
+                            {.Close = close,
+                             .Labels = Shared().Settings.ShowLabels,
+                             .CrowdOnScreen = crowdOnScreen,
+                             .Unit = Shared().Layout.Unit()});
     }
 
     // From the opening view to closest, and then to farthest off, half a notch of the wheel at a time, or `notch`, as

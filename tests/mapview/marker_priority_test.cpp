@@ -56,8 +56,11 @@ protected:
     // Every fault of what is painted now, both those that the map has always been held to and those of its priority.
     std::vector<std::string> Faults(double opening) {
         const bool labels = Shared().Settings.ShowLabels;
-        std::vector<std::string> faults = MarkerFaults(
-            View(), Game(), {.Close = View().CameraSize() <= opening + 1e-9, .Labels = labels, .CrowdOnScreen = true});
+        std::vector<std::string> faults = MarkerFaults(View(), Game(),
+                                                       {.Close = View().CameraSize() <= opening + 1e-9,
+                                                        .Labels = labels,
+                                                        .CrowdOnScreen = true,
+                                                        .Unit = Shared().Layout.Unit()});
         std::ranges::move(PriorityFaults(View(), Game(), labels), std::back_inserter(faults));
         AtLaidOutZoom([&] {
             std::ranges::move(RoomFaults(View(), Game(), labels, Shared().Layout.Unit()), std::back_inserter(faults));

@@ -196,6 +196,10 @@ std::vector<const LocationMarker*> Markers(Scene& scene) {
     return markers;
 }
 
+// Each of the `places`, unnamed, whose name would stand in a spot beside its icon that holds nothing but lesser names.
+void ExpectNamedWhereThereIsRoom(Scene& scene, const GameLogic& game, const std::vector<size_t>& places, double unit,
+                                 std::vector<std::string>& faults);
+
 std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const MarkerLook& look) {
     std::vector<std::string> faults;
     const std::vector<const LocationMarker*> markers = Markers(scene);
@@ -203,6 +207,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
     const PerLocation<MarkerState> states = TallyForces(game, game.start.PlayerTeam[0], 0);
     const QRectF inSight{{}, scene.ViewSize()};
     const double counter = DrawnCounterWidth(scene);
+    std::vector<size_t> mayGoUnnamed;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const DrawnMarker& place = drawn[i];
         if (!place.Counters.isNull() && place.CountersLeader.isNull())
@@ -218,7 +223,12 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
         if (!place.NameInk.isNull() && !place.NameLeader.isNull())
             ExpectLed(drawn, i, place.NameInk, place.NameLeader, "name", counter, faults);
         if (!look.Close || !inSight.contains(place.Centre)) continue;
-        if (look.Labels && states[game.lman[int(i)]].Objective && place.NameInk.isNull())
+        const MarkerState& state = states[game.lman[int(i)]];
+        // Where the first few that a side must take and the great cities leave an objective no spot, it goes unnamed
+        // as the lesser places do: such a name set off beside another place's icon would read as that place's.
+        if (look.Labels && state.Objective && place.NameInk.isNull() && !state.SetApart)
+            mayGoUnnamed.push_back(i);
+        else if (look.Labels && state.Objective && place.NameInk.isNull())
             faults.push_back("the objective " + place.Name + " is not named");
         else if (look.Labels && markers[i]->IsMajor() && place.NameInk.isNull())
             faults.push_back("the great city " + place.Name + " is not named");
@@ -257,6 +267,7 @@ std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const
     }
     ExpectLeadersCrossNothing(drawn, faults);
     for (const LocationMarker* marker : markers) ExpectMarked(*marker, *marker, faults);
+    if (!mayGoUnnamed.empty()) ExpectNamedWhereThereIsRoom(scene, game, mayGoUnnamed, look.Unit, faults);
     return faults;
 }
 
@@ -632,6 +643,12 @@ std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, boo
         ExpectLedRowOwn(painted, i, faults);
     }
     return faults;
+}
+
+void ExpectNamedWhereThereIsRoom(Scene& scene, const GameLogic& game, const std::vector<size_t>& places, double unit,
+                                 std::vector<std::string>& faults) {
+    const Painted painted{scene, game, unit};
+    for (const size_t i : places) ExpectNameRoomForTheGreater(painted, i, faults);
 }
 
 std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels, double unit) {

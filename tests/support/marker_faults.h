@@ -13,13 +13,15 @@ namespace varnholt {
 class LocationMarker;
 
 struct MarkerLook {
-    // Seen as close as the opening view or closer, where every objective and great city in sight must be named,
-    // and every place that holds forces must show them unless it stood closer to a neighbour than a counter is wide
-    // when the map was last laid out, as far as the view may have zoomed in since; or, `CrowdOnScreen`, unless it
-    // stands so on the screen.
+    // Seen as close as the opening view or closer, where every great city in sight and each of the first few places
+    // that a side must take must be named, and every other objective wherever a spot beside its icon holds nothing
+    // but lesser names; and every place that holds forces must show them unless it stood closer to a neighbour than a
+    // counter is wide when the map was last laid out, as far as the view may have zoomed in since; or,
+    // `CrowdOnScreen`, unless it stands so on the screen.
     bool Close = false;
     bool Labels = true;  // The player has not turned the names off.
     bool CrowdOnScreen = false;
+    double Unit = 1;  // The interface's pixels to a unit, by which the room between parts grows with the letters.
 };
 
 // The name that the marker writes, whether drawn or not.

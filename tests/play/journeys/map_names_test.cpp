@@ -100,7 +100,8 @@ protected:
     // view or closer, where every objective and great city in sight is named too.
     void ExpectReadable(const std::string& where, bool close) {
         const std::vector<std::string> faults =
-            MarkerFaults(*Screen().Map()->MapScene(), Game(), {.Close = close, .Labels = Shared().Settings.ShowLabels});
+            MarkerFaults(*Screen().Map()->MapScene(), Game(),
+                         {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
         EXPECT_TRUE(faults.empty()) << where << " on " << Shape() << ":" << Listed(faults);
         Screenshot(QString::fromStdString(Shape() + "_" + where));
     }
