@@ -225,4 +225,37 @@ bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const QRectF& except) con
     return meets;
 }
 
+std::vector<int> TakenRoom::PartsInTheWay(const QRectF& box, PartKind kind, int owner, const QLineF& leader,
+                                         const QRectF& except) const {
+    std::vector<int> inTheWay = PartsMeeting(box, kind);
+    const auto add = [&](int number) {
+        if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
+    };
+    const QRectF wanted = Padded(box, SEPARATION);
+    ForSquaresUnder(Padded(wanted, largestRadius_), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const int number : found->Leaders) {
+            const Held& held = parts_[size_t(number)];
+            if (!held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) && Crosses(held.Leader, wanted))
+                add(number);
+        }
+    });
+    if (leader.isNull()) return inTheWay;
+    ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const int number : found->Parts) {
+            const Held& held = parts_[size_t(number)];
+            if (!held.Given && !except.contains(held.Part.Box) && Crosses(leader, Padded(held.Part.Box, SEPARATION)))
+                add(number);
+        }
+        for (const int number : found->Leaders) {
+            const Held& held = parts_[size_t(number)];
+            if (!held.Given && leader.intersects(held.Leader, nullptr) == QLineF::BoundedIntersection) add(number);
+        }
+    });
+    return inTheWay;
+}
+
 }  // namespace varnholt

@@ -77,6 +77,11 @@ public:
     double CoveredRows(const QRectF& box, bool painted) const;
     // Whether the leader crosses a part other than `except`, or another leader.
     bool LeaderMeetsParts(const QLineF& leader, const QRectF& except) const;
+    // The parts that stand in the way of a part of `owner`'s at the box, set off along `leader` where it has one:
+    // those that the box meets or whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that
+    // the leader meets, as `LeaderMeetsParts` does.
+    std::vector<int> PartsInTheWay(const QRectF& box, PartKind kind, int owner, const QLineF& leader,
+                                   const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those

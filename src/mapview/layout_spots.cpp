@@ -20,11 +20,12 @@ constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
 constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
-// Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader.
-constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
-// From far off a leader longer than two counters, across the crowded network, reads worse than no name at all: so
-// long at most, a little less for rounding, even as the places draw apart before the next layout.
+// Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader; close
+// by, up to the first that is longer than `CLOSE_BY_LONGEST_LEADER`.
+constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
+constexpr double FAR_OFF_MUST_TAKE_LEADER = 102;
 constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
 
 // On top of its icon first, where the eye looks for it.
@@ -239,6 +240,10 @@ bool KeepsSide(const Spot& spot) {
     return spot.Cost - std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND < (SAME_SIDE + 1) * PER_SIDE;
 }
 
+double FarOffLeader(bool mustTake) {
+    return mustTake ? FAR_OFF_MUST_TAKE_LEADER : FAR_OFF_LONGEST_LEADER;
+}
+
 double LargestRowScale(double detail) {
     for (const double scale : ROW_SCALES) {
         if (scale <= detail + ROW_HEAD_START) return scale;
@@ -252,7 +257,7 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
         spots.AddKept(name.Size * scale, scale, band, [&](const QRectF& box) {
-            return !seeking.FarOff || StretchedLeader(name.Letters(box, scale), seeking) <= FAR_OFF_LONGEST_LEADER;
+            return !seeking.FarOff || StretchedLeader(name.Letters(box, scale), seeking) <= seeking.LongestLeader;
         });
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
@@ -272,7 +277,7 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
                     const QRectF box =
                         SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, LEADER_LENGTHS[length]);
                     const double leader = StretchedLeader(name.Letters(box, scale), seeking);
-                    if (!seeking.FarOff || leader <= FAR_OFF_LONGEST_LEADER)
+                    if (!seeking.FarOff || leader <= seeking.LongestLeader)
                         spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
                     ++rank;
                 }
@@ -344,9 +349,17 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
-        for (int l = 0; l < Count(LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+        const auto lengthsUpTo = [](double longest) {
+            return int(std::ranges::count_if(LEADER_LENGTHS, [&](double length) { return length <= longest; }));
+        };
+        // A leader's length may come a little short of its band's, by the icon's rim, and so one band past the
+        // longest is made.
+        const int lengths = std::min(
+            lengthsUpTo(seeking.FarOff ? seeking.LongestLeader : CLOSE_BY_LONGEST_LEADER) + int(seeking.FarOff),
+            Count(LEADER_LENGTHS));
+        for (int l = 0; l < lengths; ++l) bands.push_back(LED_BAND + l);
         // From far off a name tied to its place by its leader alone stands close by it.
-        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : Count(LEADER_LENGTHS);
+        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : lengthsUpTo(CLOSE_BY_LONGEST_LEADER);
         for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -53,6 +54,8 @@ struct Seeking {
     double Detail = 1;  // The icons' scale.
     bool Wanted = false;
     bool FarOff = false;
+    // From far off a name stands set off no farther than this from its icon (see `FarOffLeader`).
+    double LongestLeader = INFINITY;
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
     double LastRadius = 0;               // Of its icon in the last layout.
     // Until the next layout the parts move apart with the places, by up to this share of their distance from their
@@ -96,6 +99,12 @@ private:
     Maker make_;
     std::deque<Spot> spots_;  // Which stay where they are as more are made.
 };
+
+// From far off a leader longer than two counters, across the crowded network, reads worse than no name at all. But a
+// place that a side must take, whose neighbours crowd it so that no spot within two counters reads as its own, is
+// named out on open ground or at sea up to four counters off, on a leader that passes no other icon: so long at
+// most, a little less for rounding, even as the places draw apart before the next layout.
+double FarOffLeader(bool mustTake);
 
 // The name's spots; `row`, its own place's row where it stands on the place.
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);

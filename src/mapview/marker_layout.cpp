@@ -153,6 +153,7 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
+                .LongestLeader = FarOffLeader(claim.Kind == PartKind::NAME && claim.Rank == Tier::MANDATORY),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
                 .StretchShare = stretchShare_};
@@ -284,11 +285,11 @@ private:
         bool made = false;
         ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
             if (tried == MAKE_WAY_SPOTS || IsLastResort(spot)) return false;
+            if (!FootingOf(claim, choices, at).ClearAnew) return true;
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
-            if (!FootingOf(claim, choices, at).ClearAnew || room_.CoversLeaders(held, claim.Kind, claim.Place))
-                return true;
+            const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
             std::vector<const Claim*> movers;
-            for (const int number : room_.PartsMeeting(held, claim.Kind)) {
+            for (const int number : room_.PartsInTheWay(held, claim.Kind, claim.Place, leader, OwnRow(claim.Place))) {
                 const HeldPart& part = room_.Part(number);
                 movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
             }
