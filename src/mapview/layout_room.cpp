@@ -33,6 +33,25 @@ QRectF CoreOf(const Icon& icon) {
     return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
 }
 
+// Seen from `about`, where a point that moves with `anchor` stands once the places have drawn apart by `by`.
+QPointF Drifted(QPointF point, QPointF anchor, QPointF about, double by) {
+    return point + (anchor - about) * (by - 1);
+}
+
+// A part's box so, moving with its middle.
+QRectF BoxAt(const HeldPart& part, QPointF about, double by) {
+    return part.Box.translated(Drifted({}, part.Box.center(), about, by));
+}
+
+// A part's leader so: it runs from its icon's rim, which moves with the icon, to the part.
+QLineF LeaderAt(const QLineF& leader, const HeldPart& part, QPointF about, double by) {
+    return {Drifted(leader.p1(), part.From, about, by), Drifted(leader.p2(), part.Box.center(), about, by)};
+}
+
+bool LinesCross(const QLineF& a, const QLineF& b) {
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
 }  // namespace
 
 bool Crosses(const QLineF& line, const QRectF& box) {
@@ -59,7 +78,7 @@ void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
     }
 }
 
-TakenRoom::TakenRoom(const std::vector<Icon>& icons) {
+TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{stretch} {
     if (icons.empty()) {
         columns_ = rows_ = 0;
         iconsFrom_ = {0};
@@ -168,16 +187,19 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
                      [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
 }
 
-bool TakenRoom::CoversLeaders(const QRectF& box, PartKind kind, int owner) const {
-    const QRectF wanted = Padded(box, SEPARATION);
-    const QRectF searched = Padded(wanted, largestRadius_);
+bool TakenRoom::CoversLeaders(const HeldPart& part) const {
+    const QRectF searched = Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box));
     bool covers = false;
     ForSquaresUnder(searched, [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (covers || found == squares_.end()) return;
         covers = std::ranges::any_of(found->Leaders, [&](int number) {
             const Held& held = parts_[size_t(number)];
-            return !held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) && Crosses(held.Leader, wanted);
+            return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
+                   std::ranges::any_of(Ends(), [&](double by) {
+                       return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
+                                      Padded(BoxAt(part, part.From, by), SEPARATION));
+                   });
         });
     });
     return covers;
@@ -206,53 +228,68 @@ double TakenRoom::CoveredRows(const QRectF& area, bool painted) const {
     return total;
 }
 
-bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const QRectF& except) const {
+double TakenRoom::DriftNear(const QRectF& box) const {
+    return (stretch_ - 1) * (std::max(box.width(), box.height()) + 2 * SQUARE);
+}
+
+bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
     bool meets = false;
-    ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (meets || found == squares_.end()) return;
-        meets = std::ranges::any_of(found->Parts,
-                                    [&](int number) {
-                                        const Held& held = parts_[size_t(number)];
-                                        return !held.Given && !except.contains(held.Part.Box) &&
-                                               Crosses(leader, Padded(held.Part.Box, SEPARATION));
-                                    }) ||
-                std::ranges::any_of(found->Leaders, [&](int number) {
-                    const Held& held = parts_[size_t(number)];
-                    return !held.Given && leader.intersects(held.Leader, nullptr) == QLineF::BoundedIntersection;
-                });
+        meets = std::ranges::any_of(Ends(), [&](double by) {
+            const QLineF moved = LeaderAt(leader, part, part.From, by);
+            return std::ranges::any_of(found->Parts,
+                                       [&](int number) {
+                                           const Held& held = parts_[size_t(number)];
+                                           return !held.Given && !except.contains(held.Part.Box) &&
+                                                  Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
+                                       }) ||
+                   std::ranges::any_of(found->Leaders, [&](int number) {
+                       const Held& held = parts_[size_t(number)];
+                       return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
+                   });
+        });
     });
     return meets;
 }
 
-std::vector<int> TakenRoom::PartsInTheWay(const QRectF& box, PartKind kind, int owner, const QLineF& leader,
-                                         const QRectF& except) const {
-    std::vector<int> inTheWay = PartsMeeting(box, kind);
+std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {
+    std::vector<int> inTheWay = PartsMeeting(part.Box, part.Kind);
     const auto add = [&](int number) {
         if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
     };
-    const QRectF wanted = Padded(box, SEPARATION);
-    ForSquaresUnder(Padded(wanted, largestRadius_), [&](QPoint square) {
+    ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (found == squares_.end()) return;
         for (const int number : found->Leaders) {
             const Held& held = parts_[size_t(number)];
-            if (!held.Given && (held.Part.Owner != owner || kind != PartKind::ROW) && Crosses(held.Leader, wanted))
+            if (held.Given || (held.Part.Owner == part.Owner && part.Kind == PartKind::ROW)) continue;
+            if (std::ranges::any_of(Ends(), [&](double by) {
+                    return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
+                                   Padded(BoxAt(part, part.From, by), SEPARATION));
+                }))
                 add(number);
         }
     });
     if (leader.isNull()) return inTheWay;
-    ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), [&](QPoint square) {
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
         const auto found = squares_.constFind(square);
         if (found == squares_.end()) return;
-        for (const int number : found->Parts) {
-            const Held& held = parts_[size_t(number)];
-            if (!held.Given && !except.contains(held.Part.Box) && Crosses(leader, Padded(held.Part.Box, SEPARATION)))
-                add(number);
-        }
-        for (const int number : found->Leaders) {
-            const Held& held = parts_[size_t(number)];
-            if (!held.Given && leader.intersects(held.Leader, nullptr) == QLineF::BoundedIntersection) add(number);
+        for (const double by : Ends()) {
+            const QLineF moved = LeaderAt(leader, part, part.From, by);
+            for (const int number : found->Parts) {
+                const Held& held = parts_[size_t(number)];
+                if (!held.Given && !except.contains(held.Part.Box) &&
+                    Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)))
+                    add(number);
+            }
+            for (const int number : found->Leaders) {
+                const Held& held = parts_[size_t(number)];
+                if (!held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by))) add(number);
+            }
         }
     });
     return inTheWay;

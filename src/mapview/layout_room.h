@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -22,11 +23,13 @@ struct Icon {
 
 enum class PartKind { NAME, ROW };
 
-// A part that holds room: what it is, whose it is, and where.
+// A part that holds room: what it is, whose it is, and where, and where its place's icon stands, with which it moves
+// as the places draw apart before the next layout.
 struct HeldPart {
     QRectF Box;
     PartKind Kind = PartKind::NAME;
     int Owner = -1;
+    QPointF From;
 };
 
 // Whether a line passes through a box, or touches it.
@@ -55,7 +58,9 @@ struct Edges {
 
 class TakenRoom {
 public:
-    explicit TakenRoom(const std::vector<Icon>& icons);
+    // `stretch`: until the next layout the places draw apart by up to this factor, and their parts with them; whether
+    // a leader crosses a part or another leader is judged at both ends of that.
+    explicit TakenRoom(const std::vector<Icon>& icons, double stretch = 1);
     void AddArrow(const QLineF& arrow);
 
     // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
@@ -70,18 +75,17 @@ public:
     bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const;
     // Whether any other place's icon lies under the box.
     bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
-    // Whether a leader other than its owner's crosses the box; a row may lie over its own place's leaders.
-    bool CoversLeaders(const QRectF& box, PartKind kind, int owner) const;
+    // Whether a leader other than its owner's crosses the part; a row may lie over its own place's leaders.
+    bool CoversLeaders(const HeldPart& part) const;
     bool CoversArrows(const QRectF& box) const;
     // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
     double CoveredRows(const QRectF& box, bool painted) const;
-    // Whether the leader crosses a part other than `except`, or another leader.
-    bool LeaderMeetsParts(const QLineF& leader, const QRectF& except) const;
-    // The parts that stand in the way of a part of `owner`'s at the box, set off along `leader` where it has one:
-    // those that the box meets or whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that
-    // the leader meets, as `LeaderMeetsParts` does.
-    std::vector<int> PartsInTheWay(const QRectF& box, PartKind kind, int owner, const QLineF& leader,
-                                   const QRectF& except) const;
+    // Whether the leader of the part crosses a part other than `except`, or another leader.
+    bool LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
+    // The parts that stand in the way of the part, set off along `leader` where it has one: those that it meets or
+    // whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that its leader meets, as
+    // `LeaderMeetsParts` does.
+    std::vector<int> PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
@@ -119,6 +123,10 @@ private:
         QLineF Leader;
         bool Given = false;
     };
+    // How far, seen from a part, another part or leader near it may move until the next layout.
+    double DriftNear(const QRectF& box) const;
+    // The stretches at either end of the step.
+    std::array<double, 2> Ends() const { return {1, stretch_}; }
     struct Square {
         std::vector<int> Parts;
         std::vector<int> Leaders;
@@ -191,6 +199,7 @@ private:
     std::vector<FiledIcon> icons_;
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
+    double stretch_ = 1;
 };
 
 }  // namespace varnholt

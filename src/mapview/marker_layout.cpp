@@ -58,7 +58,7 @@ public:
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
           claims_{ClaimsInOrder(request, distance_)},
           icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_))},
-          room_{Drawn(icons_)},
+          room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
         for (const QLineF& arrow : request.Arrows)
@@ -289,7 +289,7 @@ private:
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
             const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
             std::vector<const Claim*> movers;
-            for (const int number : room_.PartsInTheWay(held, claim.Kind, claim.Place, leader, OwnRow(claim.Place))) {
+            for (const int number : room_.PartsInTheWay(PartAt(claim, held), leader, OwnRow(claim.Place))) {
                 const HeldPart& part = room_.Part(number);
                 movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
             }
@@ -357,7 +357,7 @@ private:
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        if (room_.CoversLeaders(ink, claim.Kind, claim.Place)) return {};
+        if (room_.CoversLeaders(PartAt(claim, ink))) return {};
         double cost = spot.Cost;
         switch (spot.How) {
             case Stand::BESIDE:
@@ -376,7 +376,7 @@ private:
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
                 if (room_.Meets(ink, claim.Kind, true, true) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), OwnRow(claim.Place)))
+                    room_.LeaderMeetsParts(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)))
                     return {};
                 break;
         }
@@ -461,7 +461,7 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take({RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot))), claim.Kind, claim.Place},
+            room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
                        led ? LeaderTo(claim, spot) : QLineF{});
     }
 
@@ -482,6 +482,11 @@ private:
     const Spot& HeldAt(const Claim& claim) const { return held_[size_t(claim.Place)].At[Slot(claim.Kind)]; }
 
     const PlaceToLay& PlaceOf(const Claim& claim) const { return request_.Places[size_t(claim.Place)]; }
+
+    // The part, standing at the box on the map, as the room holds it.
+    HeldPart PartAt(const Claim& claim, const QRectF& box) const {
+        return {box, claim.Kind, claim.Place, icons_[size_t(claim.Place)].Centre};
+    }
 
     QRectF OnMap(const Claim& claim, const Spot& spot) const {
         return spot.Box.translated(icons_[size_t(claim.Place)].Centre);
