@@ -289,7 +289,7 @@ private:
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
             const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
             std::vector<const Claim*> movers;
-            for (const int number : room_.PartsInTheWay(PartAt(claim, held), leader, OwnRow(claim.Place))) {
+            for (const int number : room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
                 const HeldPart& part = room_.Part(number);
                 movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
             }
@@ -357,7 +357,8 @@ private:
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        if (room_.CoversLeaders(PartAt(claim, ink))) return {};
+        // A leader may pass under a name's letters no more than through them: what holds room below them is its descenders.
+        if (room_.CoversLeaders(PartAt(claim, RoomOf(claim, spot, ink)))) return {};
         double cost = spot.Cost;
         switch (spot.How) {
             case Stand::BESIDE:

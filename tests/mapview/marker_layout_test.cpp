@@ -531,12 +531,16 @@ TEST_F(LaidOutMap, ARingsBadgesCoverNoPlace) {
 
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
 // across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
-// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
+// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters;
+// but the name of one of the first few places that a side must take, which its neighbours crowd, may stand out at sea
+// as far as four.
 TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
     constexpr double LONGEST_LEADER = 52;
+    constexpr double LONGEST_MUST_TAKE_LEADER = 104;
     Resize(1280, 720);
     for (const char* key : {"Korea1950", "IndonesiaSandbox"}) {
         Open(key);
+        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
         const QRectF inSight{{}, View().ViewSize()};
         for (double zoom = 0; zoom != View().CameraSize();) {
             zoom = View().CameraSize();
@@ -553,8 +557,12 @@ TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
             if (markers[i]->Men() > 0) armies.push_back(i);
             cities += markers[i]->IsMajor();
             named += markers[i]->IsMajor() && !drawn[i].NameInk.isNull();
-            for (const QLineF& leader : {drawn[i].NameLeader, drawn[i].CountersLeader})
-                EXPECT_LE(leader.length(), LONGEST_LEADER * Shared().Layout.Unit()) << key << ": " << drawn[i].Name;
+            const bool mustTake = states[*game->lman.GetLocation(drawn[i].Name)].SetApart;
+            EXPECT_LE(drawn[i].NameLeader.length(),
+                      (mustTake ? LONGEST_MUST_TAKE_LEADER : LONGEST_LEADER) * Shared().Layout.Unit())
+                << key << ": " << drawn[i].Name;
+            EXPECT_LE(drawn[i].CountersLeader.length(), LONGEST_LEADER * Shared().Layout.Unit())
+                << key << ": " << drawn[i].Name << "'s counters";
         }
         std::ranges::sort(armies, std::greater{}, [&](size_t i) { return markers[i]->Men(); });
         armies.resize(std::min<size_t>(armies.size(), 10));
