@@ -61,6 +61,32 @@ TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
     }
 }
 
+// From far off, the capital in a full ring of towns that hold forces, and a wider ring of them beyond, as a capital
+// stands in a crowded peninsula: the nearest ground that lies a counter's width from every other icon is more than two
+// counters off. Its name is set off out there, on a leader that passes between the towns.
+TEST(LaidOutReading, ACapitalThatMustBeHeldIsNamedOutBeyondTheTownsThatCrowdIt) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (const auto& [radius, towns] : {std::pair{1.0, 5}, std::pair{3.0, 9}}) {
+        for (int i = 0; i < towns; ++i) {
+            const double angle = (i + 0.5) * 2 * std::numbers::pi / towns;
+            request.Places.push_back(
+                At(QPointF{std::cos(angle), std::sin(angle)} * radius, {.Men = 5000, .KnownForces = true}));
+        }
+    }
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
+    ASSERT_TRUE(layout.NameLed);
+    const double radius = 10 * layout.IconScale / 2;
+    const QRectF letters = request.Places[0].Name.Letters(layout.Name, layout.NameScale);
+    double nearest = INFINITY;
+    for (size_t i = 1; i < request.Places.size(); ++i)
+        nearest = std::min(nearest, RimGap(letters, request.Places[i].Position * request.Spread, radius));
+    EXPECT_GT(nearest, request.CounterWidth) << "the name stands " << nearest << " from another icon";
+    EXPECT_GT(RimGap(letters, {}, radius), 2 * request.CounterWidth);
+    EXPECT_LE(RimGap(letters, {}, radius), 4 * request.CounterWidth);
+}
+
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
 // order's arrow now runs east through the spots on that side that stand nearer the icon, and one below the icon is
 // free with a shorter leader. The name keeps its side of its icon, where once it went round to the spot below.
