@@ -20,6 +20,13 @@ constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
 constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
+// From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
+// icons: set off, its name also tries the ways between those above.
+constexpr QPointF THREADED_NAME_SPOTS[] = {
+    {0.125, -1}, {-0.125, -1}, {0.375, -1}, {-0.375, -1}, {0.625, -1}, {-0.625, -1}, {0.875, -1}, {-0.875, -1},
+    {0.125, 1},  {-0.125, 1},  {0.375, 1},  {-0.375, 1},  {0.625, 1},  {-0.625, 1},  {0.875, 1},  {-0.875, 1},
+    {1, -0.125}, {-1, -0.125}, {1, -0.375}, {-1, -0.375}, {1, -0.625}, {-1, -0.625}, {1, -0.875}, {-1, -0.875},
+    {1, 0.125},  {-1, 0.125},  {1, 0.375},  {-1, 0.375},  {1, 0.625},  {-1, 0.625},  {1, 0.875},  {-1, 0.875}};
 // Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader; close
 // by, up to the first that is longer than `CLOSE_BY_LONGEST_LEADER`.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
@@ -100,6 +107,7 @@ std::array<QPointF, N> WaysOf(const QPointF (&directions)[N]) {
 }
 const std::array NAME_WAYS = WaysOf(NAME_SPOTS);
 const std::array MORE_NAME_WAYS = WaysOf(MORE_NAME_SPOTS);
+const std::array THREADED_NAME_WAYS = WaysOf(THREADED_NAME_SPOTS);
 const std::array ROW_WAYS = WaysOf(ROW_SPOTS);
 const std::array LED_ROW_WAYS = WaysOf(LED_ROW_SPOTS);
 
@@ -284,6 +292,8 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
             };
             add(NAME_SPOTS, NAME_WAYS);
             add(MORE_NAME_SPOTS, MORE_NAME_WAYS);
+            if (seeking.FarOff && seeking.LongestLeader > FAR_OFF_LONGEST_LEADER)
+                add(THREADED_NAME_SPOTS, THREADED_NAME_WAYS);
         }
     }
 }
