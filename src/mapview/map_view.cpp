@@ -331,10 +331,12 @@ void MapView::LayOutAt(double spread) {
     // What stood well stays where it was, or at least on its side of its icon.
     LayoutResult laidOut =
         LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, laidOut_);
-    laidOut_ = std::move(laidOut.Layouts);
     holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
+    // A layout that no longer holds where the view already stands is never painted: the next one starts from what
+    // the player saw last, so that no part leaves its side of its icon for a crowd that the screen never showed.
     if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
+    laidOut_ = std::move(laidOut.Layouts);
     for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);
     PlaceBadges();
 }

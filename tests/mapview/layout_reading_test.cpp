@@ -106,5 +106,20 @@ TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
     EXPECT_TRUE(again.NameLed);
 }
 
+// A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
+// the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
+// of the icon's middle, where it once was carried its old way into the rim and across the middle.
+TEST(LaidOutReading, ARowOffTheCornerOfAShrinkingIconKeepsItsSide) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
+    town.Row = {.Size = {20, 20}};
+    town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
+    request.Places.push_back(town);
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
+    EXPECT_LE(layout.Forces.right(), 0) << "the counters reach across the icon's middle to " << layout.Forces.right();
+    EXPECT_GE(layout.Forces.top(), 0) << "the counters reach down across the icon's middle to " << layout.Forces.top();
+}
+
 }  // namespace
 }  // namespace varnholt
