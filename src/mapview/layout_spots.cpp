@@ -22,6 +22,11 @@ constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64};
+// Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
+// short: a place hemmed in on every side may still hold a long name there, though not so that its middle stands
+// nearer its own icon. It comes after the longer leaders, as so short a one hardly shows whose the name is; off a side
+// or a corner of the icon, or from far off, where the icons draw small, it would not show at all.
+constexpr double RIM_LEADER = 2;
 // From far off a leader longer than two counters, across the crowded network, reads worse than no name at all: so
 // long at most, a little less for rounding, even as the places draw apart before the next layout.
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
@@ -264,15 +269,18 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     } else {
         const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
         const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
+        const bool atRim = length == Count(LEADER_LENGTHS);
         for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
             const double scale = MORE_NAME_SCALES[size_t(i)];
             int rank = 0;
             const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
                 for (size_t d = 0; d < directions.size(); ++d) {
-                    const QRectF box =
-                        SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, LEADER_LENGTHS[length]);
-                    const double leader = StretchedLeader(name.Letters(box, scale), seeking);
-                    if (!seeking.FarOff || leader <= FAR_OFF_LONGEST_LEADER)
+                    const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale,
+                                              atRim ? RIM_LEADER : LEADER_LENGTHS[length]);
+                    const QRectF letters = name.Letters(box, scale);
+                    const bool across = letters.left() < 0 && letters.right() > 0;
+                    if ((!atRim || across) &&
+                        (!seeking.FarOff || StretchedLeader(letters, seeking) <= FAR_OFF_LONGEST_LEADER))
                         spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
                     ++rank;
                 }
@@ -344,9 +352,11 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
-        for (int l = 0; l < Count(LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+        // Close by, last, just off the rim (see `RIM_LEADER`).
+        const int lengths = Count(LEADER_LENGTHS) + (seeking.FarOff ? 0 : 1);
+        for (int l = 0; l < lengths; ++l) bands.push_back(LED_BAND + l);
         // From far off a name tied to its place by its leader alone stands close by it.
-        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : Count(LEADER_LENGTHS);
+        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : lengths;
         for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
