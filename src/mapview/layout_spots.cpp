@@ -31,6 +31,13 @@ constexpr QPointF THREADED_NAME_SPOTS[] = {
 // by, up to the first that is longer than `CLOSE_BY_LONGEST_LEADER`.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
 constexpr double CLOSE_BY_LONGEST_LEADER = 64;
+// Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
+// short: a place hemmed in on every side may still hold a long name there, though not so that its middle stands
+// nearer its own icon. It comes after the longer leaders, as so short a one hardly shows whose the name is; off a side
+// or a corner of the icon, or from far off, where the icons draw small, it would not show at all. Its band comes after
+// those of every length above.
+constexpr double RIM_LEADER = 2;
+constexpr int RIM_LENGTH = std::size(LEADER_LENGTHS);
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
 constexpr double FAR_OFF_MUST_TAKE_LEADER = 102;
 constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
@@ -279,15 +286,18 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     } else {
         const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
         const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
+        const bool atRim = length == RIM_LENGTH;
         for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
             const double scale = MORE_NAME_SCALES[size_t(i)];
             int rank = 0;
             const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
                 for (size_t d = 0; d < directions.size(); ++d) {
-                    const QRectF box =
-                        SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, LEADER_LENGTHS[length]);
-                    const double leader = StretchedLeader(name.Letters(box, scale), seeking);
-                    if (!seeking.FarOff || leader <= seeking.LongestLeader)
+                    const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale,
+                                              atRim ? RIM_LEADER : LEADER_LENGTHS[length]);
+                    const QRectF letters = name.Letters(box, scale);
+                    const bool across = letters.left() < 0 && letters.right() > 0;
+                    if ((!atRim || across) &&
+                        (!seeking.FarOff || StretchedLeader(letters, seeking) <= seeking.LongestLeader))
                         spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
                     ++rank;
                 }
@@ -370,9 +380,12 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             lengthsUpTo(seeking.FarOff ? seeking.LongestLeader : CLOSE_BY_LONGEST_LEADER) + int(seeking.FarOff),
             Count(LEADER_LENGTHS));
         for (int l = 0; l < lengths; ++l) bands.push_back(LED_BAND + l);
+        // Close by, last, just off the rim (see `RIM_LEADER`).
+        if (!seeking.FarOff) bands.push_back(LED_BAND + RIM_LENGTH);
         // From far off a name tied to its place by its leader alone stands close by it.
         const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : lengthsUpTo(CLOSE_BY_LONGEST_LEADER);
         for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
+        if (!seeking.FarOff) bands.push_back(LED_CLOSE_BY_BAND + RIM_LENGTH);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
