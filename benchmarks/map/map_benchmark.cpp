@@ -105,22 +105,16 @@ void LayOutFromFarthest(benchmark::State& state) {
     const double farthest = asia.Spread();
     const double nearer = farthest * std::exp2(1 / LAYOUTS_PER_DOUBLING);
     const bool names = asia.Shared.Settings.ShowLabels;
-    const auto layOut = [&](double spread, double stretch) {
-        for (LocationMarker* marker : markers) marker->SetStretch(stretch);
-        LayOutMarkers(markers, spread, SteppedDown(spread), names, {});
-    };
-    layOut(farthest, 1);
+    std::vector<MarkerLayout> last = LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {}).Layouts;
     for (auto _ : state) {
         if (state.range() != 0) {
             state.PauseTiming();
-            layOut(nearer, 1);
-            for (LocationMarker* marker : markers) marker->SetStretch(farthest / nearer);
+            last.clear();
+            for (const MarkerLayout& layout : LayOutMarkers(markers, nearer, SteppedDown(nearer), names, {}).Layouts)
+                last.push_back(Stretched(layout, farthest / nearer));
             state.ResumeTiming();
         }
-        LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {});
-        state.PauseTiming();
-        for (LocationMarker* marker : markers) marker->SetStretch(1);
-        state.ResumeTiming();
+        last = LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {}, last).Layouts;
     }
 }
 

@@ -62,6 +62,10 @@ bool MayBeChosen(const GameLogic& game, const Location& location) {
     });
 }
 
+bool IsAtFront(const Location& location) {
+    return std::ranges::any_of(location.LandRoute, [&](const Location* next) { return next->Team != location.Team; });
+}
+
 void HideEnemy(MarkerState& state, Side viewer) {
     state.Forces[OtherTeam(viewer)] = {.Unknown = true};
     state.Forces[viewer].Supply = SUPPLYLEVEL_OK;
@@ -97,6 +101,7 @@ PerLocation<MarkerState> TallyForces(const GameLogic& game, Side viewer, int act
         states[location].MustTake = MustBeTaken(game, location);
         states[location].SetApart = IsSetApart(game.victory, location.Name);
         states[location].Objective = states[location].MustTake || MayBeChosen(game, location);
+        states[location].AtFront = IsAtFront(location);
         if (location.IntelLevel[viewer] == 0) HideEnemy(states[location], viewer);
     }
     return states;

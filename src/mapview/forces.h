@@ -30,6 +30,7 @@ struct MarkerState {
     bool Objective = false;  // The player will look for it by name.
     bool MustTake = false;   // An objective that its side must take, not one of several to choose among.
     bool SetApart = false;   // Among the first few that its side must take: written large, whatever its size.
+    bool AtFront = false;    // Next to a place that the enemy holds.
     bool Included = true;  // A place left out of a mission is dimmed and loses its side icon, but can still be clicked.
 };
 

@@ -47,6 +47,8 @@ public:
     // The ground under the pointer stays under it.
     void Pan(QPointF fromPixel, QPointF toPixel);
     void ZoomBy(double magnification, QPointF pixel);
+    // The farthest zoom at which the ground still fills the view.
+    double FarthestZoom() const;
 
 private:
     // A pan by some pixels, then a zoom about a pixel.
@@ -59,8 +61,6 @@ private:
     void Gather(const Gesture& gesture);
     void Take(const Gesture& gesture);
     void Apply(CameraView view);
-    // The farthest zoom at which the ground still fills the view.
-    double FarthestZoom() const;
     void Frame(float seconds);
     void Glide(float seconds);
 

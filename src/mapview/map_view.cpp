@@ -18,7 +18,6 @@ constexpr QColor SATELLITE_ROAD{163, 128, 94};
 constexpr QColor PAPER_ROAD{204, 204, 204, 204};
 constexpr QColor ROAD_EDGE{24, 20, 14, 130};
 
-constexpr double WHEEL_MAGNIFICATION = 1.22;
 constexpr double HIGHLIGHT_SIZE = 84;
 constexpr double LEAST_OVERLAY_DETAIL = 0.75;
 // A place nearer to the edge than this share of the view is not in plain view.
@@ -97,6 +96,7 @@ void MapView::Rebuild() {
     selected_ = nullptr;
     // A new map is laid out afresh, not at the zooms that held for the last one.
     laidOutStep_ = laidOutSpread_ = 0;
+    laidOut_.clear();
     AddRoads();
     AddMarkers();
     frontline_ = &scene_.Root().Add<TerritoryShading>(world_.lman, land_);
@@ -299,7 +299,8 @@ void MapView::FitToZoom() {
 
 // A click, or new forces, leave the places as far apart as the markers were laid out for, so that what stood well
 // stays. Zoomed out within a step, the map is laid out again at the closest of the step's layouts that the view still
-// lies beyond, so that it is not laid out at every frame.
+// lies beyond, so that it is not laid out at every frame. From farthest off, where the step reaches beyond what the
+// view can show, the map is laid out for the room between the places that it shows, which is all the room it has.
 void MapView::LayOut() {
     const double step = SteppedDown(Spread());
     if (step != laidOutStep_) {
@@ -311,28 +312,31 @@ void MapView::LayOut() {
         if (laidOut <= Spread()) spread = std::max(spread, laidOut);
     }
     if (laidOutSpread_ >= step && laidOutSpread_ <= Spread()) spread = laidOutSpread_;
-    LayOutAt(spread);
+    LayOutAt(std::max(spread, std::min(LeastSpread(), Spread())));
 }
 
 // At each step of the zoom; and where, zoomed in since, a place left without the counters that it must show has drawn
 // clear of its neighbours, again for the places as far apart as they then stand, so that no row stays left out for a
 // crowd that the screen no longer shows.
 void MapView::LayOutAt(double spread) {
-    // What stood well as drawn, with the places as far apart as they now stand, stays where it was.
-    const double stretch = laidOutSpread_ > 0 ? spread / laidOutSpread_ : 1;
     laidOutSpread_ = spread;
     holdsUntil_ = INFINITY;
     if (building_) return;
-    for (LocationMarker* marker : markers_) marker->SetStretch(stretch);
     ++layouts_;
     MarkerFocus focus{.Selected = selected_};
     for (const auto& [leg, arrow] : arrows_) {
         focus.Ordered.insert(focus.Ordered.end(), {markers_.at(leg.From), markers_.at(leg.To)});
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
-    holdsUntil_ = spread * LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus);
+    // What stood well stays where it was, or at least on its side of its icon.
+    LayoutResult laidOut =
+        LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, laidOut_);
+    holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
+    // A layout that no longer holds where the view already stands is never painted: the next one starts from what
+    // the player saw last, so that no part leaves its side of its icon for a crowd that the screen never showed.
     if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
+    laidOut_ = std::move(laidOut.Layouts);
     for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);
     PlaceBadges();
 }

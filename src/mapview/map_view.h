@@ -9,6 +9,7 @@
 
 #include "mapview/forces.h"
 #include "mapview/land_mask.h"
+#include "mapview/layout_plan.h"
 #include "mapview/map_camera.h"
 #include "mapview/overlays.h"
 #include "platform/scene/scene.h"
@@ -31,6 +32,8 @@ class MapView : public QObject {
 public:
     // The zoom is half the visible height in map units. This is the closest, at which battles are reviewed.
     static constexpr double CLOSEST_ZOOM = MapCameraController::CLOSEST_ZOOM;
+    // What one notch of the wheel zooms by.
+    static constexpr double WHEEL_MAGNIFICATION = 1.22;
 
     MapView(Services& services, World& world);
 
@@ -81,6 +84,9 @@ public:
     Scene* MapScene() { return &scene_; }
     // How often the markers have been laid out: each time searches the whole crowd for room.
     int Layouts() const { return layouts_; }
+    // How far the places now stand apart against the zoom at which the markers were laid out: 1 there, more as the
+    // view has zoomed in since, up to the next layout.
+    double Stretch() const { return laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1; }
 
 signals:
     void LocationClicked(varnholt::Location* location);
@@ -104,6 +110,10 @@ private:
     void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
+    // As from farthest off: the view never shows the places closer together.
+    double LeastSpread() const {
+        return scene_.ViewSize().height() / (2 * camera_.FarthestZoom()) / services_.Layout.Unit();
+    }
     LocationMarker& MarkerOf(const Location& location) { return *markers_.at(location.LocationManagerIndex); }
 
     Services& services_;
@@ -121,6 +131,7 @@ private:
     double laidOutSpread_ = 0;
     double holdsUntil_ = INFINITY;
     std::vector<double> stepLayouts_;
+    std::vector<MarkerLayout> laidOut_;
     // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
     bool building_ = false;
     int layouts_ = 0;

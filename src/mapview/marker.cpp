@@ -25,8 +25,18 @@ constexpr double AIR_WIDTH = 21;
 constexpr double NAVY_WIDTH = 26;
 constexpr double UNKNOWN_WIDTH = 19;
 constexpr double COUNTER_HEIGHT = 19;
+// How much of its square picture each counter's drawing fills, from top to bottom: the army's box, the navy's ship and
+// the helicopter lie within the counter's height, the aircraft's wings and the enemy's diamond fill their square.
+constexpr double ARMY_INK = 0.69;
+constexpr double AIR_INK = 0.96;
+constexpr double HELICOPTER_INK = 0.62;
+constexpr double NAVY_INK = 0.62;
+constexpr double UNKNOWN_AXIS_INK = 0.98;
+constexpr double UNKNOWN_ALLIED_INK = 0.69;
 // With the size mark's outline.
 constexpr double MARK_HEIGHT = 13;
+// The mark's painted letters stay this far below the top of the strip that holds them.
+constexpr double MARK_HEADROOM = 3;
 // The badge of an army short of supply hangs below its counter's lower right corner, by this much with its outline.
 constexpr double SUPPLY_BADGE_DROP = 3;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
@@ -40,8 +50,9 @@ constexpr int OCEAN_PROMINENCE = 40;
 constexpr double NAME_MARGIN_EMS = 0.5;
 constexpr double NAME_HEIGHT_EMS = 1.4;
 constexpr double NAME_LIFT_EMS = 0.03;
-// The painted letters with their outline, centred in the box.
+// The painted letters with their outline, centred in the box; the descenders of a g or a y reach a little below.
 constexpr double LETTERS_HEIGHT_EMS = 1.0;
+constexpr double DESCENT_EMS = 0.1;
 // A hairline of one length, turned and stretched from the icon to the name.
 const Stroke LEADER{.Colour = QColor{240, 240, 240, 235}, .MinPixels = 1.5};
 const TextStyle TOWN_NAME{.Height = 13, .Outline = MAP_INK};
@@ -88,6 +99,11 @@ void LocationMarker::Show(const Location& location, const MarkerState& state) {
     SetupDamageIcon(ocean_ ? 0 : location.Damage);
     SetupNeutralIcon(state);
     objective_ = state.Objective;
+    // Of the places that a side must take, the few that its list puts first are named before all else, the rest as
+    // the objectives that a side may choose among are, by their size: a side that must take every town of a country
+    // would have the map name none of them from far off.
+    mandatory_ = state.SetApart;
+    atFront_ = state.AtFront;
     // A great city, or one of the first few places that a side must take, is written large; any other, by its size.
     StyleName(IsMajor() || state.SetApart);
     // One of those few comes before all other objectives.
@@ -142,11 +158,13 @@ void LocationMarker::SetupForces() {
     marked_ = false;
     badged_ = false;
     forcesWidth_ = 0;
+    picturesBeyond_ = -COUNTER_HEIGHT / 2;
     marksLeft_ = marksRight_ = 0;
     for (const Side side : SIDES) {
         const Presence& presence = forces_[side];
         if (presence.Unknown) {
-            AddCounter(side == AXIS ? "unknown_axis" : "unknown_allied", UNKNOWN_WIDTH, TeamColour(side));
+            AddCounter(side == AXIS ? "unknown_axis" : "unknown_allied", UNKNOWN_WIDTH,
+                       side == AXIS ? UNKNOWN_AXIS_INK : UNKNOWN_ALLIED_INK, TeamColour(side));
             continue;
         }
         SetLandForcesPresent(side, presence);
@@ -157,7 +175,7 @@ void LocationMarker::SetupForces() {
 
 void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     if (presence.Men <= 0) return;
-    Sprite& army = AddCounter("army", ARMY_WIDTH, TeamColour(side, presence.LandFriendlyAI));
+    Sprite& army = AddCounter("army", ARMY_WIDTH, ARMY_INK, TeamColour(side, presence.LandFriendlyAI));
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
     mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2 - 2});
     marked_ = true;
@@ -173,19 +191,21 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
 void LocationMarker::SetAirForcesPresent(Side side, const Presence& presence) {
     if (presence.Squadrons <= 0) return;
     const bool helicoptersOnly = presence.HelicopterSquadrons == presence.Squadrons;
-    AddCounter(helicoptersOnly ? "helicopter" : "aircraft", AIR_WIDTH, TeamColour(side, presence.AirFriendlyAI));
+    AddCounter(helicoptersOnly ? "helicopter" : "aircraft", AIR_WIDTH, helicoptersOnly ? HELICOPTER_INK : AIR_INK,
+               TeamColour(side, presence.AirFriendlyAI));
 }
 
 void LocationMarker::SetNavalForcesPresent(Side side, const Presence& presence) {
-    if (presence.TaskForces > 0) AddCounter("navy", NAVY_WIDTH, TeamColour(side, presence.SeaFriendlyAI));
+    if (presence.TaskForces > 0) AddCounter("navy", NAVY_WIDTH, NAVY_INK, TeamColour(side, presence.SeaFriendlyAI));
 }
 
 // The row's origin is the lower left corner of its first counter.
-Sprite& LocationMarker::AddCounter(const char* picture, double width, QColor tint) {
+Sprite& LocationMarker::AddCounter(const char* picture, double width, double ink, QColor tint) {
     Sprite& counter = counters_.Add<Sprite>(Symbol(picture), Square(width));
     counter.SetPosition({forcesWidth_ + width / 2, COUNTER_HEIGHT / 2});
     counter.SetTint(tint);
     forcesWidth_ += width;
+    picturesBeyond_ = std::max(picturesBeyond_, (width * ink - COUNTER_HEIGHT) / 2);
     return counter;
 }
 
@@ -206,17 +226,22 @@ void LocationMarker::SetStretch(double stretch) {
     if (std::exchange(stretch_, stretch) != stretch) Arrange();
 }
 
-MarkerLayout LocationMarker::Placed() const {
-    MarkerLayout placed = layout_;
-    for (QRectF* box : {&placed.Forces, &placed.Name}) {
-        if (!box->isNull()) box->translate(box->center() * (stretch_ - 1));
+MarkerLayout Stretched(MarkerLayout layout, double stretch) {
+    for (QRectF* box : {&layout.Forces, &layout.Name}) {
+        if (!box->isNull()) box->translate(box->center() * (stretch - 1));
     }
-    return placed;
+    return layout;
+}
+
+MarkerLayout LocationMarker::Placed() const {
+    return Stretched(layout_, stretch_);
 }
 
 void LocationMarker::Arrange() {
     const MarkerLayout placed = Placed();
-    icon_.SetScale(placed.IconScale);
+    // From far off a place that shows nothing else may draw no icon.
+    icon_.SetActive(placed.IconScale > 0);
+    if (placed.IconScale > 0) icon_.SetScale(placed.IconScale);
     counters_.SetActive(!placed.Forces.isNull());
     counters_.SetScale(placed.ForcesScale);
     counters_.SetPosition(placed.Forces.topLeft() + QPointF{-marksLeft_, BadgeDrop()} * placed.ForcesScale);
@@ -229,9 +254,27 @@ void LocationMarker::Arrange() {
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
-    const QSizeF inset =
-        QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height * scale;
-    return nameBox.adjusted(inset.width(), inset.height(), -inset.width(), -inset.height());
+    return ShapeOfName().Letters(nameBox, scale);
+}
+
+NameShape LocationMarker::ShapeOfName() const {
+    const QString& text = name_.Content();
+    const bool descends =
+        std::ranges::any_of(text, [](QChar letter) { return QStringView{u"gjpqy,;"}.contains(letter); });
+    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height,
+            descends ? DESCENT_EMS * name_.Style().Height : 0};
+}
+
+RowShape LocationMarker::ShapeOfRow() const {
+    // What is painted lies within the box but for a picture that fills its square, which reaches a little above and
+    // below the counters: below, past the supply badges that reach the box's lower edge, and above, where no size mark
+    // stands over it.
+    return {.Size = ForcesSize(1),
+            .InkBelow = badged_ ? std::max(0.0, picturesBeyond_ - BadgeDrop()) : picturesBeyond_,
+            .InkAbove = marked_ ? -MARK_HEADROOM : picturesBeyond_,
+            .CountersLeft = -marksLeft_,
+            .CountersRight = std::max(0.0, marksRight_ - forcesWidth_),
+            .CountersBelow = BadgeDrop()};
 }
 
 // From the rim of the icon to the nearest point of the letters or of the row of counters.
@@ -260,15 +303,12 @@ double LocationMarker::CounterWidth() {
     return ARMY_WIDTH;
 }
 
-// The counters' square pictures reach a little above and below the row, and a supply badge below it.
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
-    const double beyond = (std::max({ARMY_WIDTH, AIR_WIDTH, NAVY_WIDTH}) - COUNTER_HEIGHT) / 2 * scale;
-    return forcesBox.adjusted(0, std::min(0.0, BadgeDrop() * scale - beyond), 0, beyond);
+    return ShapeOfRow().Ink(forcesBox, scale);
 }
 
 QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {
-    return forcesBox.adjusted(-marksLeft_ * scale, BadgeDrop() * scale,
-                              -std::max(0.0, marksRight_ - forcesWidth_) * scale, 0);
+    return ShapeOfRow().Counters(forcesBox, scale);
 }
 
 QSizeF LocationMarker::NameSize() const {

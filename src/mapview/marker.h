@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapview/forces.h"
+#include "mapview/layout_plan.h"
 #include "platform/scene/line.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
@@ -9,22 +10,6 @@ namespace varnholt {
 
 // Which of the damage pictures shows so many percent.
 int DamageStage(float damage);
-
-// Where the parts of a marker go at the present zoom, in interface units from its place, with y up.
-struct MarkerLayout {
-    double IconScale = 1;
-    double ForcesScale = 1;
-    double NameScale = 1;
-    QRectF Forces;  // Null when there is no room.
-    QRectF Name;
-    // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
-    bool NameLed = false;
-    bool ForcesLed = false;
-    // The row found no spot clear of other counters: it stands against them, or lies over some.
-    bool ForcesAmongCounters = false;
-
-    bool operator==(const MarkerLayout&) const = default;
-};
 
 // One location on the map: an icon for its holder, a row of counters for the forces there, and its name.
 // Its own unit of length is the interface's, so it keeps its size on screen.
@@ -57,11 +42,18 @@ public:
     QSizeF NameSize() const;
     // Where the letters themselves stand in a name's box, which leaves room around them.
     QRectF Letters(const QRectF& nameBox, double scale) const;
+    // What the layout needs to know of the name and of the row.
+    varnholt::NameShape ShapeOfName() const;
+    varnholt::RowShape ShapeOfRow() const;
 
     // Where room is short, the greater comes first: objectives, then the larger places.
     int Prominence() const;
     bool IsMajor() const;
     bool IsObjective() const { return objective_; }
+    // One of the first few places that a side must take.
+    bool IsMandatory() const { return mandatory_; }
+    // Next to a place that the enemy holds.
+    bool IsAtFront() const { return atFront_; }
     int Men() const;
     // Anything other than a question mark.
     bool HasKnownForces() const;
@@ -76,7 +68,8 @@ private:
     void SetLandForcesPresent(Side side, const Presence& presence);
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
-    Sprite& AddCounter(const char* picture, double width, QColor tint);
+    // `ink`: the share of its square picture's height that its drawing fills.
+    Sprite& AddCounter(const char* picture, double width, double ink, QColor tint);
     void Arrange();
     static void LeadTo(Line& leader, const QRectF& box, double radius);
     // How far below the counters the row's box reaches for the supply badges, at full scale.
@@ -87,12 +80,16 @@ private:
     int prominence_ = 0;
     bool supplyBase_ = false;
     bool objective_ = false;
+    bool mandatory_ = false;
+    bool atFront_ = false;
     double diameter_ = 0;
     double forcesWidth_ = 0;
     bool marked_ = false;   // Land forces carry a size mark above the row.
     bool badged_ = false;   // An army short of supply carries a badge that hangs below the row.
     double marksLeft_ = 0;  // Where the size marks reach, from the first counter's left edge.
     double marksRight_ = 0;
+    // How far the tallest drawing reaches above and below the counters' height; less than 0 where all lie within it.
+    double picturesBeyond_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
     double stretch_ = 1;

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "mapview/layout_plan.h"
 #include "mapview/marker.h"
 
 // Keeps crowded markers readable. `spread` is the number of interface units that one map unit takes on screen.
@@ -16,8 +17,13 @@ double DetailScale(double spread);
 // flicker from spot to spot; in between, the places draw apart or together, and their parts with them.
 constexpr double LAYOUTS_PER_DOUBLING = 6;
 
-// What the player is looking at: its names are never left out, and its counters come before all others. What of it
-// stood clear in the last layout stays where it was drawn, so that a click moves nothing that was well.
+// Gives each place's name and row of counters a spot beside its own icon, where it covers no other part and reads
+// as its own, in one pass over the parts in the order of their need (see `ClaimsInOrder`): each takes the cheapest
+// of its spots that is free, and a part that must be drawn and finds none has the parts in its way make room, each
+// of which must find another spot. Panning changes nothing.
+LayoutResult LayOut(const LayoutRequest& request);
+
+// What the player is looking at: its parts come before all others.
 struct MarkerFocus {
     const LocationMarker* Selected = nullptr;
     // Where the orders on the map leave from and go to, and their arrows in map units.
@@ -25,17 +31,9 @@ struct MarkerFocus {
     std::vector<QLineF> Arrows;
 };
 
-// Gives each marker's counters and name a free spot beside its own icon, the more important first, so that no name
-// covers another name or a counter. Counters shrink where room is short, never so far that their size marks go; a
-// name that finds no room is left out, the least important first, but never one of the focus. Panning changes nothing.
-// The places stand as far apart as at `spread`; the icons' size, and which parts are shown, are those of the zoom at
-// `detailSpread`, so that they change only at its steps.
-//
-// Where places lie closer together than a counter is wide, a row of counters may be left out, and a name tied to its
-// place by its leader alone. Returns how far the view may zoom in from `spread`, as a factor of it, before the places
-// draw so far apart that one of those stands clear of every neighbour: the map must be laid out anew from there.
-double LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
-                     const MarkerFocus& focus);
+// Lays the map's markers out, and shows them so. `last` holds their layouts as last laid out, or nothing on a new map.
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
+                           const MarkerFocus& focus, std::span<const MarkerLayout> last = {});
 
 // The index of the marker that a tap means, or -1: the one under it, else the nearest within a finger's width.
 int MarkerAt(std::span<LocationMarker* const> markers, QPointF position, double spread);

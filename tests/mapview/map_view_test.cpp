@@ -154,6 +154,15 @@ TEST_F(MapTest, GesturesStopAtTheLimitsOfTheMap) {
     EXPECT_EQ(View().CameraSize(), 8);
 }
 
+// From farthest off the view never shows the places closer together, and so the markers are laid out for the room
+// that it shows: laid out for the zoom's step beyond it, Kuala Krai's row in Malaya was once drawn small for a name
+// that stood clear of it wherever the view could go.
+TEST_F(MapTest, FromFarthestOffTheMarkersAreLaidOutForThePlacesAsTheyAreShown) {
+    MapView& map = Show(Campaign("Malaya"));
+    Wheel("map", -30);
+    EXPECT_DOUBLE_EQ(map.Stretch(), 1);
+}
+
 TEST_F(MapTest, AGlideWaitsWhileAWindowIsOpenAndEndsExactly) {
     MapView& map = Show(game);
     map.CentreOn(game.At("North"), 6);

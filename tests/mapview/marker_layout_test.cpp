@@ -58,7 +58,10 @@ protected:
 
     std::vector<std::string> Faults(bool close = false, bool crowdOnScreen = false) {
         return MarkerFaults(View(), *game,
-                            {.Close = close, .Labels = Shared().Settings.ShowLabels, .CrowdOnScreen = crowdOnScreen});
+                            {.Close = close,
+                             .Labels = Shared().Settings.ShowLabels,
+                             .CrowdOnScreen = crowdOnScreen,
+                             .Unit = Shared().Layout.Unit()});
     }
 
     // From the opening view to closest, and then to farthest off, half a notch of the wheel at a time, or `notch`, as
@@ -182,9 +185,11 @@ TEST_F(LaidOutMap, TheLargestCampaignIsLaidOutOnlyAtTheZoomsSteps) {
     EXPECT_LE(map.Layouts() - before, std::ceil(steps) + 1);
 }
 
-// The room that the layout holds for a row of counters is where the row is painted: Hamhung's long size mark once
-// reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply below its counter,
-// into Tainan's own name beside it.
+// The room that the layout holds for a row of counters is where the row is painted, neither less nor more: Hamhung's
+// long size mark once reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply
+// below its counter, into Tainan's own name beside it; and the room held once reached 6 px above the size marks and
+// 4 px below the army counters, as if every picture filled its square, so that Suwon's row shrank for room that
+// nothing painted was in.
 TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
     int badged = 0;
     for (const PlayedOpening& opening :
@@ -201,8 +206,9 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
             const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
             int rows = 0;
             for (size_t i = 0; i < drawn.size(); ++i) {
-                const QRectF held = markers[i]->Placed().Forces;
-                if (held.isNull()) continue;
+                const MarkerLayout placed = markers[i]->Placed();
+                if (placed.Forces.isNull()) continue;
+                const QRectF held = markers[i]->ForcesInk(placed.Forces, placed.ForcesScale);
                 ++rows;
                 if (ShowsASupplyBadge(drawn[i])) ++badged;
                 // The layout's boxes have y up.
@@ -216,6 +222,12 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
                     << drawn[i].Counters.right() - onScreen.right() << " px on the right, "
                     << onScreen.top() - drawn[i].Counters.top() << " px above and "
                     << drawn[i].Counters.bottom() - onScreen.bottom() << " px below";
+                EXPECT_TRUE(Padded(drawn[i].Counters, 2 * unit).contains(onScreen))
+                    << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << "'s room reaches "
+                    << drawn[i].Counters.left() - onScreen.left() << " px beyond its row on the left, "
+                    << onScreen.right() - drawn[i].Counters.right() << " px on the right, "
+                    << drawn[i].Counters.top() - onScreen.top() << " px above and "
+                    << onScreen.bottom() - drawn[i].Counters.bottom() << " px below";
             }
             EXPECT_GT(rows, 5) << varnholt::NameOf(opening) << " at zoom " << zoom;
         }
@@ -225,13 +237,11 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
 
 // A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
 // the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
-// once stopped short of the counters.
+// once stopped short of the counters. The wars after 8 turns show such rows from far off where their places crowd;
+// and every row short of supply in sight is also set off above its place by hand, whether or not the map would.
 TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
-    Show(PlayedGame({"EastAsia1965", 8}));
-    Wheel("map", -40);
-    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
     int badged = 0;
-    for (int notch = 0; notch < 8; ++notch) {
+    const auto expectLeadersEndAtCounters = [&](const PlayedOpening& opening) {
         for (const DrawnMarker& place : DrawnMarkers(View())) {
             if (place.CountersLeader.isNull()) continue;
             // Where it comes up to the row from below.
@@ -239,10 +249,35 @@ TEST_F(LaidOutMap, ALeaderEndsAtTheCountersOfItsRow) {
             if (end.y() < place.Pictures.bottom() - 1) continue;
             if (ShowsASupplyBadge(place)) ++badged;
             EXPECT_LE(end.y() - place.Pictures.bottom(), 1)
-                << place.Name << "'s leader at zoom " << View().CameraSize() << " ends below its counters";
+                << varnholt::NameOf(opening) << ": " << place.Name << "'s leader at zoom " << View().CameraSize()
+                << " ends below its counters";
         }
-        emit View().Wheeled(0.5, middle);
+    };
+    for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1965", 8}, {"Vietnam1965", 8}}) {
+        Show(PlayedGame(opening));
+        Wheel("map", -40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (int notch = 0; notch < 8; ++notch) {
+            expectLeadersEndAtCounters(opening);
+            emit View().Wheeled(0.5, middle);
+            StepFrame();
+        }
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        size_t i = 0;
+        for (Node* node : View().Root().Children()) {
+            auto* marker = dynamic_cast<LocationMarker*>(node);
+            if (!marker) continue;
+            if (ShowsASupplyBadge(drawn[i++])) {
+                // Well above its icon, its leader coming up to it from below. The layout's boxes have y up.
+                MarkerLayout led = marker->Layout();
+                led.Forces.moveBottom(led.Forces.bottom() - led.Forces.top() + 2 * LocationMarker::CounterWidth());
+                led.Forces.moveLeft(-led.Forces.width() / 2);
+                led.ForcesLed = true;
+                marker->SetLayout(led);
+            }
+        }
         StepFrame();
+        expectLeadersEndAtCounters(opening);
     }
     EXPECT_GT(badged, 0);
 }
@@ -496,12 +531,16 @@ TEST_F(LaidOutMap, ARingsBadgesCoverNoPlace) {
 
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
 // across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
-// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters.
+// sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters;
+// but the name of one of the first few places that a side must take, which its neighbours crowd, may stand out at sea
+// as far as four.
 TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
     constexpr double LONGEST_LEADER = 52;
+    constexpr double LONGEST_MUST_TAKE_LEADER = 104;
     Resize(1280, 720);
     for (const char* key : {"Korea1950", "IndonesiaSandbox"}) {
         Open(key);
+        const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
         const QRectF inSight{{}, View().ViewSize()};
         for (double zoom = 0; zoom != View().CameraSize();) {
             zoom = View().CameraSize();
@@ -518,8 +557,12 @@ TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
             if (markers[i]->Men() > 0) armies.push_back(i);
             cities += markers[i]->IsMajor();
             named += markers[i]->IsMajor() && !drawn[i].NameInk.isNull();
-            for (const QLineF& leader : {drawn[i].NameLeader, drawn[i].CountersLeader})
-                EXPECT_LE(leader.length(), LONGEST_LEADER * Shared().Layout.Unit()) << key << ": " << drawn[i].Name;
+            const bool mustTake = states[*game->lman.GetLocation(drawn[i].Name)].SetApart;
+            EXPECT_LE(drawn[i].NameLeader.length(),
+                      (mustTake ? LONGEST_MUST_TAKE_LEADER : LONGEST_LEADER) * Shared().Layout.Unit())
+                << key << ": " << drawn[i].Name;
+            EXPECT_LE(drawn[i].CountersLeader.length(), LONGEST_LEADER * Shared().Layout.Unit())
+                << key << ": " << drawn[i].Name << "'s counters";
         }
         std::ranges::sort(armies, std::greater{}, [&](size_t i) { return markers[i]->Men(); });
         armies.resize(std::min<size_t>(armies.size(), 10));

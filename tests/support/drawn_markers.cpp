@@ -192,7 +192,7 @@ std::vector<DrawnMarker> DrawnMarkers(Scene& scene) {
         DrawnMarker& entry = drawn.emplace_back();
         entry.Name = name.Content().toStdString();
         entry.Centre = markerToPixels.map(QPointF{});
-        entry.Radius = RimOf(icon, ToPixels(icon, markerToPixels));
+        entry.Radius = icon.IsActive() ? RimOf(icon, ToPixels(icon, markerToPixels)) : 0;
         if (!marker->IsActive()) continue;
         const QRectF nameInk = InkOf(name, ToPixels(name, markerToPixels));
         if (name.IsActive()) entry.NameInk = nameInk;

@@ -28,6 +28,12 @@ struct DrawnMarker {
     QLineF CountersLeader;
 };
 
+// Whether anything of the place is painted. From far off a place that shows nothing else may draw no icon; where none
+// is painted, the eye takes no name or counters for that place's, and nothing stands in its way.
+inline bool IsSeen(const DrawnMarker& place) {
+    return place.Radius > 0 || !place.NameInk.isNull() || !place.Counters.isNull();
+}
+
 // One entry per marker, in the order of the scene, which is that of the locations.
 std::vector<DrawnMarker> DrawnMarkers(Scene& scene);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ inline std::vector<std::string> CampaignsAndSandboxes() {
 struct PlayedOpening {
     std::string Scenario;
     int Turns = 0;
+    std::uint64_t Seed = PLAYED_SEED;
 };
 
 // Each scenario at each of `PLAYED_TURNS`, for a parameterised test.
@@ -42,9 +44,10 @@ inline std::vector<PlayedOpening> PlayedOpenings() {
     return openings;
 }
 
-// A test's name for it, such as "Korea1950_After4".
+// A test's name for it, such as "Korea1950_After4", or "Korea1950_After4_Seed1" for another seed than the usual.
 inline std::string NameOf(const PlayedOpening& opening) {
-    return opening.Scenario + "_After" + std::to_string(opening.Turns);
+    const std::string seed = opening.Seed == PLAYED_SEED ? "" : "_Seed" + std::to_string(opening.Seed);
+    return opening.Scenario + "_After" + std::to_string(opening.Turns) + seed;
 }
 
 inline void PrintTo(const PlayedOpening& opening, std::ostream* out) {
@@ -55,10 +58,10 @@ inline void PrintTo(const PlayedOpening& opening, std::ostream* out) {
 // the rest of the test program, which shares it: a test that changes it changes it for the tests after it.
 inline GameLogic& PlayedGame(const PlayedOpening& opening) {
     static const Theatre theatre{VARNHOLT_ASSETS};
-    static std::map<std::pair<std::string, int>, std::unique_ptr<UnattendedGame>> played;
-    std::unique_ptr<UnattendedGame>& war = played[{opening.Scenario, opening.Turns}];
+    static std::map<std::tuple<std::string, int, std::uint64_t>, std::unique_ptr<UnattendedGame>> played;
+    std::unique_ptr<UnattendedGame>& war = played[{opening.Scenario, opening.Turns, opening.Seed}];
     if (war == nullptr) {
-        war = std::make_unique<UnattendedGame>(theatre, PLAYED_SEED);
+        war = std::make_unique<UnattendedGame>(theatre, opening.Seed);
         war->Start(opening.Scenario);
         for (int turn = 0; turn < opening.Turns && !war->Game().HasVictor(); ++turn) static_cast<void>(war->PlayTurn());
     }

@@ -1,6 +1,9 @@
 // The names on the map as the player meets them in the window, read from what the scene paints.
+#include <tuple>
+
 #include <fmt/format.h>
 
+#include "mapview/map_look.h"
 #include "mapview/map_view.h"
 #include "mapview/marker.h"
 #include "play/commander.h"
@@ -31,8 +34,9 @@ protected:
         Advance(GLIDE_SECONDS);
     }
 
-    // Every place in sight that has no name while a spot beside its icon, where its name would read as its own,
-    // is kept from it by a lesser place's name alone: no icon, counter or other name stands there.
+    // Every place in sight that has no name while a spot beside its icon, where its name would plainly read as its
+    // own (as the room guards judge it), is kept from it by a lesser place's name alone: no icon, counter or other
+    // name stands there, nor so near that the two names would run together.
     std::vector<std::string> NamedOutOfOrder() {
         Scene& scene = *Screen().Map()->MapScene();
         const std::vector<const LocationMarker*> markers = Markers(scene);
@@ -45,14 +49,15 @@ protected:
             for (const QRectF& spot : SpotsBeside(place)) {
                 // Open: it would read as the place's own, and only the names of lesser places stand in it.
                 std::vector<std::string> inTheWay;
-                bool open = !place.Counters.intersects(spot);
+                bool open = !place.Counters.intersects(spot) &&
+                            ReadsPlainlyAsOwn(drawn, unnamed, spot, true, Shared().Layout.Unit());
                 for (size_t other = 0; other < drawn.size() && open; ++other) {
                     if (other == unnamed) continue;
                     const DrawnMarker& neighbour = drawn[other];
-                    const double gap = RimGap(spot, neighbour);
-                    open = gap > 0 && RimGap(spot, place) <= gap * 2 / 3 && !neighbour.Counters.intersects(spot);
-                    if (!open || !neighbour.NameInk.intersects(spot)) continue;
-                    open = markers[other]->Prominence() < markers[unnamed]->Prominence();
+                    open = !neighbour.Counters.intersects(spot);
+                    if (!open || !Padded(spot, NAMES_APART * Shared().Layout.Unit()).intersects(neighbour.NameInk))
+                        continue;
+                    open = NameRank(*markers[other]) < NameRank(*markers[unnamed]);
                     inTheWay.push_back(neighbour.Name);
                 }
                 if (!open || inTheWay.empty()) continue;
@@ -62,6 +67,15 @@ protected:
             }
         }
         return faults;
+    }
+
+    // Two names closer than this run together.
+    static constexpr double NAMES_APART = 4;
+
+    // The order in which the map gives its room to names: the mandatory objectives, then the other objectives and
+    // the great cities, then the larger places.
+    static std::tuple<bool, bool, int> NameRank(const LocationMarker& marker) {
+        return {marker.IsMandatory(), marker.IsObjective() || marker.IsMajor(), marker.Prominence()};
     }
 
     // Where a name may stand beside an icon, at the size at which it was last tried: on either side, above, below,
@@ -86,7 +100,8 @@ protected:
     // view or closer, where every objective and great city in sight is named too.
     void ExpectReadable(const std::string& where, bool close) {
         const std::vector<std::string> faults =
-            MarkerFaults(*Screen().Map()->MapScene(), Game(), {.Close = close, .Labels = Shared().Settings.ShowLabels});
+            MarkerFaults(*Screen().Map()->MapScene(), Game(),
+                         {.Close = close, .Labels = Shared().Settings.ShowLabels, .Unit = Shared().Layout.Unit()});
         EXPECT_TRUE(faults.empty()) << where << " on " << Shape() << ":" << Listed(faults);
         Screenshot(QString::fromStdString(Shape() + "_" + where));
     }

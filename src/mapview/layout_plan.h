@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QLineF>
+#include <QMarginsF>
+#include <QRectF>
+#include <vector>
+
+// What the map's layout of names and counters takes and gives: plain numbers, so that it can be tried on a handful of
+// made-up places as well as on a campaign. Lengths are in interface units, with y up.
+namespace varnholt {
+
+// Where the parts of a marker go at the present zoom, from its place.
+struct MarkerLayout {
+    double IconScale = 1;  // 0 where the icon is not drawn.
+    double ForcesScale = 1;
+    double NameScale = 1;
+    QRectF Forces;  // Null when there is no room.
+    QRectF Name;
+    // A name or a row of counters set off from a crowded place shows a thin line to it, as on a printed map.
+    bool NameLed = false;
+    bool ForcesLed = false;
+    // The row found no spot clear of other counters: it stands against them, or lies over some.
+    bool ForcesAmongCounters = false;
+
+    bool operator==(const MarkerLayout&) const = default;
+};
+
+// As the places draw apart between two layouts, their parts move with them, keeping their size.
+MarkerLayout Stretched(MarkerLayout layout, double stretch);
+
+// A name's box at full scale, and the margin between it and the painted letters on each side.
+struct NameShape {
+    QSizeF Size;  // Empty where no name is shown.
+    QSizeF Margin;
+    // How far below its letters a name's descenders and their outline may be painted, at full scale.
+    double Descent = 0;
+
+    QRectF Letters(const QRectF& box, double scale) const {
+        return box.adjusted(Margin.width() * scale, Margin.height() * scale, -Margin.width() * scale,
+                            -Margin.height() * scale);
+    }
+};
+
+// A row of counters' box at full scale, with its size marks above the counters and the supply badges below them.
+struct RowShape {
+    QSizeF Size;  // Empty where the place shows no row.
+    // How far what is painted reaches beyond the box's lower and upper edges; less than 0 where it stays within.
+    double InkBelow = 0;
+    double InkAbove = 0;
+    // From the box in to the counters themselves: the marks reaching out at either end, the badges below.
+    double CountersLeft = 0;
+    double CountersRight = 0;
+    double CountersBelow = 0;
+
+    QRectF Ink(const QRectF& box, double scale) const {
+        return box.adjusted(0, -InkBelow * scale, 0, InkAbove * scale);
+    }
+    QRectF Counters(const QRectF& box, double scale) const {
+        return box.adjusted(CountersLeft * scale, CountersBelow * scale, -CountersRight * scale, 0);
+    }
+};
+
+// What decides how badly the player needs a place's parts on the map.
+struct PlaceRank {
+    bool Selected = false;
+    bool Ordered = false;    // An order on the map leaves from it or goes to it.
+    bool Mandatory = false;  // One of the first few places that a side must take.
+    bool Objective = false;  // A side must take it or may choose it.
+    bool Major = false;      // A great city, or a large port or supply base.
+    int Prominence = 0;      // The larger the place, the higher.
+    int Men = 0;
+    bool AtFront = false;  // Next to a place that the enemy holds.
+    bool KnownForces = false;
+};
+
+struct PlaceToLay {
+    QPointF Position;         // In map units.
+    double IconDiameter = 0;  // At full scale.
+    NameShape Name;
+    RowShape Row;
+    PlaceRank Rank;
+    // Where its parts stood about its icon when the map was last laid out, at whatever zoom: the side of its icon on
+    // which the eye saw each of them is the one that it keeps.
+    MarkerLayout Last;
+};
+
+struct LayoutRequest {
+    std::vector<PlaceToLay> Places;
+    std::vector<QLineF> Arrows;  // In map units.
+    // Interface units to one map unit. The places stand as far apart as at `Spread`; the icons' size, and which parts
+    // are shown, are those of the zoom's step at `DetailSpread`.
+    double Spread = 1;
+    double DetailSpread = 1;
+    bool ShowNames = true;
+    // Of one army counter: places closer together than this crowd.
+    double CounterWidth = 26;
+};
+
+struct LayoutResult {
+    std::vector<MarkerLayout> Layouts;  // One a place, in the order of the request.
+    // How far the view may zoom in, as a factor of the spread, before a row that must be drawn, and was left out for
+    // a crowd, would stand clear: the map must be laid out anew from there. Infinite where there is none.
+    double HoldsUntil = 0;
+};
+
+}  // namespace varnholt

@@ -1,0 +1,107 @@
+#include "mapview/layout_priority.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace varnholt {
+namespace {
+
+Tier NameTier(const PlaceRank& rank) {
+    if (rank.Selected || rank.Ordered) return Tier::FOCUS;
+    if (rank.Mandatory) return Tier::MANDATORY;
+    if (rank.Objective || rank.Major) return Tier::NOTABLE;
+    return Tier::LESSER;
+}
+
+Tier RowTier(const PlaceRank& rank) {
+    if (rank.Selected || rank.Ordered) return Tier::FOCUS;
+    return rank.AtFront && rank.KnownForces ? Tier::AT_FRONT : Tier::BEHIND;
+}
+
+// From far off, the names of villages would only bury the map; a row of question marks, likewise.
+bool ShowsName(const PlaceToLay& place, const Distance& distance, bool showNames) {
+    return showNames && !place.Name.Size.isEmpty() && (distance.MinorDetail || NameTier(place.Rank) != Tier::LESSER);
+}
+
+// The selected place's row comes before every other part of the focus.
+constexpr int SELECTED_ROW = std::numeric_limits<int>::max();
+
+// Within the focus, first the selected place's row: the player clicked it to see its forces. Then the names, by which
+// the player follows the orders, so that an ordered place keeps its name where it stands and its row finds room
+// around it; then the ordered places' rows.
+int FocusStep(const Claim& claim) {
+    if (claim.Kind == PartKind::NAME) return 1;
+    return claim.Weight == SELECTED_ROW ? 0 : 2;
+}
+
+bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
+    return !place.Row.Size.isEmpty() &&
+           (distance.CloseBy || distance.MinorDetail || place.Rank.KnownForces || RowTier(place.Rank) == Tier::FOCUS);
+}
+
+// A place that may give way to a mandatory objective's name stands among its spots when it is nearer than the name is
+// long and its longest leader from far off, two counters.
+constexpr double NAME_SPOTS_REACH = 52;
+
+// How large the icon of a place that must still be seen draws where it gives way to a greater name: small enough that
+// the name finds room beside its own icon, large enough to be seen and picked.
+constexpr double SMALLER_ICON = 0.5;
+
+// Whether the place shows anything from this far off that its icon must be drawn for.
+bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNames) {
+    const PlaceRank& rank = place.Rank;
+    const bool holdsForces = rank.KnownForces || (rank.AtFront && !place.Row.Size.isEmpty());
+    return distance.MinorDetail || rank.Objective || holdsForces || ShowsName(place, distance, showNames) ||
+           ShowsRow(place, distance);
+}
+
+}  // namespace
+
+std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance) {
+    std::vector<Claim> claims;
+    for (int i = 0; i < int(request.Places.size()); ++i) {
+        const PlaceToLay& place = request.Places[size_t(i)];
+        const PlaceRank& rank = place.Rank;
+        if (ShowsName(place, distance, request.ShowNames)) {
+            const Tier tier = NameTier(rank);
+            claims.push_back({i, PartKind::NAME, tier, rank.Prominence, tier != Tier::LESSER});
+        }
+        if (ShowsRow(place, distance)) {
+            const Tier tier = RowTier(rank);
+            const int weight = tier == Tier::FOCUS && rank.Selected ? SELECTED_ROW : rank.Men;
+            claims.push_back({i, PartKind::ROW, tier, weight, tier == Tier::FOCUS || distance.CloseBy});
+        }
+    }
+    std::ranges::stable_sort(claims, [](const Claim& a, const Claim& b) {
+        if (a.Rank != b.Rank) return a.Rank < b.Rank;
+        if (a.Rank == Tier::FOCUS && FocusStep(a) != FocusStep(b)) return FocusStep(a) < FocusStep(b);
+        return a.Weight > b.Weight;
+    });
+    return claims;
+}
+
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
+                               const std::vector<Claim>& claims) {
+    std::vector<double> shares(request.Places.size(), 1);
+    if (distance.CloseBy) return shares;
+    // Only the names that must be drawn clear the icons around them: a great city's or an optional objective's name
+    // may be left out, and so it leaves its neighbours' icons be. Only an objective that must be held has the icons
+    // that must still be seen draw smaller, whether or not it is looked at, so that a click moves no icon; and it has
+    // no other such objective's do so.
+    for (const Claim& claim : claims) {
+        if (claim.Kind != PartKind::NAME || claim.Rank > Tier::MANDATORY) continue;
+        const PlaceToLay& greater = request.Places[size_t(claim.Place)];
+        const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+        for (size_t i = 0; i < shares.size(); ++i) {
+            const PlaceToLay& lesser = request.Places[i];
+            if (int(i) == claim.Place || QLineF{greater.Position, lesser.Position}.length() * request.Spread >= reach)
+                continue;
+            const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
+            const bool smaller = greater.Rank.Mandatory && !lesser.Rank.Mandatory;
+            shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
+        }
+    }
+    return shares;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "mapview/layout_plan.h"
+#include "mapview/layout_room.h"
+
+// The order in which the parts of the places claim their room on the map, the most needed first. A lesser part never
+// takes the room that a greater one needed, as it comes later.
+namespace varnholt {
+
+// From first to last.
+enum class Tier {
+    FOCUS,      // The selected place, and the places that the orders on the map touch.
+    MANDATORY,  // The first few places that either side must take.
+    NOTABLE,    // What a side may choose to take, and the great cities.
+    AT_FRONT,   // Armies next to the enemy.
+    BEHIND,     // Armies behind the front, and the question marks.
+    LESSER,     // The other names.
+};
+
+// How far off the map is seen, which decides what it shows.
+struct Distance {
+    bool CloseBy = false;      // Every row of counters is wanted.
+    bool MinorDetail = false;  // Question marks and the names of villages are shown.
+};
+
+// One part of one place, and how badly it is needed.
+struct Claim {
+    int Place = -1;
+    PartKind Kind;
+    Tier Rank = Tier::LESSER;
+    int Weight = 0;  // Within its tier, the greater first.
+    // Must be drawn: other parts make way for it, and where it finds no spot beside its place it is set off.
+    bool Wanted = false;
+};
+
+// Every part that the map shows at this distance, in the order in which they claim their room.
+std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance);
+
+// How large each place draws its icon, as a share of its full size; 0 where it draws none. From far off, where not
+// every row of counters is wanted, the lesser places among the spots of the name of a place that is looked at, ordered
+// to or must be held give way, as on an atlas, so that the name reads as that place's own. Farther off still, where
+// villages show no names, one that shows neither its name nor its counters, holds no forces that the player knows of
+// and is no objective draws no icon; every other place gives way only to a name that must be held, and draws a smaller
+// icon, as the player must still see and pick a place that holds forces or is an objective.
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
+                               const std::vector<Claim>& claims);
+
+}  // namespace varnholt

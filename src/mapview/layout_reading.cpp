@@ -1,0 +1,196 @@
+#include "mapview/layout_reading.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+// The share of rim gaps by which a part reads as its own, and how much nearer than a neighbour a long name's far end
+// must stay to its own icon.
+constexpr double OWN_GAP_SHARE = 2.0 / 3;
+constexpr double FAR_END_SHARE = 3;
+// For the difference between a part's reckoned size and what is painted of it.
+constexpr double NAME_ALLOWANCE = 1.5;
+constexpr double COUNTERS_ALLOWANCE = 2;
+// A part set off with a leader keeps this far from every other icon, a row a little farther, so as not to seem a
+// neighbour's; and so does its leader.
+constexpr double LED_NAME_CLEARANCE = 4;
+constexpr double LED_ROW_CLEARANCE = 5;
+constexpr double LEADER_CLEARANCE = 4;
+// A part set off is judged with more allowance than one beside its icon, for the difference between its reckoned
+// size and its painted letters or pictures, and between the icons' reckoned and painted rims: where its leader's end
+// alone tells whose it is, the eye must see it so.
+constexpr double LED_ALLOWANCE = 3;
+
+double Allowance(bool name) {
+    return name ? NAME_ALLOWANCE : COUNTERS_ALLOWANCE;
+}
+
+double RimGap(QPointF point, const Icon& icon) {
+    return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
+}
+
+QPointF NearestIn(const QRectF& box, QPointF point) {
+    return {std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom())};
+}
+
+// More than the rounding of a gap's square root may take off it.
+constexpr double ROUNDING = 1e-6;
+
+// Whether `test`, which holds for a gap whenever it holds for a wider one, holds for the gap between the point and the
+// icon's rim. It is asked first of a gap that the point surely keeps, how far it lies off the icon's middle along
+// the farther axis, which settles it for most icons without a square root: few of those around a part come near it.
+template <class Test>
+bool RimGapIs(QPointF point, const Icon& icon, const Test& test) {
+    const double along = std::max(std::abs(point.x() - icon.Centre.x()), std::abs(point.y() - icon.Centre.y()));
+    return test(along - icon.Radius - ROUNDING) && test(RimGap(point, icon));
+}
+template <class Test>
+bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
+    return RimGapIs(NearestIn(box, icon.Centre), icon, test);
+}
+
+QPointF FarthestCorner(const QRectF& box, QPointF from) {
+    return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
+            from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
+}
+
+// Until the next layout the places draw apart, and their parts with them: about its own icon, every centre stands
+// farther off by the stretch, while the sizes stay. Whose a part reads as is judged at both ends of that.
+struct Stretch {
+    QPointF Own;
+    double By = 1;
+
+    QRectF operator()(const QRectF& box) const { return box.translated((box.center() - Own) * (By - 1)); }
+    Icon operator()(const Icon& icon) const { return {Own + (icon.Centre - Own) * By, icon.Radius, icon.Owner}; }
+};
+
+std::array<Stretch, 2> StretchesOf(const Icon& own, const Reading& reading) {
+    return {Stretch{own.Centre, 1}, Stretch{own.Centre, reading.AtThisZoom ? 1 : 1 + reading.StretchShare}};
+}
+
+// What of the part may be painted toward another icon: a name's descenders reach below its letters, and a neighbour
+// below it may seem nearer than the letters tell. Its own icon's gap is still judged on the letters, as the few
+// letters that reach down do not bring the name as a whole nearer its own place.
+QRectF Descending(const QRectF& ink, const Reading& reading) {
+    return ink.adjusted(0, -reading.Descent, 0, 0);
+}
+
+QPointF NearestOnLine(const QLineF& line, QPointF point) {
+    const QPointF along = line.p2() - line.p1();
+    const double length = QPointF::dotProduct(along, along);
+    return line.pointAt(std::clamp(QPointF::dotProduct(point - line.p1(), along) / std::max(length, 1e-9), 0.0, 1.0));
+}
+
+}  // namespace
+
+double RimGap(const QRectF& box, const Icon& icon) {
+    return RimGap(NearestIn(box, icon.Centre), icon);
+}
+
+bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
+    const double allowance = Allowance(name);
+    // Only an icon this near to the part can fail it.
+    const QPointF farEnd = FarthestCorner(ink, own.Centre);
+    const double reach =
+        std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, name ? RimGap(ink.center(), own) + allowance : 0.0,
+                  name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
+    // The part as it stands at either end of the step, and its gaps to its own icon there.
+    struct Judged {
+        Stretch Step;
+        QRectF Part;
+        QRectF Painted;
+        QPointF Middle;
+        double Edge = 0;
+        double MiddleGap = 0;
+        QPointF End;
+        double FarGap = 0;
+    };
+    const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
+    std::array<Judged, 2> judged;
+    for (size_t i = 0; i < judged.size(); ++i) {
+        const Stretch& stretch = stretches[i];
+        const QRectF part = stretch(ink);
+        const QPointF end = FarthestCorner(part, own.Centre);
+        judged[i] = {stretch,
+                     part,
+                     Descending(part, reading),
+                     part.center(),
+                     RimGap(part, own) + allowance,
+                     RimGap(part.center(), own) + allowance,
+                     end,
+                     name && !reading.Kept ? RimGap(end, own) : 0};
+    }
+    return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
+        return other.Owner != own.Owner && std::ranges::any_of(judged, [&](const Judged& at) {
+                   const Icon icon = at.Step(other);
+                   return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
+                          (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
+                          RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
+               });
+    });
+}
+
+bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
+                   bool name, const Reading& reading) {
+    const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
+    const double allowance = LED_ALLOWANCE;
+    const double ownGap = RimGap(ink, own) + allowance;
+    const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
+    const double share = reading.Crowded ? 1 : OWN_GAP_SHARE;
+    const double standOff = reading.StandOff + allowance;
+    const double reach =
+        std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
+    // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
+    // first, as most spots set off where the places crowd fail so.
+    const auto inTheWay = [&](const Icon& icon) {
+        return icon.Owner != own.Owner &&
+               (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
+                RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; }));
+    };
+    const bool blocked =
+        room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
+    if (blocked) return false;
+    // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
+    // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
+    // its own by the share of rim gaps too. Or it stands by no place at all.
+    struct Judged {
+        Stretch Step;
+        QRectF Painted;
+        double Gap = 0;
+        double Share = 1;
+    };
+    QVarLengthArray<Judged, 4> judged;
+    const auto judge = [&](double by, const Reading& at) {
+        for (const Stretch& stretch : StretchesOf(own, at)) {
+            const QRectF part = stretch(ink);
+            judged.push_back({stretch, Descending(part, reading), RimGap(part, own) + allowance, by});
+        }
+    };
+    judge(1, {.StretchShare = reading.StretchShare});
+    if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
+    // The first two judged stand as the part does all through the step.
+    const auto throughStep = std::span{judged}.first(2);
+    bool nearerOther = false;
+    bool byOther = false;
+    room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
+        if (other.Owner == own.Owner) return false;
+        nearerOther =
+            nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
+                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+            });
+        byOther = byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
+                      return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+                  });
+        return nearerOther && byOther;
+    });
+    return !nearerOther || !byOther;
+}
+
+}  // namespace varnholt

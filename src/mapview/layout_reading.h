@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+#include <cmath>
+
+#include "mapview/layout_room.h"
+
+// Whose place the eye takes a name or a row of counters for: the one rule that every spot must pass.
+namespace varnholt {
+
+struct Reading {
+    // Until the next layout the parts move apart with the places, by up to this share of their distance from their
+    // icon.
+    double StretchShare = 0;
+    // Where a neighbour's rim stands closer than a counter is wide, a part set off with a leader may find no spot
+    // that reads as its own by the share of rim gaps.
+    bool Crowded = false;
+    // The share of rim gaps is judged as the places stand at this layout's zoom, not as they draw apart.
+    bool AtThisZoom = false;
+    // A name's descenders reach this far below its letters, toward an icon below it.
+    double Descent = 0;
+    // The part keeps its spot of the last layout, where the eye has seen it as its own place's: it need only keep its
+    // edge and, a name, its middle plainly nearer its own icon. The rest is the margin that a part coming to a spot
+    // anew keeps, lest it stand there only by a hair.
+    bool Kept = false;
+    // A part set off farther than this from every other icon's rim, about a counter's width, stands by no place: out
+    // on open ground or at sea its leader alone shows whose it is.
+    double StandOff = INFINITY;
+};
+
+// A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
+// its gap to any other icon's rim. A name, which the eye takes in whole, also has its middle nearer its own rim, and
+// its far end, if it is long, may come nearer to a neighbour but not close to it; a row of counters is followed from
+// the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
+bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
+
+// A part set off from its place stands clear of every other icon, and its leader passes none; and either it stands
+// nearer its own icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps, or
+// it stands off from every other icon by the reading's `StandOff`. `box` is the part's whole box, `ink` what of it is
+// painted.
+bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
+                   bool name, const Reading& reading);
+
+// The gap between a box and an icon's rim; 0 where it touches or covers the icon.
+double RimGap(const QRectF& box, const Icon& icon);
+
+}  // namespace varnholt

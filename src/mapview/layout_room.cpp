@@ -1,0 +1,299 @@
+#include "mapview/layout_room.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+// Between what is painted of two parts: two names stand this far apart so as to read as two, a name and a row a
+// little less, and two rows less again, as their pictures are painted at rounded sizes.
+constexpr double NAMES_APART = 4;
+constexpr double NAME_AND_ROW_APART = 3;
+constexpr double ROWS_APART = 2;
+// A leader, and an arrow, keep this far from a part that they pass.
+constexpr double SEPARATION = 1;
+// Half the width of an arrow's shaft.
+constexpr double ARROW_REACH = 5;
+// A part may touch another place's round icon, but not lie over its middle.
+constexpr double ICON_CORE = 0.7;
+
+QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
+    const int rows = (kind == PartKind::ROW) + (other == PartKind::ROW);
+    return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
+}
+
+bool Overlap(const QRectF& a, const QRectF& b) {
+    return Edges{a}.Overlap(Edges{b});
+}
+
+QRectF CoreOf(const Icon& icon) {
+    return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
+}
+
+// Seen from `about`, where a point that moves with `anchor` stands once the places have drawn apart by `by`.
+QPointF Drifted(QPointF point, QPointF anchor, QPointF about, double by) {
+    return point + (anchor - about) * (by - 1);
+}
+
+// A part's box so, moving with its middle.
+QRectF BoxAt(const HeldPart& part, QPointF about, double by) {
+    return part.Box.translated(Drifted({}, part.Box.center(), about, by));
+}
+
+// A part's leader so: it runs from its icon's rim, which moves with the icon, to the part.
+QLineF LeaderAt(const QLineF& leader, const HeldPart& part, QPointF about, double by) {
+    return {Drifted(leader.p1(), part.From, about, by), Drifted(leader.p2(), part.Box.center(), about, by)};
+}
+
+bool LinesCross(const QLineF& a, const QLineF& b) {
+    return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
+}
+
+}  // namespace
+
+bool Crosses(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::ranges::any_of(
+        edges, [&](const QLineF& edge) { return line.intersects(edge, nullptr) == QLineF::BoundedIntersection; });
+}
+
+template <double SIZE>
+TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
+    return {FloorToInt(box.left() / SIZE), FloorToInt(box.top() / SIZE), FloorToInt(box.right() / SIZE),
+            FloorToInt(box.bottom() / SIZE)};
+}
+
+template <double SIZE>
+void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
+    const Range range = SquaresUnder<SIZE>(box);
+    for (int x = range.Left; x <= range.Right; ++x) {
+        for (int y = range.Top; y <= range.Bottom; ++y) visit(QPoint{x, y});
+    }
+}
+
+TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{stretch} {
+    if (icons.empty()) {
+        columns_ = rows_ = 0;
+        iconsFrom_ = {0};
+        return;
+    }
+    QRectF middles{icons.front().Centre, icons.front().Centre};
+    for (const Icon& icon : icons) {
+        middles.setLeft(std::min(middles.left(), icon.Centre.x()));
+        middles.setRight(std::max(middles.right(), icon.Centre.x()));
+        middles.setTop(std::min(middles.top(), icon.Centre.y()));
+        middles.setBottom(std::max(middles.bottom(), icon.Centre.y()));
+        largestRadius_ = std::max(largestRadius_, icon.Radius);
+    }
+    // A few fine squares for each icon, each about as wide as the largest icon: from far off, where the icons crowd,
+    // a search then meets only those about its box; from close by, where the map is wide, no more squares than that.
+    const double most = 4.0 * double(icons.size()) + 1024;
+    const auto squares = [&](double side) {
+        return (std::floor(middles.right() / side) - std::floor(middles.left() / side) + 1) *
+               (std::floor(middles.bottom() / side) - std::floor(middles.top() / side) + 1);
+    };
+    while (squares(fineSquare_) > most) fineSquare_ *= 2;
+    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ &&
+           squares(fineSquare_ / 2) <= most)
+        fineSquare_ /= 2;
+    origin_ = {std::floor(middles.left() / fineSquare_) * fineSquare_,
+               std::floor(middles.top() / fineSquare_) * fineSquare_};
+    columns_ = FloorToInt((middles.right() - origin_.x()) / fineSquare_) + 1;
+    rows_ = FloorToInt((middles.bottom() - origin_.y()) / fineSquare_) + 1;
+
+    std::vector<int> cellOf;
+    iconsFrom_.assign(size_t(columns_) * size_t(rows_) + 1, 0);
+    for (const Icon& icon : icons) {
+        cellOf.push_back(FineRow(icon.Centre.y()) * columns_ + FineColumn(icon.Centre.x()));
+        ++iconsFrom_[size_t(cellOf.back()) + 1];
+    }
+    for (size_t cell = 1; cell < iconsFrom_.size(); ++cell) iconsFrom_[cell] += iconsFrom_[cell - 1];
+    std::vector<int> next(iconsFrom_.begin(), iconsFrom_.end() - 1);
+    icons_.resize(icons.size());
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {
+            icons[i], Edges{CoreOf(icons[i])}, Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}}};
+    }
+}
+
+// Filed by steps along its length, so that a long arrow costs no more than the squares that it crosses.
+void TakenRoom::AddArrow(const QLineF& arrow) {
+    const int steps = CeilToInt(arrow.length() / (ARROW_SQUARE / 2));
+    for (int step = 0; step <= steps; ++step) {
+        const QPointF point = arrow.pointAt(steps > 0 ? double(step) / steps : 0);
+        ForSquaresUnder<ARROW_SQUARE>(Padded({point, point}, ARROW_SQUARE / 4 + ARROW_REACH), [&](QPoint square) {
+            std::vector<QLineF>& arrows = arrows_[square];
+            if (arrows.empty() || arrows.back() != arrow) arrows.push_back(arrow);
+        });
+    }
+}
+
+int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
+    const int number = Count(parts_);
+    parts_.push_back({part, leader});
+    ForSquaresUnder(part.Box, [&](QPoint square) { squares_[square].Parts.push_back(number); });
+    if (!leader.isNull()) {
+        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
+                        [&](QPoint square) { squares_[square].Leaders.push_back(number); });
+    }
+    return number;
+}
+
+void TakenRoom::Give(int part) {
+    parts_[size_t(part)].Given = true;
+}
+
+std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
+    std::vector<int> meeting;
+    ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const int number : found->Parts) {
+            const Held& held = parts_[size_t(number)];
+            if (!held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind)) &&
+                std::ranges::find(meeting, number) == meeting.end())
+                meeting.push_back(number);
+        }
+    });
+    return meeting;
+}
+
+bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
+    bool meets = false;
+    ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (meets || found == squares_.end()) return;
+        meets = std::ranges::any_of(found->Parts, [&](int number) {
+            const Held& held = parts_[size_t(number)];
+            const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
+            return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
+        });
+    });
+    return meets;
+}
+
+bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
+    const QRectF kept = Kept(box, kind, PartKind::NAME);
+    const Edges edges{kept};
+    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    return AnyIconIn(Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
+                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
+}
+
+bool TakenRoom::CoversLeaders(const HeldPart& part) const {
+    const QRectF searched = Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box));
+    bool covers = false;
+    ForSquaresUnder(searched, [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (covers || found == squares_.end()) return;
+        covers = std::ranges::any_of(found->Leaders, [&](int number) {
+            const Held& held = parts_[size_t(number)];
+            return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
+                   std::ranges::any_of(Ends(), [&](double by) {
+                       return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
+                                      Padded(BoxAt(part, part.From, by), SEPARATION));
+                   });
+        });
+    });
+    return covers;
+}
+
+bool TakenRoom::CoversArrows(const QRectF& box) const {
+    const QRectF reach = Padded(box, SEPARATION + ARROW_REACH);
+    bool covers = false;
+    ForSquaresUnder<ARROW_SQUARE>(box, [&](QPoint square) {
+        const auto found = arrows_.constFind(square);
+        if (!covers && found != arrows_.end())
+            covers = std::ranges::any_of(*found, [&](const QLineF& arrow) { return Crosses(arrow, reach); });
+    });
+    return covers;
+}
+
+double TakenRoom::CoveredRows(const QRectF& area, bool painted) const {
+    const QRectF box = Padded(area, painted ? 2 * SEPARATION : 0);
+    double total = 0;
+    for (const int number : PartsMeeting(box, PartKind::NAME)) {
+        const HeldPart& part = parts_[size_t(number)].Part;
+        if (part.Kind != PartKind::ROW) continue;
+        const QRectF both = part.Box & box;
+        total += both.width() * both.height();
+    }
+    return total;
+}
+
+double TakenRoom::DriftNear(const QRectF& box) const {
+    return (stretch_ - 1) * (std::max(box.width(), box.height()) + 2 * SQUARE);
+}
+
+bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+    bool meets = false;
+    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (meets || found == squares_.end()) return;
+        meets = std::ranges::any_of(Ends(), [&](double by) {
+            const QLineF moved = LeaderAt(leader, part, part.From, by);
+            return std::ranges::any_of(found->Parts,
+                                       [&](int number) {
+                                           const Held& held = parts_[size_t(number)];
+                                           return !held.Given && !except.contains(held.Part.Box) &&
+                                                  Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
+                                       }) ||
+                   std::ranges::any_of(found->Leaders, [&](int number) {
+                       const Held& held = parts_[size_t(number)];
+                       return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
+                   });
+        });
+    });
+    return meets;
+}
+
+std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {
+    std::vector<int> inTheWay = PartsMeeting(part.Box, part.Kind);
+    const auto add = [&](int number) {
+        if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
+    };
+    ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const int number : found->Leaders) {
+            const Held& held = parts_[size_t(number)];
+            if (held.Given || (held.Part.Owner == part.Owner && part.Kind == PartKind::ROW)) continue;
+            if (std::ranges::any_of(Ends(), [&](double by) {
+                    return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
+                                   Padded(BoxAt(part, part.From, by), SEPARATION));
+                }))
+                add(number);
+        }
+    });
+    if (leader.isNull()) return inTheWay;
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
+        const auto found = squares_.constFind(square);
+        if (found == squares_.end()) return;
+        for (const double by : Ends()) {
+            const QLineF moved = LeaderAt(leader, part, part.From, by);
+            for (const int number : found->Parts) {
+                const Held& held = parts_[size_t(number)];
+                if (!held.Given && !except.contains(held.Part.Box) &&
+                    Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)))
+                    add(number);
+            }
+            for (const int number : found->Leaders) {
+                const Held& held = parts_[size_t(number)];
+                if (!held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by))) add(number);
+            }
+        }
+    });
+    return inTheWay;
+}
+
+}  // namespace varnholt

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <QHash>
+#include <QLineF>
+#include <QPoint>
+#include <QRectF>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "mapview/map_look.h"
+
+// What stands where on the map while it is laid out: the icons, the names and rows of counters handed out so far,
+// their leaders and the order arrows, filed in squares so that a search meets only its neighbours.
+namespace varnholt {
+
+struct Icon {
+    QPointF Centre;
+    double Radius = 0;
+    int Owner = -1;  // The index of its place.
+};
+
+enum class PartKind { NAME, ROW };
+
+// A part that holds room: what it is, whose it is, and where, and where its place's icon stands, with which it moves
+// as the places draw apart before the next layout.
+struct HeldPart {
+    QRectF Box;
+    PartKind Kind = PartKind::NAME;
+    int Owner = -1;
+    QPointF From;
+};
+
+// Whether a line passes through a box, or touches it.
+bool Crosses(const QLineF& line, const QRectF& box);
+
+// A box's edges, from which whether it overlaps another is told as `QRectF::intersects` tells it, but where the
+// compiler sees it: the layout asks it of every part and icon near every spot that it tries.
+struct Edges {
+    Edges() = default;
+    explicit Edges(const QRectF& box)
+        : Left{box.width() < 0 ? box.x() + box.width() : box.x()},
+          Right{box.width() < 0 ? box.x() : box.x() + box.width()},
+          Top{box.height() < 0 ? box.y() + box.height() : box.y()},
+          Bottom{box.height() < 0 ? box.y() : box.y() + box.height()} {}
+
+    bool Overlap(const Edges& other) const {
+        return Left != Right && Top != Bottom && other.Left != other.Right && other.Top != other.Bottom &&
+               Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+    }
+
+    double Left = 0;
+    double Right = 0;
+    double Top = 0;
+    double Bottom = 0;
+};
+
+class TakenRoom {
+public:
+    // `stretch`: until the next layout the places draw apart by up to this factor, and their parts with them; whether
+    // a leader crosses a part or another leader is judged at both ends of that.
+    explicit TakenRoom(const std::vector<Icon>& icons, double stretch = 1);
+    void AddArrow(const QLineF& arrow);
+
+    // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
+    int Take(const HeldPart& part, const QLineF& leader = {});
+    void Give(int part);
+    const HeldPart& Part(int part) const { return parts_[size_t(part)].Part; }
+
+    // The parts held now whose boxes meet the box, kept this far apart: rows of counters keep farther from
+    // everything, as their pictures and size marks are painted at rounded sizes.
+    std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
+    // Whether any name, or any row, held now meets the box so.
+    bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const;
+    // Whether any other place's icon lies under the box.
+    bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
+    // Whether a leader other than its owner's crosses the part; a row may lie over its own place's leaders.
+    bool CoversLeaders(const HeldPart& part) const;
+    bool CoversArrows(const QRectF& box) const;
+    // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
+    double CoveredRows(const QRectF& box, bool painted) const;
+    // Whether the leader of the part crosses a part other than `except`, or another leader.
+    bool LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
+    // The parts that stand in the way of the part, set off along `leader` where it has one: those that it meets or
+    // whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that its leader meets, as
+    // `LeaderMeetsParts` does.
+    std::vector<int> PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const;
+
+    // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
+    // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
+    // whose rim may come so near, for a test that no icon farther off can pass.
+    template <class Test>
+    bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY) const {
+        const QRectF padded = Padded(box, reach + largestRadius_);
+        const auto squares = [&] {
+            const Range range = SquaresUnder(padded);
+            return QRectF{range.Left * SQUARE, range.Top * SQUARE, (range.Right - range.Left + 1) * SQUARE,
+                          (range.Bottom - range.Top + 1) * SQUARE};
+        };
+        const QRectF within = std::isinf(closer) ? squares() : Padded(box, closer + largestRadius_);
+        return AnyIconIn(padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); });
+    }
+    template <class Visit>
+    void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
+        AnyIconNear(box, reach, [&](const Icon& icon) {
+            visit(icon);
+            return false;
+        });
+    }
+    double LargestRadius() const { return largestRadius_; }
+
+private:
+    static constexpr double SQUARE = 64;
+    // Icons are also filed in finer squares, as from far off dozens of them crowd one of the others; a power of two
+    // of `SQUARE`, so that each lies in one of those wholly.
+    static constexpr double FINEST_ICON_SQUARE = SQUARE / 16;
+    // Arrows are few and long, and so are filed in larger squares.
+    static constexpr double ARROW_SQUARE = 256;
+
+    struct Held {
+        HeldPart Part;
+        QLineF Leader;
+        bool Given = false;
+    };
+    // How far, seen from a part, another part or leader near it may move until the next layout.
+    double DriftNear(const QRectF& box) const;
+    // The stretches at either end of the step.
+    std::array<double, 2> Ends() const { return {1, stretch_}; }
+    struct Square {
+        std::vector<int> Parts;
+        std::vector<int> Leaders;
+    };
+
+    // The squares under a box, from its left and top to its right and bottom.
+    struct Range {
+        int Left = 0;
+        int Top = 0;
+        int Right = -1;
+        int Bottom = -1;
+    };
+
+    template <double SIZE = SQUARE>
+    static Range SquaresUnder(const QRectF& box);
+    template <double SIZE = SQUARE>
+    static void ForSquaresUnder(const QRectF& box, const auto& visit);
+    // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
+    // it may be asked of others in the fine squares about those too.
+    template <class Test>
+    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test) const {
+        const int left = std::max(FineColumn(within.left()), 0);
+        const int right = std::min(FineColumn(within.right()), columns_ - 1);
+        const int top = std::max(FineRow(within.top()), 0);
+        const int bottom = std::min(FineRow(within.bottom()), rows_ - 1);
+        if (left > right) return false;
+        // The icons of a row of fine squares are filed one after another, so that a box's row of them is gone through
+        // in one run, without a look at each square, most of which are empty where the places are small.
+        for (int y = top; y <= bottom; ++y) {
+            const size_t row = size_t(y) * size_t(columns_);
+            for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
+                const FiledIcon& filed = icons_[size_t(i)];
+                if (filed.LiesUnder(under) && test(filed)) return true;
+            }
+        }
+        return false;
+    }
+    // The fine square's column and row of a point, or one beyond the first or the last.
+    int FineColumn(double x) const {
+        return Floor(std::clamp((x - origin_.x()) / fineSquare_, -1.0, double(columns_)));
+    }
+    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) / fineSquare_, -1.0, double(rows_))); }
+    // Of a number well within the range of `int`, without the library's rounding, which the layout asks for often.
+    static int Floor(double value) {
+        const int whole = int(value);
+        return whole - (value < whole);
+    }
+
+    struct FiledIcon {
+        varnholt::Icon Icon;
+        Edges Core;    // What a part may not lie over.
+        Edges Square;  // Of `SQUARE`, that its middle lies in.
+
+        // Whether its square is one of those under the box: the box starts before the square ends, and ends within
+        // or after it.
+        bool LiesUnder(const QRectF& box) const {
+            return box.left() < Square.Right && Square.Left <= box.right() && box.top() < Square.Bottom &&
+                   Square.Top <= box.bottom();
+        }
+    };
+
+    std::vector<Held> parts_;
+    QHash<QPoint, Square> squares_;
+    // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
+    QPointF origin_;
+    double fineSquare_ = SQUARE;
+    int columns_ = 1;
+    int rows_ = 1;
+    std::vector<int> iconsFrom_;
+    std::vector<FiledIcon> icons_;
+    QHash<QPoint, std::vector<QLineF>> arrows_;
+    double largestRadius_ = 0;
+    double stretch_ = 1;
+};
+
+}  // namespace varnholt

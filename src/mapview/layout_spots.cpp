@@ -1,0 +1,417 @@
+#include "mapview/layout_spots.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <span>
+
+#include "base/numbers.h"
+#include "mapview/map_look.h"
+
+namespace varnholt {
+namespace {
+
+// Directions from the icon, in the order of preference.
+constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
+                                  {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
+constexpr std::array NAME_SCALES{1.0, 0.85};
+// A name that must be drawn may also slide along its icon's rim, shrink a little further, or stand farther off.
+constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
+                                       {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
+constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
+constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
+// From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
+// icons: set off, its name also tries the ways between those above.
+constexpr QPointF THREADED_NAME_SPOTS[] = {
+    {0.125, -1}, {-0.125, -1}, {0.375, -1}, {-0.375, -1}, {0.625, -1}, {-0.625, -1}, {0.875, -1}, {-0.875, -1},
+    {0.125, 1},  {-0.125, 1},  {0.375, 1},  {-0.375, 1},  {0.625, 1},  {-0.625, 1},  {0.875, 1},  {-0.875, 1},
+    {1, -0.125}, {-1, -0.125}, {1, -0.375}, {-1, -0.375}, {1, -0.625}, {-1, -0.625}, {1, -0.875}, {-1, -0.875},
+    {1, 0.125},  {-1, 0.125},  {1, 0.375},  {-1, 0.375},  {1, 0.625},  {-1, 0.625},  {1, 0.875},  {-1, 0.875}};
+// Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader; close
+// by, up to the first that is longer than `CLOSE_BY_LONGEST_LEADER`.
+constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+constexpr double CLOSE_BY_LONGEST_LEADER = 64;
+// Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
+// short: a place hemmed in on every side may still hold a long name there, though not so that its middle stands
+// nearer its own icon. It comes after the longer leaders, as so short a one hardly shows whose the name is; off a side
+// or a corner of the icon, or from far off, where the icons draw small, it would not show at all. Its band comes after
+// those of every length above.
+constexpr double RIM_LEADER = 2;
+constexpr int RIM_LENGTH = std::size(LEADER_LENGTHS);
+constexpr double FAR_OFF_LONGEST_LEADER = 50;
+constexpr double FAR_OFF_MUST_TAKE_LEADER = 102;
+constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
+
+// On top of its icon first, where the eye looks for it.
+constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1}, {-0.5, 1},  {1, 0},    {-1, 0}, {1, 1},
+                                 {-1, 1}, {0, -1},  {-0.5, -1}, {0.5, -1}, {1, -1}, {-1, -1}};
+// Over its middle, or shifted to any side of it, so long as the icon stays under the row.
+constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+constexpr QPointF LED_ROW_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
+                                     {1, -1}, {-1, -1}, {0.5, 1}, {-0.5, 1}, {0.5, -1}, {-0.5, -1}};
+constexpr double ROW_LEADER_LENGTHS[] = {6, 12, 18, 24};
+// Where a neighbour's part leaves no room for a row against its icon's rim, it may still stand beside the icon this
+// little way off, before it shrinks.
+constexpr double ROW_STANDOFF = 3;
+constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
+// Counters tell more than icons, and so shrink later.
+constexpr double ROW_HEAD_START = 0.2;
+
+// Between the box of a row that stands on its place and its name's box beside it: more than the 2 units that a name
+// must keep from a row.
+constexpr double ROW_GAP = 3;
+
+// What a spot costs, from the cheapest: its band first, then where it stands against the part's spot in the last
+// layout, then its rank within the band. A smaller scale is a later band than any spot at a larger one, so that a
+// part is drawn at its full size wherever there is room for it; and within a band the part keeps its last spot, or at
+// least its side of the icon, so that the map keeps still as it zooms.
+constexpr double SAME_SIDE = 1;
+constexpr double OTHER_SIDE = 2;
+constexpr double PER_SIDE = SPOT_BAND / 5;
+// A part set off stands there only for want of room beside its icon: where it keeps its spot, that comes after the
+// spots beside the icon on its side, but before those on any other, at each of the part's first scales: a part that
+// goes round its place from one notch of the wheel to the next reads worse than one that stays set off on its side.
+constexpr double KEPT_SET_OFF = OTHER_SIDE * PER_SIDE - 1;
+// What is painted of a part may reach this far past its reckoned box, by a name's descenders or a picture's rim: a
+// spot counts as on the part's side of its icon only where its paint would be seen there however far it reaches.
+constexpr double PAINTED_REACH = 1.5;
+// The bands, each a whole number of `SPOT_BAND`.
+constexpr int NAME_MORE_BAND = 2;       // A name sliding along its icon's rim, or shrunk further: 2 to 4.
+constexpr int NAME_FAR_BAND = 5;        // Standing farther off.
+constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
+constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
+constexpr int LED_CLOSE_BY_BAND = 20;
+constexpr int OVER_COUNTERS_BAND = 50;
+// Within a band.
+constexpr double ON_PLACE_RANK = 50;
+constexpr double STANDOFF_RANK = 100;
+constexpr double PER_LED_SCALE = 30;
+
+QRectF Centred(QPointF centre, QSizeF size) {
+    return {centre - QPointF{size.width(), size.height()} / 2, size};
+}
+
+QRectF Beside(double radius, QPointF direction, QSizeF size) {
+    // Off a corner the round icon leaves more room.
+    const double gap = radius * (direction.manhattanLength() > 1 ? 0.72 : 1);
+    return Centred({direction.x() * (gap + size.width() / 2), direction.y() * (gap + size.height() / 2)}, size);
+}
+
+// With the icon's middle under the row, at its edge for a shift of 1.
+QRectF Over(double radius, QPointF shift, QSizeF size) {
+    return Centred(
+        {shift.x() * std::max(0.0, size.width() / 2 - radius), shift.y() * std::max(0.0, size.height() / 2 - radius)},
+        size);
+}
+
+// The way, a unit long, along each direction in which a part is set off: worked out once, as every spot set off
+// asks for it.
+template <size_t N>
+std::array<QPointF, N> WaysOf(const QPointF (&directions)[N]) {
+    std::array<QPointF, N> ways;
+    for (size_t i = 0; i < N; ++i) ways[i] = directions[i] / QLineF{{}, directions[i]}.length();
+    return ways;
+}
+const std::array NAME_WAYS = WaysOf(NAME_SPOTS);
+const std::array MORE_NAME_WAYS = WaysOf(MORE_NAME_SPOTS);
+const std::array THREADED_NAME_WAYS = WaysOf(THREADED_NAME_SPOTS);
+const std::array ROW_WAYS = WaysOf(ROW_SPOTS);
+const std::array LED_ROW_WAYS = WaysOf(LED_ROW_SPOTS);
+
+// `way`, along `direction`.
+QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double length) {
+    return Beside(radius, direction, size).translated(way * length);
+}
+
+// From the icon's rim to the nearest of the letters, where a name's leader runs, once the places have drawn apart
+// as far as they do before the next layout: the letters move out with them, by their middle's distance.
+double StretchedLeader(const QRectF& letters, const Seeking& seeking) {
+    const QRectF moved = letters.translated(letters.center() * seeking.StretchShare);
+    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()), std::clamp(0.0, moved.top(), moved.bottom())};
+    return QLineF{{}, nearest}.length() - seeking.Radius;
+}
+
+// Which side of its icon a part stands on, as the eye tells it from what is painted of it: left of the icon's middle,
+// across it or right of it, and above, across or below.
+std::pair<int, int> SideOf(const QRectF& ink) {
+    const auto side = [](double low, double high) { return high < 0 ? -1 : low > 0 ? 1 : 0; };
+    return {side(ink.left(), ink.right()), side(ink.top(), ink.bottom())};
+}
+
+bool SameBox(const QRectF& a, const QRectF& b) {
+    return std::abs(a.left() - b.left()) < 1e-6 && std::abs(a.top() - b.top()) < 1e-6 &&
+           std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
+}
+
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
+// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
+// along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
+        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
+
+// What of a part is painted in a box at a scale.
+using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
+
+class Spots {
+public:
+    Spots(const Seeking& seeking, bool row, InkIn ink)
+        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
+        if (seeking.Last == nullptr) return;
+        last_ = row ? seeking.Last->Forces : seeking.Last->Name;
+        lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
+        if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, lastScale_));
+        // A part standing among other rows takes its spot anew; so does one set off, but from far off where it must be
+        // drawn: close by, where every row is wanted, the rows come first to the room that a name set off took.
+        led_ = row ? seeking.Last->ForcesLed : seeking.Last->NameLed;
+        keepable_ = !last_.isNull() && !(row && seeking.Last->ForcesAmongCounters) &&
+                    (!led_ || (seeking.FarOff && (row || seeking.Wanted)));
+    }
+
+    // The last spot, carried along, first in the band of its scale; one set off comes after the spots of the band
+    // on its side (see `KEPT_SET_OFF`), and is taken in the part's turn. `allowed`: whether the part may be set off
+    // so far.
+    void AddKept(QSizeF size, double scale, int band, const std::function<bool(const QRectF&)>& allowed = {}) {
+        if (!keepable_) return;
+        const QRectF box = Carried(last_, lastRadius_, radius_, size);
+        if (led_ && allowed && !allowed(box)) return;
+        const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
+        const double rank = led_ ? KEPT_SET_OFF : 0;
+        // Where the part may no longer be drawn at the scale at which it stood, as the icons shrink, it keeps its spot
+        // at the largest scale left to it.
+        const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
+        lastTaken_ = lastTaken_ || last;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
+    }
+
+    void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        const double side = last_.isNull() || SameBox(box, last_) ? 0
+                            : OnLastSide(ink_(box, scale))        ? SAME_SIDE
+                                                                  : OTHER_SIDE;
+        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
+    }
+
+    // Whether a part painted here stands on the side of its icon on which it stood (see `PAINTED_REACH`).
+    bool OnLastSide(const QRectF& ink) const {
+        return SideOf(ink) == lastSide_ && SideOf(Padded(ink, PAINTED_REACH)) == lastSide_;
+    }
+
+    // The spots added since the last call, in their order.
+    std::vector<Spot> Sorted() {
+        std::ranges::stable_sort(spots_, {}, &Spot::Cost);
+        std::vector<Spot> band = spots_;
+        // The next band is about as large.
+        spots_.clear();
+        return band;
+    }
+
+private:
+    double radius_;
+    double lastRadius_;
+    InkIn ink_;
+    bool led_ = false;
+    bool keepable_ = false;
+    QRectF last_;
+    double lastScale_ = 1;
+    bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
+    std::pair<int, int> lastSide_;
+    std::vector<Spot> spots_;
+};
+
+void AddBeside(Spots& spots, const Seeking& seeking, std::span<const QPointF> directions, QSizeF size, double scale,
+               int band, double rank = 0) {
+    for (int i = 0; i < Count(directions); ++i)
+        spots.Add(Beside(seeking.Radius, directions[size_t(i)], size), scale, Stand::BESIDE, band, rank + i);
+}
+
+// Where its counters stand on the place, its name goes beside them: below the row, above it, or at either end of it.
+void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSizeF size, double scale, int band,
+                  double rank) {
+    if (row.isNull() || !row.contains(QPointF{0, 0})) return;
+    const QRectF around = row | QRectF{-seeking.Radius, -seeking.Radius, 2 * seeking.Radius, 2 * seeking.Radius};
+    const double across = size.width() / 2 + ROW_GAP;
+    const double up = size.height() / 2 + ROW_GAP;
+    const QPointF centres[] = {
+        {0, around.top() - up}, {0, around.bottom() + up}, {around.right() + across, 0}, {around.left() - across, 0}};
+    for (int i = 0; i < Count(centres); ++i) spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
+}
+
+}  // namespace
+
+double AsGoodAs(const Spot& spot) {
+    const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
+    const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
+    return band + (keptSide ? (SAME_SIDE + 1) * PER_SIDE : SPOT_BAND);
+}
+
+bool KeepsSide(const Spot& spot) {
+    return spot.Cost - std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND < (SAME_SIDE + 1) * PER_SIDE;
+}
+
+double FarOffLeader(bool mustTake) {
+    return mustTake ? FAR_OFF_MUST_TAKE_LEADER : FAR_OFF_LONGEST_LEADER;
+}
+
+double LargestRowScale(double detail) {
+    for (const double scale : ROW_SCALES) {
+        if (scale <= detail + ROW_HEAD_START) return scale;
+    }
+    return ROW_SCALES.back();
+}
+
+namespace {
+
+void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
+    if (band < NAME_MORE_BAND) {
+        const double scale = NAME_SCALES[size_t(band)];
+        spots.AddKept(name.Size * scale, scale, band, [&](const QRectF& box) {
+            return !seeking.FarOff || StretchedLeader(name.Letters(box, scale), seeking) <= seeking.LongestLeader;
+        });
+        AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
+        AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
+    } else if (band < NAME_FAR_BAND) {
+        const double scale = MORE_NAME_SCALES[size_t(band - NAME_MORE_BAND)];
+        AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
+    } else if (band == NAME_FAR_BAND) {
+        AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
+    } else {
+        const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
+        const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
+        const bool atRim = length == RIM_LENGTH;
+        for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
+            const double scale = MORE_NAME_SCALES[size_t(i)];
+            int rank = 0;
+            const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
+                for (size_t d = 0; d < directions.size(); ++d) {
+                    const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale,
+                                              atRim ? RIM_LEADER : LEADER_LENGTHS[length]);
+                    const QRectF letters = name.Letters(box, scale);
+                    const bool across = letters.left() < 0 && letters.right() > 0;
+                    if ((!atRim || across) &&
+                        (!seeking.FarOff || StretchedLeader(letters, seeking) <= seeking.LongestLeader))
+                        spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
+                    ++rank;
+                }
+            };
+            add(NAME_SPOTS, NAME_WAYS);
+            add(MORE_NAME_SPOTS, MORE_NAME_WAYS);
+            if (seeking.FarOff && seeking.LongestLeader > FAR_OFF_LONGEST_LEADER)
+                add(THREADED_NAME_SPOTS, THREADED_NAME_WAYS);
+        }
+    }
+}
+
+// `scales`, those that the row may be drawn at, the largest first, a band each.
+void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::span<const double> scales, int band) {
+    if (band < AMONG_COUNTERS_BAND) {
+        const double scale = scales[size_t(band)];
+        const QSizeF size = row.Size * scale;
+        spots.AddKept(size, scale, band);
+        AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
+        for (int rank = 0; rank < Count(ON_PLACE); ++rank)
+            spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
+        for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+            spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], ROW_WAYS[size_t(rank)], size, ROW_STANDOFF), scale,
+                      Stand::BESIDE, band, STANDOFF_RANK + rank);
+        }
+    } else if (band < LED_BAND) {
+        const double scale = scales[size_t(band - AMONG_COUNTERS_BAND)];
+        for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+            spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], row.Size * scale), scale, Stand::AMONG_COUNTERS, band,
+                      rank);
+        }
+    } else if (band < OVER_COUNTERS_BAND) {
+        for (int i = 0; i < Count(scales); ++i) {
+            const QSizeF size = row.Size * scales[size_t(i)];
+            for (int rank = 0; rank < Count(LED_ROW_SPOTS); ++rank) {
+                spots.Add(SetOff(seeking.Radius, LED_ROW_SPOTS[rank], LED_ROW_WAYS[size_t(rank)], size,
+                                 ROW_LEADER_LENGTHS[band - LED_BAND]),
+                          scales[size_t(i)], Stand::LED, band, i * PER_LED_SCALE + 0.5 * rank);
+            }
+        }
+    } else {
+        for (const double scale : scales) {
+            for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
+                spots.Add(Beside(seeking.Radius, ROW_SPOTS[rank], row.Size * scale), scale, Stand::OVER_COUNTERS, band,
+                          rank);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void SpotList::MakeBand() {
+    const std::vector<Spot> band = make_(bands_[made_++]);
+    spots_.insert(spots_.end(), band.begin(), band.end());
+}
+
+bool SpotList::Reaches(size_t at) {
+    while (at >= spots_.size() && made_ < bands_.size()) MakeBand();
+    return at < spots_.size();
+}
+
+std::optional<size_t> SpotList::Last() {
+    while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
+    const auto last = std::ranges::find_if(spots_, &Spot::Last);
+    if (last == spots_.end()) return std::nullopt;
+    return size_t(last - spots_.begin());
+}
+
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
+    std::vector<int> bands{0, 1};
+    if (seeking.Wanted) {
+        bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
+        const auto lengthsUpTo = [](double longest) {
+            return int(std::ranges::count_if(LEADER_LENGTHS, [&](double length) { return length <= longest; }));
+        };
+        // A leader's length may come a little short of its band's, by the icon's rim, and so one band past the
+        // longest is made.
+        const int lengths = std::min(
+            lengthsUpTo(seeking.FarOff ? seeking.LongestLeader : CLOSE_BY_LONGEST_LEADER) + int(seeking.FarOff),
+            Count(LEADER_LENGTHS));
+        for (int l = 0; l < lengths; ++l) bands.push_back(LED_BAND + l);
+        // Close by, last, just off the rim (see `RIM_LEADER`).
+        if (!seeking.FarOff) bands.push_back(LED_BAND + RIM_LENGTH);
+        // From far off a name tied to its place by its leader alone stands close by it.
+        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : lengthsUpTo(CLOSE_BY_LONGEST_LEADER);
+        for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
+        if (!seeking.FarOff) bands.push_back(LED_CLOSE_BY_BAND + RIM_LENGTH);
+    }
+    Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
+    return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
+                AddNameBand(spots, name, seeking, row, band);
+                return spots.Sorted();
+            }};
+}
+
+SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
+    std::vector<double> scales;
+    const double largest = LargestRowScale(seeking.Detail);
+    for (const double scale : ROW_SCALES) {
+        if (scale <= largest) scales.push_back(scale);
+    }
+    std::vector<int> bands;
+    for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
+    if (seeking.Wanted) {
+        for (int i = 0; i < Count(scales); ++i) bands.push_back(AMONG_COUNTERS_BAND + i);
+    }
+    if (seeking.FarOff) {
+        for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
+    }
+    if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
+    Spots spots{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }};
+    return {std::move(bands), scales.size(), [&row, seeking, scales, spots](int band) mutable {
+                AddRowBand(spots, row, seeking, scales, band);
+                return spots.Sorted();
+            }};
+}
+
+}  // namespace varnholt

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "mapview/layout_plan.h"
+
+// The spots that a name or a row of counters may take around its place, each with what it costs the reader: the
+// farther down the spots' order of preference, the smaller, the farther set off, the costlier. At each scale the spot
+// of the last layout comes first, and the side on which the part stood before comes before the other sides, so that
+// the map keeps still as it zooms.
+namespace varnholt {
+
+enum class Stand {
+    BESIDE,    // Beside its icon.
+    ON_PLACE,  // A row over its own icon, as on a printed map.
+    LED,       // Set off, with a leader to the icon.
+    // A name that must be drawn, set off where its place crowds at this zoom though its neighbours may draw apart
+    // before the next layout: close by, with its leader's end nearer its own icon than any other.
+    LED_CLOSE_BY,
+    AMONG_COUNTERS,  // A row against other rows, covering none of them.
+    OVER_COUNTERS,   // A row over others, hiding what it must.
+};
+
+// The spots of a part are ordered in bands of this width: a scale, a way of standing, a leader's length. The spots of
+// last resort, a row over others and a name close by, come in the last bands.
+constexpr double SPOT_BAND = 1000;
+
+struct Spot {
+    QRectF Box;  // From the place.
+    double Scale = 1;
+    Stand How = Stand::BESIDE;
+    double Cost = 0;
+    // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
+    // little less than a part that comes to a spot anew must keep; where it was set off, while it stands clear as any
+    // part set off must.
+    bool Kept = false;
+    // And at the scale at which it stood, or the largest below it where that is no longer one of its scales, beside
+    // its icon or on it.
+    bool Last = false;
+};
+
+// Which band a spot's cost falls in.
+inline int BandOf(const Spot& spot) {
+    return int(spot.Cost / SPOT_BAND);
+}
+
+// What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
+struct Seeking {
+    double Radius = 0;  // Of its icon.
+    double Detail = 1;  // The icons' scale.
+    bool Wanted = false;
+    bool FarOff = false;
+    // From far off a name stands set off no farther than this from its icon (see `FarOffLeader`).
+    double LongestLeader = INFINITY;
+    const MarkerLayout* Last = nullptr;  // Null where the map is new.
+    double LastRadius = 0;               // Of its icon in the last layout.
+    // Until the next layout the parts move apart with the places, by up to this share of their distance from their
+    // icon, and their leaders grow so.
+    double StretchShare = 0;
+};
+
+// The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same
+// band, and on the same side of its icon where `spot` kept its side.
+double AsGoodAs(const Spot& spot);
+
+// Whether the spot stands on the side of its icon where the part stood in the last layout, or the part stood nowhere.
+bool KeepsSide(const Spot& spot);
+
+// A part's spots, cheapest first, made a band at a time as a search goes down them: most parts take one of their
+// first few, while a name that must be drawn has hundreds to fall back on. No spot costs more than one of a later
+// band, so that the spots of each band, in their order, follow those of the one before.
+class SpotList {
+public:
+    // The spots of one band, in their order.
+    using Maker = std::function<std::vector<Spot>(int band)>;
+
+    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them.
+    SpotList(std::vector<int> bands, size_t keptBands, Maker make)
+        : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
+
+    // The spot `at` so far down the order; null past the last.
+    const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
+    // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
+    // largest below it that is one of its scales now.
+    std::optional<size_t> Last();
+
+private:
+    // Whether there is a spot `at` so far down the order, making the bands that come before it.
+    bool Reaches(size_t at);
+    void MakeBand();
+
+    std::vector<int> bands_;
+    size_t keptBands_;
+    size_t made_ = 0;  // Of the bands.
+    Maker make_;
+    std::deque<Spot> spots_;  // Which stay where they are as more are made.
+};
+
+// From far off a leader longer than two counters, across the crowded network, reads worse than no name at all. But a
+// place that a side must take, whose neighbours crowd it so that no spot within two counters reads as its own, is
+// named out on open ground or at sea up to four counters off, on a leader that passes no other icon: so long at
+// most, a little less for rounding, even as the places draw apart before the next layout.
+double FarOffLeader(bool mustTake);
+
+// The name's spots; `row`, its own place's row where it stands on the place.
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
+SpotList RowSpots(const RowShape& row, const Seeking& seeking);
+
+// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
+// read.
+double LargestRowScale(double detail);
+
+}  // namespace varnholt

@@ -1,0 +1,125 @@
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "mapview/layout_plan.h"
+#include "mapview/marker_layout.h"
+
+namespace varnholt {
+namespace {
+
+PlaceToLay At(QPointF position, PlaceRank rank) {
+    return {.Position = position,
+            .IconDiameter = 10,
+            .Name = {.Size = {60, 20}, .Margin = {4, 3}},
+            .Rank = rank,
+            .Last = {.IconScale = 0}};
+}
+
+double RimGap(const QRectF& box, QPointF centre, double radius) {
+    const QPointF nearest{std::clamp(centre.x(), box.left(), box.right()),
+                          std::clamp(centre.y(), box.top(), box.bottom())};
+    return std::max(0.0, QLineF{nearest, centre}.length() - radius);
+}
+
+// From far off, a capital that must be held, the first place, in a half ring of towns that hold forces, open to the
+// east, so close that no spot beside it, nor set off a little way, is nearer its own icon than theirs.
+LayoutRequest CapitalInARing() {
+    const PlaceRank capital{.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75};
+    const PlaceRank held{.Men = 5000, .KnownForces = true};
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, capital));
+    for (const int degrees : {60, 90, 135, 180, 225, 270, 300}) {
+        const double angle = degrees * std::numbers::pi / 180;
+        request.Places.push_back(At(QPointF{std::cos(angle), std::sin(angle)} * 0.8, held));
+    }
+    return request;
+}
+
+// The capital's name is set off with a leader that passes between the towns, out to the open ground beyond, where it
+// stands by no other place. Where a lone town stands out there too, the name does not stand by it.
+TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
+    for (const bool loneTown : {false, true}) {
+        LayoutRequest request = CapitalInARing();
+        if (loneTown) request.Places.push_back(At({5, 0}, {.Men = 5000, .KnownForces = true}));
+        const LayoutResult result = LayOut(request);
+        const MarkerLayout& layout = result.Layouts[0];
+        const double radius = 10 * layout.IconScale / 2;
+        const QRectF letters = request.Places[0].Name.Letters(layout.Name, layout.NameScale);
+        if (!loneTown) {
+            ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
+            EXPECT_TRUE(layout.NameLed);
+        }
+        if (layout.Name.isNull()) continue;
+        double nearest = INFINITY;
+        for (size_t i = 1; i < request.Places.size(); ++i)
+            nearest = std::min(nearest, RimGap(letters, request.Places[i].Position * request.Spread, radius));
+        EXPECT_TRUE(nearest > request.CounterWidth || RimGap(letters, {}, radius) < nearest)
+            << (loneTown ? "with the lone town: " : "") << "the name stands " << nearest << " from another icon and "
+            << RimGap(letters, {}, radius) << " from its own";
+    }
+}
+
+// From far off, the capital in a full ring of towns that hold forces, and a wider ring of them beyond, as a capital
+// stands in a crowded peninsula: the nearest ground that lies a counter's width from every other icon is more than two
+// counters off. Its name is set off out there, on a leader that passes between the towns.
+TEST(LaidOutReading, ACapitalThatMustBeHeldIsNamedOutBeyondTheTownsThatCrowdIt) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (const auto& [radius, towns] : {std::pair{1.0, 5}, std::pair{3.0, 9}}) {
+        for (int i = 0; i < towns; ++i) {
+            const double angle = (i + 0.5) * 2 * std::numbers::pi / towns;
+            request.Places.push_back(
+                At(QPointF{std::cos(angle), std::sin(angle)} * radius, {.Men = 5000, .KnownForces = true}));
+        }
+    }
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
+    ASSERT_TRUE(layout.NameLed);
+    const double radius = 10 * layout.IconScale / 2;
+    const QRectF letters = request.Places[0].Name.Letters(layout.Name, layout.NameScale);
+    double nearest = INFINITY;
+    for (size_t i = 1; i < request.Places.size(); ++i)
+        nearest = std::min(nearest, RimGap(letters, request.Places[i].Position * request.Spread, radius));
+    EXPECT_GT(nearest, request.CounterWidth) << "the name stands " << nearest << " from another icon";
+    EXPECT_GT(RimGap(letters, {}, radius), 2 * request.CounterWidth);
+    EXPECT_LE(RimGap(letters, {}, radius), 4 * request.CounterWidth);
+}
+
+// In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
+// order's arrow now runs east through the spots on that side that stand nearer the icon, and one below the icon is
+// free with a shorter leader. The name keeps its side of its icon, where once it went round to the spot below.
+TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
+    LayoutRequest request = CapitalInARing();
+    const LayoutResult first = LayOut(request);
+    ASSERT_TRUE(first.Layouts[0].NameLed);
+    for (size_t i = 0; i < request.Places.size(); ++i) request.Places[i].Last = first.Layouts[i];
+    MarkerLayout& last = request.Places[0].Last;
+    last.Name.translate(0, 20);
+    request.Arrows.push_back({QPointF{0.5, 0.5}, QPointF{12, 0.5}});
+    const MarkerLayout again = LayOut(request).Layouts[0];
+    const QRectF letters = request.Places[0].Name.Letters(again.Name, again.NameScale);
+    ASSERT_FALSE(again.Name.isNull()) << "the capital is not named";
+    EXPECT_GT(letters.top(), 0) << "the name went from above its icon to between " << letters.top() << " and "
+                                << letters.bottom() << " units up from its middle";
+    EXPECT_TRUE(again.NameLed);
+}
+
+// A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
+// the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
+// of the icon's middle, where it once was carried its old way into the rim and across the middle.
+TEST(LaidOutReading, ARowOffTheCornerOfAShrinkingIconKeepsItsSide) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
+    town.Row = {.Size = {20, 20}};
+    town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
+    request.Places.push_back(town);
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
+    EXPECT_LE(layout.Forces.right(), 0) << "the counters reach across the icon's middle to " << layout.Forces.right();
+    EXPECT_GE(layout.Forces.top(), 0) << "the counters reach down across the icon's middle to " << layout.Forces.top();
+}
+
+}  // namespace
+}  // namespace varnholt
