@@ -292,8 +292,10 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
         for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
             const double scale = MORE_NAME_SCALES[size_t(i)];
             int rank = 0;
-            // A leader threading between crowded icons also tries the lengths between this band's and the last's.
-            const bool threads = seeking.FarOff && seeking.LongestLeader > FAR_OFF_LONGEST_LEADER && !atRim;
+            // A leader threading between crowded icons, longer than any other name's may be, also tries the lengths
+            // between this band's and the last's.
+            const bool threads = seeking.FarOff && !atRim && LEADER_LENGTHS[length] > FAR_OFF_LONGEST_LEADER &&
+                                 seeking.LongestLeader > FAR_OFF_LONGEST_LEADER;
             const double shortest = threads && length > 0 ? LEADER_LENGTHS[length - 1] : 0;
             const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
                 for (size_t d = 0; d < directions.size(); ++d) {
