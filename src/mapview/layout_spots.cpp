@@ -38,6 +38,8 @@ constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // those of every length above.
 constexpr double RIM_LEADER = 2;
 constexpr int RIM_LENGTH = std::size(LEADER_LENGTHS);
+// The step between the lengths that a threading leader tries (see `THREADED_NAME_SPOTS`).
+constexpr double THREADED_LENGTH_STEP = 4;
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
 constexpr double FAR_OFF_MUST_TAKE_LEADER = 102;
 constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
@@ -288,15 +290,23 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
         for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
             const double scale = MORE_NAME_SCALES[size_t(i)];
             int rank = 0;
+            // A leader threading between crowded icons, longer than any other name's may be, also tries the lengths
+            // between this band's and the last's.
+            const bool threads = seeking.FarOff && !atRim && LEADER_LENGTHS[length] > FAR_OFF_LONGEST_LEADER &&
+                                 seeking.LongestLeader > FAR_OFF_LONGEST_LEADER;
+            const double shortest = threads && length > 0 ? LEADER_LENGTHS[length - 1] : 0;
             const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
                 for (size_t d = 0; d < directions.size(); ++d) {
-                    const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale,
-                                              atRim ? RIM_LEADER : LEADER_LENGTHS[length]);
-                    const QRectF letters = name.Letters(box, scale);
-                    const bool across = letters.left() < 0 && letters.right() > 0;
-                    if ((!atRim || across) &&
-                        (!seeking.FarOff || StretchedLeader(letters, seeking) <= seeking.LongestLeader))
-                        spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
+                    for (double along = atRim ? RIM_LEADER : LEADER_LENGTHS[length]; along > shortest;
+                         along -= THREADED_LENGTH_STEP) {
+                        const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, along);
+                        const QRectF letters = name.Letters(box, scale);
+                        const bool across = letters.left() < 0 && letters.right() > 0;
+                        if ((!atRim || across) &&
+                            (!seeking.FarOff || StretchedLeader(letters, seeking) <= seeking.LongestLeader))
+                            spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
+                        if (atRim || !threads) break;
+                    }
                     ++rank;
                 }
             };
