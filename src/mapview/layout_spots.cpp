@@ -192,6 +192,9 @@ public:
         spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
+    // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
+    bool MayMarkLast() const { return keepable_ && !led_; }
+
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
@@ -361,10 +364,15 @@ bool SpotList::Reaches(size_t at) {
 }
 
 std::optional<size_t> SpotList::Last() {
-    while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
-    const auto last = std::ranges::find_if(spots_, &Spot::Last);
-    if (last == spots_.end()) return std::nullopt;
-    return size_t(last - spots_.begin());
+    // A part has one such spot at most.
+    size_t from = 0;
+    for (;;) {
+        const auto last = std::ranges::find_if(spots_.begin() + std::ptrdiff_t(from), spots_.end(), &Spot::Last);
+        if (last != spots_.end()) return size_t(last - spots_.begin());
+        if (made_ >= std::min(keptBands_, bands_.size())) return std::nullopt;
+        from = spots_.size();
+        MakeBand();
+    }
 }
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
@@ -388,7 +396,8 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
         if (!seeking.FarOff) bands.push_back(LED_CLOSE_BY_BAND + RIM_LENGTH);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
-    return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
+    return {std::move(bands), spots.MayMarkLast() ? NAME_SCALES.size() : 0,
+            [&name, seeking, row, spots](int band) mutable {
                 AddNameBand(spots, name, seeking, row, band);
                 return spots.Sorted();
             }};
@@ -410,7 +419,8 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
     Spots spots{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }};
-    return {std::move(bands), scales.size(), [&row, seeking, scales, spots](int band) mutable {
+    return {std::move(bands), spots.MayMarkLast() ? scales.size() : 0,
+            [&row, seeking, scales, spots](int band) mutable {
                 AddRowBand(spots, row, seeking, scales, band);
                 return spots.Sorted();
             }};

@@ -78,14 +78,16 @@ public:
     // The spots of one band, in their order.
     using Maker = std::function<std::vector<Spot>(int band)>;
 
-    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them.
+    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
+    // in none where the part may not keep it.
     SpotList(std::vector<int> bands, size_t keptBands, Maker make)
         : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
-    // largest below it that is one of its scales now.
+    // largest below it that is one of its scales now. Only the bands up to it are made: most parts keep their spot,
+    // and never look further.
     std::optional<size_t> Last();
 
 private:
