@@ -354,25 +354,24 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 }  // namespace
 
 void SpotList::MakeBand() {
-    const std::vector<Spot> band = make_(bands_[made_++]);
-    spots_.insert(spots_.end(), band.begin(), band.end());
+    made_.push_back(make_(bands_[made_.size()]));
+    for (const Spot& spot : made_.back()) order_.push_back(&spot);
 }
 
 bool SpotList::Reaches(size_t at) {
-    while (at >= spots_.size() && made_ < bands_.size()) MakeBand();
-    return at < spots_.size();
+    while (at >= order_.size() && made_.size() < bands_.size()) MakeBand();
+    return at < order_.size();
 }
 
 std::optional<size_t> SpotList::Last() {
-    // A part has one such spot at most.
-    size_t from = 0;
-    for (;;) {
-        const auto last = std::ranges::find_if(spots_.begin() + std::ptrdiff_t(from), spots_.end(), &Spot::Last);
-        if (last != spots_.end()) return size_t(last - spots_.begin());
-        if (made_ >= std::min(keptBands_, bands_.size())) return std::nullopt;
-        from = spots_.size();
-        MakeBand();
+    size_t before = 0;
+    for (size_t band = 0; band < std::min(keptBands_, bands_.size()); ++band) {
+        if (band == made_.size()) MakeBand();
+        const auto last = std::ranges::find_if(made_[band], &Spot::Last);
+        if (last != made_[band].end()) return before + size_t(last - made_[band].begin());
+        before += made_[band].size();
     }
+    return std::nullopt;
 }
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
