@@ -86,6 +86,8 @@ constexpr int OVER_COUNTERS_BAND = 50;
 constexpr double ON_PLACE_RANK = 50;
 constexpr double STANDOFF_RANK = 100;
 constexpr double PER_LED_SCALE = 30;
+// About as many spots as a band beside the icon holds.
+constexpr size_t BAND_SPOTS = 48;
 
 QRectF Centred(QPointF centre, QSizeF size) {
     return {centre - QPointF{size.width(), size.height()} / 2, size};
@@ -189,7 +191,7 @@ public:
         // at the largest scale left to it.
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
+        Push({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
@@ -199,7 +201,7 @@ public:
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
+        Push({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
     // Whether a part painted here stands on the side of its icon on which it stood (see `PAINTED_REACH`).
@@ -217,6 +219,12 @@ public:
     }
 
 private:
+    // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
+    void Push(const Spot& spot) {
+        if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
+        spots_.push_back(spot);
+    }
+
     double radius_;
     double lastRadius_;
     InkIn ink_;
