@@ -88,6 +88,8 @@ constexpr int OVER_COUNTERS_BAND = 50;
 constexpr double ON_PLACE_RANK = 50;
 constexpr double STANDOFF_RANK = 100;
 constexpr double PER_LED_SCALE = 30;
+// About as many spots as a band beside the icon holds.
+constexpr size_t BAND_SPOTS = 48;
 
 QRectF Centred(QPointF centre, QSizeF size) {
     return {centre - QPointF{size.width(), size.height()} / 2, size};
@@ -190,14 +192,17 @@ public:
         // at the largest scale left to it.
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + rank, true, last});
+        Push({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
+
+    // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
+    bool MayMarkLast() const { return keepable_ && !led_; }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
-        spots_.push_back({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
+        Push({box, scale, how, band * SPOT_BAND + side * PER_SIDE + rank});
     }
 
     // Whether a part painted here stands on the side of its icon on which it stood (see `PAINTED_REACH`).
@@ -215,6 +220,12 @@ public:
     }
 
 private:
+    // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
+    void Push(const Spot& spot) {
+        if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
+        spots_.push_back(spot);
+    }
+
     double radius_;
     double lastRadius_;
     InkIn ink_;
@@ -359,20 +370,24 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 }  // namespace
 
 void SpotList::MakeBand() {
-    const std::vector<Spot> band = make_(bands_[made_++]);
-    spots_.insert(spots_.end(), band.begin(), band.end());
+    made_.push_back(make_(bands_[made_.size()]));
+    for (const Spot& spot : made_.back()) order_.push_back(&spot);
 }
 
 bool SpotList::Reaches(size_t at) {
-    while (at >= spots_.size() && made_ < bands_.size()) MakeBand();
-    return at < spots_.size();
+    while (at >= order_.size() && made_.size() < bands_.size()) MakeBand();
+    return at < order_.size();
 }
 
 std::optional<size_t> SpotList::Last() {
-    while (made_ < std::min(keptBands_, bands_.size())) MakeBand();
-    const auto last = std::ranges::find_if(spots_, &Spot::Last);
-    if (last == spots_.end()) return std::nullopt;
-    return size_t(last - spots_.begin());
+    size_t before = 0;
+    for (size_t band = 0; band < std::min(keptBands_, bands_.size()); ++band) {
+        if (band == made_.size()) MakeBand();
+        const auto last = std::ranges::find_if(made_[band], &Spot::Last);
+        if (last != made_[band].end()) return before + size_t(last - made_[band].begin());
+        before += made_[band].size();
+    }
+    return std::nullopt;
 }
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
@@ -396,7 +411,8 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
         if (!seeking.FarOff) bands.push_back(LED_CLOSE_BY_BAND + RIM_LENGTH);
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
-    return {std::move(bands), NAME_SCALES.size(), [&name, seeking, row, spots](int band) mutable {
+    return {std::move(bands), spots.MayMarkLast() ? NAME_SCALES.size() : 0,
+            [&name, seeking, row, spots](int band) mutable {
                 AddNameBand(spots, name, seeking, row, band);
                 return spots.Sorted();
             }};
@@ -418,7 +434,8 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
     Spots spots{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }};
-    return {std::move(bands), scales.size(), [&row, seeking, scales, spots](int band) mutable {
+    return {std::move(bands), spots.MayMarkLast() ? scales.size() : 0,
+            [&row, seeking, scales, spots](int band) mutable {
                 AddRowBand(spots, row, seeking, scales, band);
                 return spots.Sorted();
             }};

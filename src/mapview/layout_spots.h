@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -78,14 +77,16 @@ public:
     // The spots of one band, in their order.
     using Maker = std::function<std::vector<Spot>(int band)>;
 
-    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them.
+    // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
+    // in none where the part may not keep it.
     SpotList(std::vector<int> bands, size_t keptBands, Maker make)
         : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
 
     // The spot `at` so far down the order; null past the last.
-    const Spot* At(size_t at) { return at < spots_.size() || Reaches(at) ? &spots_[at] : nullptr; }
+    const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
-    // largest below it that is one of its scales now.
+    // largest below it that is one of its scales now. Only the bands up to it are made: most parts keep their spot,
+    // and never look further.
     std::optional<size_t> Last();
 
 private:
@@ -95,9 +96,10 @@ private:
 
     std::vector<int> bands_;
     size_t keptBands_;
-    size_t made_ = 0;  // Of the bands.
     Maker make_;
-    std::deque<Spot> spots_;  // Which stay where they are as more are made.
+    // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
+    std::vector<std::vector<Spot>> made_;
+    std::vector<const Spot*> order_;
 };
 
 // From far off a leader longer than two counters, across the crowded network, reads worse than no name at all. But a
