@@ -188,21 +188,7 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
 }
 
 bool TakenRoom::CoversLeaders(const HeldPart& part) const {
-    const QRectF searched = Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box));
-    bool covers = false;
-    ForSquaresUnder(searched, [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (covers || found == squares_.end()) return;
-        covers = std::ranges::any_of(found->Leaders, [&](int number) {
-            const Held& held = parts_[size_t(number)];
-            return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
-                   std::ranges::any_of(Ends(), [&](double by) {
-                       return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
-                                      Padded(BoxAt(part, part.From, by), SEPARATION));
-                   });
-        });
-    });
-    return covers;
+    return AnyLeaderCrossing(part, [](int) { return true; });
 }
 
 bool TakenRoom::CoversArrows(const QRectF& box) const {
@@ -233,66 +219,65 @@ double TakenRoom::DriftNear(const QRectF& box) const {
 }
 
 bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
-    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
-    bool meets = false;
-    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (meets || found == squares_.end()) return;
-        meets = std::ranges::any_of(Ends(), [&](double by) {
-            const QLineF moved = LeaderAt(leader, part, part.From, by);
-            return std::ranges::any_of(found->Parts,
-                                       [&](int number) {
-                                           const Held& held = parts_[size_t(number)];
-                                           return !held.Given && !except.contains(held.Part.Box) &&
-                                                  Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
-                                       }) ||
-                   std::ranges::any_of(found->Leaders, [&](int number) {
-                       const Held& held = parts_[size_t(number)];
-                       return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
-                   });
-        });
-    });
-    return meets;
+    return AnyMetByLeader(leader, part, except, [](int) { return true; });
 }
 
 std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {
     std::vector<int> inTheWay = PartsMeeting(part.Box, part.Kind);
     const auto add = [&](int number) {
         if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
+        return false;
     };
-    ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (found == squares_.end()) return;
-        for (const int number : found->Leaders) {
-            const Held& held = parts_[size_t(number)];
-            if (held.Given || (held.Part.Owner == part.Owner && part.Kind == PartKind::ROW)) continue;
-            if (std::ranges::any_of(Ends(), [&](double by) {
-                    return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
-                                   Padded(BoxAt(part, part.From, by), SEPARATION));
-                }))
-                add(number);
-        }
-    });
-    if (leader.isNull()) return inTheWay;
-    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
-    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (found == squares_.end()) return;
-        for (const double by : Ends()) {
-            const QLineF moved = LeaderAt(leader, part, part.From, by);
-            for (const int number : found->Parts) {
-                const Held& held = parts_[size_t(number)];
-                if (!held.Given && !except.contains(held.Part.Box) &&
-                    Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)))
-                    add(number);
-            }
-            for (const int number : found->Leaders) {
-                const Held& held = parts_[size_t(number)];
-                if (!held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by))) add(number);
-            }
-        }
-    });
+    AnyLeaderCrossing(part, add);
+    if (!leader.isNull()) AnyMetByLeader(leader, part, except, add);
     return inTheWay;
+}
+
+template <class Visit>
+bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) const {
+    bool found = false;
+    ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
+        const auto filed = squares_.constFind(square);
+        if (found || filed == squares_.end()) return;
+        found = std::ranges::any_of(filed->Leaders, [&](int number) {
+            const Held& held = parts_[size_t(number)];
+            return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
+                   std::ranges::any_of(Ends(),
+                                       [&](double by) {
+                                           return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
+                                                          Padded(BoxAt(part, part.From, by), SEPARATION));
+                                       }) &&
+                   visit(number);
+        });
+    });
+    return found;
+}
+
+template <class Visit>
+bool TakenRoom::AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except,
+                               const Visit& visit) const {
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+    bool found = false;
+    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
+        const auto filed = squares_.constFind(square);
+        if (found || filed == squares_.end()) return;
+        found = std::ranges::any_of(Ends(), [&](double by) {
+            const QLineF moved = LeaderAt(leader, part, part.From, by);
+            return std::ranges::any_of(filed->Parts,
+                                       [&](int number) {
+                                           const Held& held = parts_[size_t(number)];
+                                           return !held.Given && !except.contains(held.Part.Box) &&
+                                                  Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) &&
+                                                  visit(number);
+                                       }) ||
+                   std::ranges::any_of(filed->Leaders, [&](int number) {
+                       const Held& held = parts_[size_t(number)];
+                       return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by)) &&
+                              visit(number);
+                   });
+        });
+    });
+    return found;
 }
 
 }  // namespace varnholt

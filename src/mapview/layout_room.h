@@ -123,6 +123,13 @@ private:
         QLineF Leader;
         bool Given = false;
     };
+    // Whether `visit`, asked of each held part whose leader crosses the part at either end of the step, holds for
+    // any; `visit` returning false goes on to the next.
+    template <class Visit>
+    bool AnyLeaderCrossing(const HeldPart& part, const Visit& visit) const;
+    // The same of each held part that the part's leader meets, or whose leader it crosses, but `except`.
+    template <class Visit>
+    bool AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except, const Visit& visit) const;
     // How far, seen from a part, another part or leader near it may move until the next layout.
     double DriftNear(const QRectF& box) const;
     // The stretches at either end of the step.
