@@ -99,7 +99,7 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     // Only an icon this near to the part can fail it.
     const QPointF farEnd = FarthestCorner(ink, own.Centre);
     const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
-                                   name ? RimGap(ink.center(), own) + allowance : 0.0,
+                                   name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0,
                                    name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
     // The part as it stands at either end of the step, and its gaps to its own icon there.
     struct Judged {
@@ -118,12 +118,14 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
         const QPointF end = FarthestCorner(part, own.Centre);
+        // The eye takes a name's middle from all that is painted of it, its descenders with its letters.
+        const QRectF painted = Descending(part, reading);
         judged[i] = {stretch,
                      part,
-                     Descending(part, reading),
-                     part.center(),
+                     painted,
+                     painted.center(),
                      RimGap(part, own) + allowance,
-                     RimGap(part.center(), own) + allowance,
+                     RimGap(painted.center(), own) + allowance,
                      end,
                      name && !reading.Kept ? RimGap(end, own) : 0};
     }
