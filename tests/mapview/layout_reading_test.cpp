@@ -87,6 +87,23 @@ TEST(LaidOutReading, ACapitalThatMustBeHeldIsNamedOutBeyondTheTownsThatCrowdIt) 
     EXPECT_LE(RimGap(letters, {}, radius), 4 * request.CounterWidth);
 }
 
+// From far off a city that a side may choose to take, with a town that holds forces just below it, as Yokohama stands
+// by Tokyo: the town's icon draws smaller, still to be seen and picked, so that the city's name reads as its own.
+TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNamed) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Objective = true, .Major = true, .Prominence = 75}));
+    request.Places.push_back(At({0, -0.35}, {.Prominence = 20, .Men = 5000, .KnownForces = true}));
+    const LayoutResult result = LayOut(request);
+    const MarkerLayout& city = result.Layouts[0];
+    const MarkerLayout& town = result.Layouts[1];
+    ASSERT_FALSE(city.Name.isNull()) << "the city is not named";
+    EXPECT_GT(town.IconScale, 0) << "the town that holds forces draws no icon";
+    EXPECT_LT(town.IconScale, city.IconScale);
+    const QRectF letters = request.Places[0].Name.Letters(city.Name, city.NameScale);
+    EXPECT_LT(RimGap(letters, {}, 10 * city.IconScale / 2),
+              RimGap(letters, request.Places[1].Position * request.Spread, 10 * town.IconScale / 2));
+}
+
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
 // order's arrow now runs east through the spots on that side that stand nearer the icon, and one below the icon is
 // free with a shorter leader. The name keeps its side of its icon, where once it went round to the spot below.
