@@ -74,7 +74,8 @@ public:
             if (claim.Kind == PartKind::NAME && claim.Wanted)
                 crowded_[size_t(claim.Place)] = {IsCrowded(own), IsCrowded(own, true)};
         }
-        for (int i = 0; i < Count(claims_); ++i) held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
+        for (int i = 0; i < Count(claims_); ++i)
+            held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
         choices_.resize(claims_.size());
     }
 
@@ -153,7 +154,8 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .LongestLeader = FarOffLeader(claim.Kind == PartKind::NAME && claim.Rank == Tier::MANDATORY),
+                .LongestLeader =
+                    FarOffLeader(claim.Kind == PartKind::NAME && claim.Wanted && PlaceOf(claim).Rank.Objective),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
                 .StretchShare = stretchShare_};
@@ -289,7 +291,8 @@ private:
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
             const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
             std::vector<const Claim*> movers;
-            for (const int number : room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
+            for (const int number :
+                 room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
                 const HeldPart& part = room_.Part(number);
                 movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
             }
@@ -357,7 +360,8 @@ private:
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        // A leader may pass under a name's letters no more than through them: what holds room below them is its descenders.
+        // A leader may pass under a name's letters no more than through them: what holds room below them is its
+        // descenders.
         if (room_.CoversLeaders(PartAt(claim, RoomOf(claim, spot, ink)))) return {};
         double cost = spot.Cost;
         switch (spot.How) {
@@ -601,8 +605,8 @@ LayoutResult LayOut(const LayoutRequest& request) {
     return Planner{request}.Run();
 }
 
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
-                           bool showNames, const MarkerFocus& focus, std::span<const MarkerLayout> last) {
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
+                           const MarkerFocus& focus, std::span<const MarkerLayout> last) {
     LayoutRequest request{.Arrows = focus.Arrows,
                           .Spread = spread,
                           .DetailSpread = detailSpread,
