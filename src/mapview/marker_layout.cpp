@@ -153,7 +153,7 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .LongestLeader = FarOffLeader(claim.Kind == PartKind::NAME && claim.Rank == Tier::MANDATORY),
+                .Leaders = LeaderReachOf(claim, distance_),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
                 .StretchShare = stretchShare_};
