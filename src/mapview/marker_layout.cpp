@@ -49,6 +49,16 @@ Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
 }
 
+// Which of its free spots a part may take.
+struct Search {
+    // Also the spots of last resort, where a row lies over others and a name stands close by with only its leader to
+    // tie it to its place: once no part in the way could make room.
+    bool LastResort = false;
+    double Below = INFINITY;  // Only those that cost less.
+    bool Anew = false;        // Judged as coming to them anew, though one be the part's spot of the last layout.
+    bool Turns = true;        // Also on another side of its icon than the one where it stood in the last layout.
+};
+
 class Planner {
 public:
     explicit Planner(const LayoutRequest& request)
@@ -86,7 +96,7 @@ public:
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
             const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, true);
+            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, {.LastResort = true});
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
@@ -154,8 +164,7 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .LongestLeader =
-                    FarOffLeader(claim.Kind == PartKind::NAME && claim.Wanted && PlaceOf(claim).Rank.Objective),
+                .Leaders = LeaderReachOf(claim, PlaceOf(claim).Rank, distance_),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
                 .StretchShare = stretchShare_};
@@ -222,7 +231,7 @@ private:
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Place(claim, *choices, false, better, true, turns)) return;
+        if (better > 0 && Place(claim, *choices, {.Below = better, .Anew = true, .Turns = turns})) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -232,29 +241,24 @@ private:
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
 
-    // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
-    // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
-    // that cost less than this; `anew`, judged as coming to them anew; `turns`, also on another side of its icon than
-    // the one where it stood in the last layout.
-    bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY,
-               bool anew = false, bool turns = true) {
-        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below, anew, turns);
+    // Takes the cheapest spot that is free among those that the search may take.
+    bool Place(const Claim& claim, Choices& choices, const Search& search = {}) {
+        const std::optional<size_t> best = Cheapest(claim, choices, search);
         if (best) Take(claim, *choices.Spots.At(*best));
         return best.has_value();
     }
 
     // Where down the order of its spots the part stands cheapest.
-    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below, bool anew,
-                                   bool turns) const {
+    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, const Search& search) const {
         std::optional<std::pair<double, size_t>> best;
         ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
-            if (spot.Cost >= below) return false;
+            if (spot.Cost >= search.Below) return false;
             // The spots of last resort come after all others.
-            if (IsLastResort(spot) && !lastResort) return false;
+            if (IsLastResort(spot) && !search.LastResort) return false;
             // What a spot costs beyond its own price is never below 0.
             if (best && spot.Cost >= best->first) return false;
-            if (!turns && !KeepsSide(spot)) return true;
-            const std::optional<double> cost = Price(claim, choices, at, anew);
+            if (!search.Turns && !KeepsSide(spot)) return true;
+            const std::optional<double> cost = Price(claim, choices, at, search.Anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
             return true;
         });
@@ -326,9 +330,10 @@ private:
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
             Choices& spots = *made;
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
-                return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
+                return Place(*mover, spots) || Place(*mover, spots, {.LastResort = true}) ||
+                       (mover > &claim && !mover->Wanted);
             if (mover < &claim)
-                return Place(*mover, spots, false, AsGoodAs(was)) ||
+                return Place(*mover, spots, {.Below = AsGoodAs(was)}) ||
                        (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
