@@ -53,7 +53,7 @@ constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // those of every length above.
 constexpr double RIM_LEADER = 2;
 constexpr int RIM_LENGTH = std::size(LEADER_LENGTHS);
-// From far off, two counters for any name; four for a place that a side must take, a little less for rounding.
+// From far off, two counters for any name; four for an objective's, a little less for rounding.
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
 constexpr double FAR_OFF_AIM_LEADER = 102;
 // The step between the lengths that a threading leader tries beyond two counters.

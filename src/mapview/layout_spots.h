@@ -73,9 +73,9 @@ struct LeaderReach {
 };
 
 // The reach of the claim's name at this distance. From far off a leader longer than two counters, across the crowded
-// network, reads worse than no name at all. But a place that a side must take, whose neighbours crowd it so that no
-// spot within two counters reads as its own, is named out on open ground or at sea up to four counters off, on a
-// leader that passes no other icon and threads its way between them.
+// network, reads worse than no name at all. But an objective, whose neighbours crowd it so that no spot within two
+// counters reads as its own, is named out on open ground or at sea up to four counters off, on a leader that passes
+// no other icon and threads its way between them.
 LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance);
 
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
