@@ -391,9 +391,11 @@ private:
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
-        if (choices.Footings.size() <= at) choices.Footings.resize(at + 1);
+        const Spot& spot = *choices.Spots.At(at);
+        // Room for the footings of all the spots made so far, as they are asked one after another.
+        if (choices.Footings.size() <= at) choices.Footings.resize(choices.Spots.Made());
         Footing& footing = choices.Footings[at];
-        if (!footing.Asked) footing = FootingAt(claim, *choices.Spots.At(at));
+        if (!footing.Asked) footing = FootingAt(claim, spot);
         return footing;
     }
 
