@@ -66,8 +66,7 @@ bool Crosses(const QLineF& line, const QRectF& box) {
 
 template <double SIZE>
 TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
-    return {FloorToInt(box.left() / SIZE), FloorToInt(box.top() / SIZE), FloorToInt(box.right() / SIZE),
-            FloorToInt(box.bottom() / SIZE)};
+    return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE), Floor(box.bottom() / SIZE)};
 }
 
 template <double SIZE>
