@@ -114,6 +114,8 @@ public:
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
+    // How many spots have been made so far: `At` any below it makes no more.
+    size_t Made() const { return order_.size(); }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
     // largest below it that is one of its scales now. Only the bands up to it are made: most parts keep their spot,
     // and never look further.

@@ -251,12 +251,12 @@ private:
     // Where down the order of its spots the part stands cheapest.
     std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, const Search& search) const {
         std::optional<std::pair<double, size_t>> best;
-        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
-            if (spot.Cost >= search.Below) return false;
-            // The spots of last resort come after all others.
-            if (IsLastResort(spot) && !search.LastResort) return false;
-            // What a spot costs beyond its own price is never below 0.
-            if (best && spot.Cost >= best->first) return false;
+        // The spots of last resort come after all others; and what a spot costs beyond its own price is never below 0.
+        const auto past = [&](const Spot& spot) {
+            return spot.Cost >= search.Below || (IsLastResort(spot) && !search.LastResort) ||
+                   (best && spot.Cost >= best->first);
+        };
+        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!search.Turns && !KeepsSide(spot)) return true;
             const std::optional<double> cost = Price(claim, choices, at, search.Anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
@@ -267,15 +267,19 @@ private:
     }
 
     // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
-    // for more. As neither moves within a layout, a spot that they refuse is asked of them once: a part that finds no
-    // room tries its spots again and again as others move. Passing over the refused changes no search, as the spots
-    // come cheapest first and the spots of last resort last.
-    template <class Visit>
-    void ForClearSpots(const Claim& claim, Choices& choices, const Visit& visit) const {
+    // for more, and up to the first spot that the search wants no spot from on (`past(spot)`), which is told before
+    // the icons are asked of it: as the spots come cheapest first and the spots of last resort last, that one stands
+    // past all that the search may take. As neither the icons nor the arrows move within a layout, a spot that they
+    // refuse is asked of them once: a part that finds no room tries its spots again and again as others move. Passing
+    // over the refused changes no search, for the same reason.
+    template <class Past, class Visit>
+    void ForClearSpots(const Claim& claim, Choices& choices, const Past& past, const Visit& visit) const {
         for (size_t i = 0; i < choices.Clear.size(); ++i) {
-            if (!visit(choices.Clear[i], *choices.Spots.At(choices.Clear[i]))) return;
+            const Spot& spot = *choices.Spots.At(choices.Clear[i]);
+            if (past(spot) || !visit(choices.Clear[i], spot)) return;
         }
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
+            if (past(*spot)) return;
             const size_t at = choices.Walked++;
             if (!FootingOf(claim, choices, at).Clear) continue;
             choices.Clear.push_back(at);
@@ -289,8 +293,8 @@ private:
     bool MakeWay(const Claim& claim, Choices& choices) {
         int tried = 0;
         bool made = false;
-        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
-            if (tried == MAKE_WAY_SPOTS || IsLastResort(spot)) return false;
+        const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
+        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!FootingOf(claim, choices, at).ClearAnew) return true;
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
             const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
@@ -397,9 +401,11 @@ private:
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
-        if (choices.Footings.size() <= at) choices.Footings.resize(at + 1);
+        const Spot& spot = *choices.Spots.At(at);
+        // Room for the footings of all the spots made so far, as they are asked one after another.
+        if (choices.Footings.size() <= at) choices.Footings.resize(choices.Spots.Made());
         Footing& footing = choices.Footings[at];
-        if (!footing.Asked) footing = FootingAt(claim, *choices.Spots.At(at));
+        if (!footing.Asked) footing = FootingAt(claim, spot);
         return footing;
     }
 
