@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace varnholt {
 namespace {
@@ -55,6 +56,19 @@ bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNa
            ShowsRow(place, distance);
 }
 
+// Where a lesser place crowds an objective from far off, its icon draws smaller so that the objective's name reads as
+// its own: every place gives way to an objective that the atlas ranks above it, the objectives that a side must take
+// first, then the larger. How a place ranks is its own, whatever the player looks at, so that a click moves no icon.
+int Standing(const PlaceRank& rank) {
+    if (rank.Mandatory) return 2;
+    return rank.Objective ? 1 : 0;
+}
+
+bool GivesWay(const PlaceRank& lesser, const PlaceRank& greater) {
+    return Standing(greater) > 0 &&
+           std::pair{Standing(lesser), lesser.Prominence} < std::pair{Standing(greater), greater.Prominence};
+}
+
 }  // namespace
 
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance) {
@@ -84,12 +98,9 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
                                const std::vector<Claim>& claims) {
     std::vector<double> shares(request.Places.size(), 1);
     if (distance.CloseBy) return shares;
-    // Only the names that must be drawn clear the icons around them: a great city's or an optional objective's name
-    // may be left out, and so it leaves its neighbours' icons be. Only an objective that must be held has the icons
-    // that must still be seen draw smaller, whether or not it is looked at, so that a click moves no icon; and it has
-    // no other such objective's do so.
+    // The names that must be drawn clear the icons around them.
     for (const Claim& claim : claims) {
-        if (claim.Kind != PartKind::NAME || claim.Rank > Tier::MANDATORY) continue;
+        if (claim.Kind != PartKind::NAME || !claim.Wanted) continue;
         const PlaceToLay& greater = request.Places[size_t(claim.Place)];
         const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
         for (size_t i = 0; i < shares.size(); ++i) {
@@ -97,7 +108,7 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
             if (int(i) == claim.Place || QLineF{greater.Position, lesser.Position}.length() * request.Spread >= reach)
                 continue;
             const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
-            const bool smaller = greater.Rank.Mandatory && !lesser.Rank.Mandatory;
+            const bool smaller = GivesWay(lesser.Rank, greater.Rank);
             shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
         }
     }

@@ -39,11 +39,10 @@ struct Claim {
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance);
 
 // How large each place draws its icon, as a share of its full size; 0 where it draws none. From far off, where not
-// every row of counters is wanted, the lesser places among the spots of the name of a place that is looked at, ordered
-// to or must be held give way, as on an atlas, so that the name reads as that place's own. Farther off still, where
-// villages show no names, one that shows neither its name nor its counters, holds no forces that the player knows of
-// and is no objective draws no icon; every other place gives way only to a name that must be held, and draws a smaller
-// icon, as the player must still see and pick a place that holds forces or is an objective.
+// every row of counters is wanted, the places among the spots of a name that must be drawn give way to it, as on an
+// atlas, so that the name reads as that place's own: one that shows nothing from this far off draws no icon, and one
+// that the atlas ranks below an objective whose name it crowds draws a smaller icon, as the player must still see and
+// pick a place that holds forces or is an objective.
 std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
                                const std::vector<Claim>& claims);
 

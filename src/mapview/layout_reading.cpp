@@ -88,6 +88,19 @@ QPointF NearestOnLine(const QLineF& line, QPointF point) {
     return line.pointAt(std::clamp(QPointF::dotProduct(point - line.p1(), along) / std::max(length, 1e-9), 0.0, 1.0));
 }
 
+// Whether the icon stays farther than `gap` from what is painted of a part all through the step, as the places draw
+// apart by up to `stretchShare` of their distance and the part moves with its `middle`: judged on the gap along the
+// farther axis, which the drawing apart narrows by at most that share of the icon's distance from the part's middle
+// along either axis. It settles most of the icons around a part at once, where each of its gaps would be asked at
+// either end of the step.
+bool BeyondThroughStep(const QRectF& painted, QPointF middle, const Icon& icon, double stretchShare, double gap) {
+    const QPointF nearest = NearestIn(painted, icon.Centre);
+    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
+    const QPointF apart = icon.Centre - middle;
+    const double nearer = stretchShare * std::max(std::abs(apart.x()), std::abs(apart.y()));
+    return along - icon.Radius - nearer > gap + 2 * ROUNDING;
+}
+
 }  // namespace
 
 double RimGap(const QRectF& box, const Icon& icon) {
@@ -98,9 +111,9 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
     const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double reach =
-        std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE, name ? RimGap(ink.center(), own) + allowance : 0.0,
-                  name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
+    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
+                                   name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0,
+                                   name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
     // The part as it stands at either end of the step, and its gaps to its own icon there.
     struct Judged {
         Stretch Step;
@@ -118,17 +131,26 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
         const QPointF end = FarthestCorner(part, own.Centre);
+        // The eye takes a name's middle from all that is painted of it, its descenders with its letters.
+        const QRectF painted = Descending(part, reading);
         judged[i] = {stretch,
                      part,
-                     Descending(part, reading),
-                     part.center(),
+                     painted,
+                     painted.center(),
                      RimGap(part, own) + allowance,
-                     RimGap(part.center(), own) + allowance,
+                     RimGap(painted.center(), own) + allowance,
                      end,
                      name && !reading.Kept ? RimGap(end, own) : 0};
     }
+    // An icon farther off than every gap below fails none of them: the middle and the far end lie within what is
+    // painted, and so are no nearer an icon than it is.
+    double widest = 0;
+    for (const Judged& at : judged)
+        widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
     return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
-        return other.Owner != own.Owner && std::ranges::any_of(judged, [&](const Judged& at) {
+        return other.Owner != own.Owner &&
+               !BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest) &&
+               std::ranges::any_of(judged, [&](const Judged& at) {
                    const Icon icon = at.Step(other);
                    return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
                           (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
@@ -177,10 +199,15 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
     // The first two judged stand as the part does all through the step.
     const auto throughStep = std::span{judged}.first(2);
+    // An icon farther off than every gap below passes none of them.
+    double widest = standOff;
+    for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
     bool nearerOther = false;
     bool byOther = false;
     room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
-        if (other.Owner == own.Owner) return false;
+        if (other.Owner == own.Owner ||
+            BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest))
+            return false;
         nearerOther =
             nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
                 return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });

@@ -66,8 +66,7 @@ bool Crosses(const QLineF& line, const QRectF& box) {
 
 template <double SIZE>
 TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
-    return {FloorToInt(box.left() / SIZE), FloorToInt(box.top() / SIZE), FloorToInt(box.right() / SIZE),
-            FloorToInt(box.bottom() / SIZE)};
+    return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE), Floor(box.bottom() / SIZE)};
 }
 
 template <double SIZE>
@@ -147,6 +146,11 @@ int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     return number;
 }
 
+const TakenRoom::Square* TakenRoom::SquareAt(QPoint square) const {
+    const auto filed = squares_.find(square);
+    return filed == squares_.end() ? nullptr : &filed->second;
+}
+
 void TakenRoom::Give(int part) {
     parts_[size_t(part)].Given = true;
 }
@@ -154,9 +158,9 @@ void TakenRoom::Give(int part) {
 std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
     std::vector<int> meeting;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (found == squares_.end()) return;
-        for (const int number : found->Parts) {
+        const Square* filed = SquareAt(square);
+        if (filed == nullptr) return;
+        for (const int number : filed->Parts) {
             const Held& held = parts_[size_t(number)];
             if (!held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind)) &&
                 std::ranges::find(meeting, number) == meeting.end())
@@ -169,9 +173,9 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
 bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
     bool meets = false;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
-        const auto found = squares_.constFind(square);
-        if (meets || found == squares_.end()) return;
-        meets = std::ranges::any_of(found->Parts, [&](int number) {
+        const Square* filed = meets ? nullptr : SquareAt(square);
+        if (filed == nullptr) return;
+        meets = std::ranges::any_of(filed->Parts, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
             return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
@@ -238,8 +242,8 @@ template <class Visit>
 bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) const {
     bool found = false;
     ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
-        const auto filed = squares_.constFind(square);
-        if (found || filed == squares_.end()) return;
+        const Square* filed = found ? nullptr : SquareAt(square);
+        if (filed == nullptr) return;
         found = std::ranges::any_of(filed->Leaders, [&](int number) {
             const Held& held = parts_[size_t(number)];
             return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
@@ -260,8 +264,8 @@ bool TakenRoom::AnyMetByLeader(const QLineF& leader, const HeldPart& part, const
     const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
     bool found = false;
     ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
-        const auto filed = squares_.constFind(square);
-        if (found || filed == squares_.end()) return;
+        const Square* filed = found ? nullptr : SquareAt(square);
+        if (filed == nullptr) return;
         found = std::ranges::any_of(Ends(), [&](double by) {
             const QLineF moved = LeaderAt(leader, part, part.From, by);
             return std::ranges::any_of(filed->Parts,

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "mapview/map_look.h"
@@ -147,6 +149,8 @@ private:
         int Bottom = -1;
     };
 
+    // Null where no part or leader has been filed in the square.
+    const Square* SquareAt(QPoint square) const;
     template <double SIZE = SQUARE>
     static Range SquaresUnder(const QRectF& box);
     template <double SIZE = SQUARE>
@@ -196,7 +200,14 @@ private:
     };
 
     std::vector<Held> parts_;
-    QHash<QPoint, Square> squares_;
+    // A layout looks its squares up many times as often as it files parts in them, and so by a hash that the
+    // compiler sees.
+    struct SquareHash {
+        size_t operator()(QPoint square) const {
+            return size_t(uint32_t(square.x())) * 0x9E3779B97F4A7C15u ^ size_t(uint32_t(square.y()));
+        }
+    };
+    std::unordered_map<QPoint, Square, SquareHash> squares_;
     // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
     QPointF origin_;
     double fineSquare_ = SQUARE;

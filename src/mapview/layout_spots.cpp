@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/numbers.h"
+#include "mapview/layout_priority.h"
 #include "mapview/map_look.h"
 
 namespace varnholt {
@@ -27,9 +28,23 @@ constexpr QPointF THREADED_NAME_SPOTS[] = {
     {0.125, 1},  {-0.125, 1},  {0.375, 1},  {-0.375, 1},  {0.625, 1},  {-0.625, 1},  {0.875, 1},  {-0.875, 1},
     {1, -0.125}, {-1, -0.125}, {1, -0.375}, {-1, -0.375}, {1, -0.625}, {-1, -0.625}, {1, -0.875}, {-1, -0.875},
     {1, 0.125},  {-1, 0.125},  {1, 0.375},  {-1, 0.375},  {1, 0.625},  {-1, 0.625},  {1, 0.875},  {-1, 0.875}};
-// Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader; close
-// by, up to the first that is longer than `CLOSE_BY_LONGEST_LEADER`.
+// The parts' directions, one after another.
+template <size_t... N>
+constexpr auto Joined(const QPointF (&... parts)[N]) {
+    std::array<QPointF, (N + ...)> joined{};
+    size_t at = 0;
+    ((std::ranges::copy(parts, joined.begin() + at), at += N), ...);
+    return joined;
+}
+// The directions in which a name is set off, in their order: beside its icon and along its rim, and, for a leader
+// that must thread between crowded icons, between those (see `LeaderReach::Directions`).
+constexpr std::array LED_NAME_SPOTS = Joined(NAME_SPOTS, MORE_NAME_SPOTS, THREADED_NAME_SPOTS);
+constexpr size_t RIM_DIRECTIONS = std::size(NAME_SPOTS) + std::size(MORE_NAME_SPOTS);
+// Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader, up to
+// the first length that reaches its longest (see `LeaderReach`): a leader's length may come a little short of its
+// band's, by the icon's rim.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+// Close by, a name set off tries the lengths up to this, and as its last resort so too.
 constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
 // short: a place hemmed in on every side may still hold a long name there, though not so that its middle stands
@@ -38,11 +53,13 @@ constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // those of every length above.
 constexpr double RIM_LEADER = 2;
 constexpr int RIM_LENGTH = std::size(LEADER_LENGTHS);
-// The step between the lengths that a threading leader tries (see `THREADED_NAME_SPOTS`).
-constexpr double THREADED_LENGTH_STEP = 4;
+// From far off, two counters for any name; four for an objective's, a little less for rounding.
 constexpr double FAR_OFF_LONGEST_LEADER = 50;
-constexpr double FAR_OFF_MUST_TAKE_LEADER = 102;
-constexpr int FAR_OFF_CLOSE_BY_LENGTHS = 3;
+constexpr double FAR_OFF_AIM_LEADER = 102;
+// The step between the lengths that a threading leader tries beyond two counters.
+constexpr double THREADED_LENGTH_STEP = 4;
+// From far off, where only its leader ties it to its place, a name stands no farther off than this.
+constexpr double FAR_OFF_LAST_RESORT_LEADER = 24;
 
 // On top of its icon first, where the eye looks for it.
 constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1}, {-0.5, 1},  {1, 0},    {-1, 0}, {1, 1},
@@ -110,17 +127,14 @@ QRectF Over(double radius, QPointF shift, QSizeF size) {
 
 // The way, a unit long, along each direction in which a part is set off: worked out once, as every spot set off
 // asks for it.
-template <size_t N>
-std::array<QPointF, N> WaysOf(const QPointF (&directions)[N]) {
-    std::array<QPointF, N> ways;
-    for (size_t i = 0; i < N; ++i) ways[i] = directions[i] / QLineF{{}, directions[i]}.length();
+std::vector<QPointF> WaysOf(std::span<const QPointF> directions) {
+    std::vector<QPointF> ways;
+    for (const QPointF& direction : directions) ways.push_back(direction / QLineF{{}, direction}.length());
     return ways;
 }
-const std::array NAME_WAYS = WaysOf(NAME_SPOTS);
-const std::array MORE_NAME_WAYS = WaysOf(MORE_NAME_SPOTS);
-const std::array THREADED_NAME_WAYS = WaysOf(THREADED_NAME_SPOTS);
-const std::array ROW_WAYS = WaysOf(ROW_SPOTS);
-const std::array LED_ROW_WAYS = WaysOf(LED_ROW_SPOTS);
+const std::vector LED_NAME_WAYS = WaysOf(LED_NAME_SPOTS);
+const std::vector ROW_WAYS = WaysOf(ROW_SPOTS);
+const std::vector LED_ROW_WAYS = WaysOf(LED_ROW_SPOTS);
 
 // `way`, along `direction`.
 QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double length) {
@@ -268,8 +282,24 @@ bool KeepsSide(const Spot& spot) {
     return spot.Cost - std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND < (SAME_SIDE + 1) * PER_SIDE;
 }
 
-double FarOffLeader(bool mustTake) {
-    return mustTake ? FAR_OFF_MUST_TAKE_LEADER : FAR_OFF_LONGEST_LEADER;
+LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance) {
+    if (distance.CloseBy) {
+        return {.Longest = CLOSE_BY_LONGEST_LEADER,
+                .Directions = RIM_DIRECTIONS,
+                .Rim = true,
+                .LongestLastResort = CLOSE_BY_LONGEST_LEADER};
+    }
+    if (claim.Kind == PartKind::NAME && claim.Wanted && rank.Objective) {
+        return {.Longest = FAR_OFF_AIM_LEADER,
+                .Measured = true,
+                .Directions = LED_NAME_SPOTS.size(),
+                .Step = THREADED_LENGTH_STEP,
+                .LongestLastResort = FAR_OFF_LAST_RESORT_LEADER};
+    }
+    return {.Longest = FAR_OFF_LONGEST_LEADER,
+            .Measured = true,
+            .Directions = RIM_DIRECTIONS,
+            .LongestLastResort = FAR_OFF_LAST_RESORT_LEADER};
 }
 
 double LargestRowScale(double detail) {
@@ -281,12 +311,48 @@ double LargestRowScale(double detail) {
 
 namespace {
 
+// Whether a name whose letters stand there is set off within its reach.
+bool Reaches(const QRectF& letters, const Seeking& seeking) {
+    return !seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest;
+}
+
+// How many of the leader's lengths are tried: those up to the first that reaches `longest`.
+int LengthsTo(double longest) {
+    const auto shorter = std::ranges::count_if(LEADER_LENGTHS, [&](double length) { return length < longest; });
+    return std::min(int(shorter) + 1, Count(LEADER_LENGTHS));
+}
+
+// The spots of a band of the name set off, as its reach has them: at each scale, in each of its directions, at the
+// band's length and, beyond the longest leader of any other name, at those between it and the last band's, every
+// step of the reach; at the rim, only where the letters stand across the icon's middle.
+void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, int band) {
+    const LeaderReach& reach = seeking.Leaders;
+    const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
+    const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
+    const bool atRim = length == RIM_LENGTH;
+    const double longest = atRim ? RIM_LEADER : LEADER_LENGTHS[length];
+    const double shortest = length > 0 && !atRim ? LEADER_LENGTHS[length - 1] : 0;
+    const double step = longest > FAR_OFF_LONGEST_LEADER && reach.Step > 0 ? reach.Step : longest - shortest;
+    for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
+        const double scale = MORE_NAME_SCALES[size_t(i)];
+        for (size_t d = 0; d < reach.Directions; ++d) {
+            for (double along = longest; along > shortest; along -= step) {
+                const QRectF box =
+                    SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
+                const QRectF letters = name.Letters(box, scale);
+                const bool across = letters.left() < 0 && letters.right() > 0;
+                if ((!atRim || across) && Reaches(letters, seeking))
+                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d));
+            }
+        }
+    }
+}
+
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        spots.AddKept(name.Size * scale, scale, band, [&](const QRectF& box) {
-            return !seeking.FarOff || StretchedLeader(name.Letters(box, scale), seeking) <= seeking.LongestLeader;
-        });
+        spots.AddKept(name.Size * scale, scale, band,
+                      [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {
@@ -295,37 +361,7 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     } else if (band == NAME_FAR_BAND) {
         AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
     } else {
-        const Stand how = band >= LED_CLOSE_BY_BAND ? Stand::LED_CLOSE_BY : Stand::LED;
-        const int length = band - (how == Stand::LED ? LED_BAND : LED_CLOSE_BY_BAND);
-        const bool atRim = length == RIM_LENGTH;
-        for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
-            const double scale = MORE_NAME_SCALES[size_t(i)];
-            int rank = 0;
-            // A leader threading between crowded icons, longer than any other name's may be, also tries the lengths
-            // between this band's and the last's.
-            const bool threads = seeking.FarOff && !atRim && LEADER_LENGTHS[length] > FAR_OFF_LONGEST_LEADER &&
-                                 seeking.LongestLeader > FAR_OFF_LONGEST_LEADER;
-            const double shortest = threads && length > 0 ? LEADER_LENGTHS[length - 1] : 0;
-            const auto add = [&](std::span<const QPointF> directions, std::span<const QPointF> ways) {
-                for (size_t d = 0; d < directions.size(); ++d) {
-                    for (double along = atRim ? RIM_LEADER : LEADER_LENGTHS[length]; along > shortest;
-                         along -= THREADED_LENGTH_STEP) {
-                        const QRectF box = SetOff(seeking.Radius, directions[d], ways[d], name.Size * scale, along);
-                        const QRectF letters = name.Letters(box, scale);
-                        const bool across = letters.left() < 0 && letters.right() > 0;
-                        if ((!atRim || across) &&
-                            (!seeking.FarOff || StretchedLeader(letters, seeking) <= seeking.LongestLeader))
-                            spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * rank);
-                        if (atRim || !threads) break;
-                    }
-                    ++rank;
-                }
-            };
-            add(NAME_SPOTS, NAME_WAYS);
-            add(MORE_NAME_SPOTS, MORE_NAME_WAYS);
-            if (seeking.FarOff && seeking.LongestLeader > FAR_OFF_LONGEST_LEADER)
-                add(THREADED_NAME_SPOTS, THREADED_NAME_WAYS);
-        }
+        AddLedNameBand(spots, name, seeking, band);
     }
 }
 
@@ -394,21 +430,13 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
-        const auto lengthsUpTo = [](double longest) {
-            return int(std::ranges::count_if(LEADER_LENGTHS, [&](double length) { return length <= longest; }));
-        };
-        // A leader's length may come a little short of its band's, by the icon's rim, and so one band past the
-        // longest is made.
-        const int lengths = std::min(
-            lengthsUpTo(seeking.FarOff ? seeking.LongestLeader : CLOSE_BY_LONGEST_LEADER) + int(seeking.FarOff),
-            Count(LEADER_LENGTHS));
-        for (int l = 0; l < lengths; ++l) bands.push_back(LED_BAND + l);
-        // Close by, last, just off the rim (see `RIM_LEADER`).
-        if (!seeking.FarOff) bands.push_back(LED_BAND + RIM_LENGTH);
-        // From far off a name tied to its place by its leader alone stands close by it.
-        const int closeBy = seeking.FarOff ? FAR_OFF_CLOSE_BY_LENGTHS : lengthsUpTo(CLOSE_BY_LONGEST_LEADER);
-        for (int l = 0; l < closeBy; ++l) bands.push_back(LED_CLOSE_BY_BAND + l);
-        if (!seeking.FarOff) bands.push_back(LED_CLOSE_BY_BAND + RIM_LENGTH);
+        // Set off, then as the last resort close by its place: a band a length, and last, just off the rim.
+        const LeaderReach& reach = seeking.Leaders;
+        for (const auto& [first, longest] :
+             {std::pair{LED_BAND, reach.Longest}, std::pair{LED_CLOSE_BY_BAND, reach.LongestLastResort}}) {
+            for (int l = 0; l < LengthsTo(longest); ++l) bands.push_back(first + l);
+            if (reach.Rim) bands.push_back(first + RIM_LENGTH);
+        }
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     return {std::move(bands), spots.MayMarkLast() ? NAME_SCALES.size() : 0,

@@ -47,14 +47,44 @@ inline int BandOf(const Spot& spot) {
     return int(spot.Cost / SPOT_BAND);
 }
 
+struct Claim;
+struct Distance;
+
+// How far off, and how finely, a name that must be drawn is set off with a leader where no spot beside its place reads
+// as its own.
+struct LeaderReach {
+    // The leader's lengths, a band each: those up to the first that reaches this.
+    double Longest = 0;
+    // Whether the leader must come no longer than `Longest` all through this step of the zoom, measured to the letters
+    // as the places draw apart before the next layout: from far off, where a few units more carry a name across the
+    // network. Close by, a band's length is near enough the leader's.
+    bool Measured = false;
+    // Of the directions in which a name is set off, the first so many: the finer, the more ways a leader has to find
+    // between crowded icons.
+    size_t Directions = 0;
+    // Beyond the longest leader of any other name, a band also tries the lengths between its own and the last band's,
+    // this far apart; none where 0.
+    double Step = 0;
+    // Whether, after every length, the name may stand just off its icon's rim (see `RIM_LEADER`).
+    bool Rim = false;
+    // As the last resort, set off close by its place (see `Stand::LED_CLOSE_BY`): the lengths up to the first that
+    // reaches this.
+    double LongestLastResort = 0;
+};
+
+// The reach of the claim's name at this distance. From far off a leader longer than two counters, across the crowded
+// network, reads worse than no name at all. But an objective, whose neighbours crowd it so that no spot within two
+// counters reads as its own, is named out on open ground or at sea up to four counters off, on a leader that passes
+// no other icon and threads its way between them.
+LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance);
+
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
 struct Seeking {
     double Radius = 0;  // Of its icon.
     double Detail = 1;  // The icons' scale.
     bool Wanted = false;
     bool FarOff = false;
-    // From far off a name stands set off no farther than this from its icon (see `FarOffLeader`).
-    double LongestLeader = INFINITY;
+    LeaderReach Leaders;                 // Of a name (see `LeaderReachOf`).
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
     double LastRadius = 0;               // Of its icon in the last layout.
     // Until the next layout the parts move apart with the places, by up to this share of their distance from their
@@ -84,6 +114,8 @@ public:
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
+    // How many spots have been made so far: `At` any below it makes no more.
+    size_t Made() const { return order_.size(); }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
     // largest below it that is one of its scales now. Only the bands up to it are made: most parts keep their spot,
     // and never look further.
@@ -101,12 +133,6 @@ private:
     std::vector<std::vector<Spot>> made_;
     std::vector<const Spot*> order_;
 };
-
-// From far off a leader longer than two counters, across the crowded network, reads worse than no name at all. But a
-// place that a side must take, whose neighbours crowd it so that no spot within two counters reads as its own, is
-// named out on open ground or at sea up to four counters off, on a leader that passes no other icon: so long at
-// most, a little less for rounding, even as the places draw apart before the next layout.
-double FarOffLeader(bool mustTake);
 
 // The name's spots; `row`, its own place's row where it stands on the place.
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);

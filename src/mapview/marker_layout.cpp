@@ -49,6 +49,16 @@ Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
 }
 
+// Which of its free spots a part may take.
+struct Search {
+    // Also the spots of last resort, where a row lies over others and a name stands close by with only its leader to
+    // tie it to its place: once no part in the way could make room.
+    bool LastResort = false;
+    double Below = INFINITY;  // Only those that cost less.
+    bool Anew = false;        // Judged as coming to them anew, though one be the part's spot of the last layout.
+    bool Turns = true;        // Also on another side of its icon than the one where it stood in the last layout.
+};
+
 class Planner {
 public:
     explicit Planner(const LayoutRequest& request)
@@ -86,7 +96,7 @@ public:
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
             const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, true);
+            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, {.LastResort = true});
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
@@ -154,7 +164,7 @@ private:
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
                 .FarOff = !distance_.CloseBy,
-                .LongestLeader = FarOffLeader(claim.Kind == PartKind::NAME && claim.Rank == Tier::MANDATORY),
+                .Leaders = LeaderReachOf(claim, PlaceOf(claim).Rank, distance_),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
                 .StretchShare = stretchShare_};
@@ -221,7 +231,7 @@ private:
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Place(claim, *choices, false, better, true, turns)) return;
+        if (better > 0 && Place(claim, *choices, {.Below = better, .Anew = true, .Turns = turns})) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -231,29 +241,24 @@ private:
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
 
-    // Takes the cheapest spot that is free. A row lies over others, and a name stands close by where only its leader
-    // ties it to its place, only as the `lastResort`, once no part in the way could make room. `below`: only spots
-    // that cost less than this; `anew`, judged as coming to them anew; `turns`, also on another side of its icon than
-    // the one where it stood in the last layout.
-    bool Place(const Claim& claim, Choices& choices, bool lastResort = false, double below = INFINITY,
-               bool anew = false, bool turns = true) {
-        const std::optional<size_t> best = Cheapest(claim, choices, lastResort, below, anew, turns);
+    // Takes the cheapest spot that is free among those that the search may take.
+    bool Place(const Claim& claim, Choices& choices, const Search& search = {}) {
+        const std::optional<size_t> best = Cheapest(claim, choices, search);
         if (best) Take(claim, *choices.Spots.At(*best));
         return best.has_value();
     }
 
     // Where down the order of its spots the part stands cheapest.
-    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, bool lastResort, double below, bool anew,
-                                   bool turns) const {
+    std::optional<size_t> Cheapest(const Claim& claim, Choices& choices, const Search& search) const {
         std::optional<std::pair<double, size_t>> best;
-        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
-            if (spot.Cost >= below) return false;
-            // The spots of last resort come after all others.
-            if (IsLastResort(spot) && !lastResort) return false;
-            // What a spot costs beyond its own price is never below 0.
-            if (best && spot.Cost >= best->first) return false;
-            if (!turns && !KeepsSide(spot)) return true;
-            const std::optional<double> cost = Price(claim, choices, at, anew);
+        // The spots of last resort come after all others; and what a spot costs beyond its own price is never below 0.
+        const auto past = [&](const Spot& spot) {
+            return spot.Cost >= search.Below || (IsLastResort(spot) && !search.LastResort) ||
+                   (best && spot.Cost >= best->first);
+        };
+        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
+            if (!search.Turns && !KeepsSide(spot)) return true;
+            const std::optional<double> cost = Price(claim, choices, at, search.Anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
             return true;
         });
@@ -262,15 +267,19 @@ private:
     }
 
     // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
-    // for more. As neither moves within a layout, a spot that they refuse is asked of them once: a part that finds no
-    // room tries its spots again and again as others move. Passing over the refused changes no search, as the spots
-    // come cheapest first and the spots of last resort last.
-    template <class Visit>
-    void ForClearSpots(const Claim& claim, Choices& choices, const Visit& visit) const {
+    // for more, and up to the first spot that the search wants no spot from on (`past(spot)`), which is told before
+    // the icons are asked of it: as the spots come cheapest first and the spots of last resort last, that one stands
+    // past all that the search may take. As neither the icons nor the arrows move within a layout, a spot that they
+    // refuse is asked of them once: a part that finds no room tries its spots again and again as others move. Passing
+    // over the refused changes no search, for the same reason.
+    template <class Past, class Visit>
+    void ForClearSpots(const Claim& claim, Choices& choices, const Past& past, const Visit& visit) const {
         for (size_t i = 0; i < choices.Clear.size(); ++i) {
-            if (!visit(choices.Clear[i], *choices.Spots.At(choices.Clear[i]))) return;
+            const Spot& spot = *choices.Spots.At(choices.Clear[i]);
+            if (past(spot) || !visit(choices.Clear[i], spot)) return;
         }
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
+            if (past(*spot)) return;
             const size_t at = choices.Walked++;
             if (!FootingOf(claim, choices, at).Clear) continue;
             choices.Clear.push_back(at);
@@ -284,8 +293,8 @@ private:
     bool MakeWay(const Claim& claim, Choices& choices) {
         int tried = 0;
         bool made = false;
-        ForClearSpots(claim, choices, [&](size_t at, const Spot& spot) {
-            if (tried == MAKE_WAY_SPOTS || IsLastResort(spot)) return false;
+        const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
+        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!FootingOf(claim, choices, at).ClearAnew) return true;
             const QRectF held = Ink(claim, spot, OnMap(claim, spot));
             const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
@@ -325,9 +334,10 @@ private:
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
             Choices& spots = *made;
             if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
-                return Place(*mover, spots) || Place(*mover, spots, true) || (mover > &claim && !mover->Wanted);
+                return Place(*mover, spots) || Place(*mover, spots, {.LastResort = true}) ||
+                       (mover > &claim && !mover->Wanted);
             if (mover < &claim)
-                return Place(*mover, spots, false, AsGoodAs(was)) ||
+                return Place(*mover, spots, {.Below = AsGoodAs(was)}) ||
                        (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
             return Place(*mover, spots) || true;
         };
@@ -391,9 +401,11 @@ private:
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
-        if (choices.Footings.size() <= at) choices.Footings.resize(at + 1);
+        const Spot& spot = *choices.Spots.At(at);
+        // Room for the footings of all the spots made so far, as they are asked one after another.
+        if (choices.Footings.size() <= at) choices.Footings.resize(choices.Spots.Made());
         Footing& footing = choices.Footings[at];
-        if (!footing.Asked) footing = FootingAt(claim, *choices.Spots.At(at));
+        if (!footing.Asked) footing = FootingAt(claim, spot);
         return footing;
     }
 

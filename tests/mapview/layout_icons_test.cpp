@@ -15,11 +15,11 @@ PlaceToLay At(QPointF position, PlaceRank rank, QSizeF row = {}) {
             .Last = {.IconScale = 0}};
 }
 
-// From far off, as on an atlas, the village beside the capital that must be held draws no icon, and the village that
-// holds forces and the optional objective beside it draw smaller ones, so that the capital's name reads as its own;
-// another objective that must be held, a village beside a great city's name and one far from any such name draw
-// theirs at full size.
-TEST(LaidOutIcons, FromFarOffTheLesserPlacesBesideAMandatoryNameGiveWay) {
+// From far off, as on an atlas, the villages beside the capital that must be held and beside a great city draw no
+// icon, and the village that holds forces, the optional objective and the lesser objective that must be held beside
+// the capital draw smaller ones, so that the capital's name reads as its own; a village far from any such name draws
+// its icon at full size.
+TEST(LaidOutIcons, FromFarOffTheLesserPlacesBesideAGreaterNameGiveWay) {
     const PlaceRank village;
     const PlaceRank held{.Men = 5000, .KnownForces = true};
     LayoutRequest request{.Spread = 10, .DetailSpread = 10};
@@ -39,10 +39,11 @@ TEST(LaidOutIcons, FromFarOffTheLesserPlacesBesideAMandatoryNameGiveWay) {
     EXPECT_EQ(result.Layouts[1].IconScale, 0) << "the village beside the capital";
     EXPECT_GT(result.Layouts[2].IconScale, 0) << "the village that holds forces";
     EXPECT_LT(result.Layouts[2].IconScale, full) << "the village that holds forces";
-    EXPECT_EQ(result.Layouts[4].IconScale, full) << "the village beside the great city";
+    EXPECT_EQ(result.Layouts[4].IconScale, 0) << "the village beside the great city";
     EXPECT_GT(result.Layouts[6].IconScale, 0) << "the optional objective";
     EXPECT_LT(result.Layouts[6].IconScale, full) << "the optional objective";
-    EXPECT_EQ(result.Layouts[7].IconScale, full) << "the other objective that must be held";
+    EXPECT_GT(result.Layouts[7].IconScale, 0) << "the lesser objective that must be held";
+    EXPECT_LT(result.Layouts[7].IconScale, full) << "the lesser objective that must be held";
     // Closer in, where the villages' names show too, every icon draws at its full size.
     request.Spread = request.DetailSpread = 40;
     const std::vector<MarkerLayout> closer = LayOut(request).Layouts;

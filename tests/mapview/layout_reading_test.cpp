@@ -63,28 +63,50 @@ TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
 
 // From far off, the capital in a full ring of towns that hold forces, and a wider ring of them beyond, as a capital
 // stands in a crowded peninsula: the nearest ground that lies a counter's width from every other icon is more than two
-// counters off. Its name is set off out there, on a leader that passes between the towns.
-TEST(LaidOutReading, ACapitalThatMustBeHeldIsNamedOutBeyondTheTownsThatCrowdIt) {
-    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
-    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
-    for (const auto& [radius, towns] : {std::pair{1.0, 5}, std::pair{3.0, 9}}) {
-        for (int i = 0; i < towns; ++i) {
-            const double angle = (i + 0.5) * 2 * std::numbers::pi / towns;
-            request.Places.push_back(
-                At(QPointF{std::cos(angle), std::sin(angle)} * radius, {.Men = 5000, .KnownForces = true}));
+// counters off. Its name is set off out there, on a leader that passes between the towns; and so is that of a city
+// that a side may choose to take, standing so.
+TEST(LaidOutReading, AnObjectiveThatTheTownsCrowdIsNamedOutBeyondThem) {
+    for (const PlaceRank& rank : {PlaceRank{.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75},
+                                  PlaceRank{.Objective = true, .Prominence = 75}}) {
+        LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+        request.Places.push_back(At({0, 0}, rank));
+        for (const auto& [radius, towns] : {std::pair{1.0, 5}, std::pair{3.0, 9}}) {
+            for (int i = 0; i < towns; ++i) {
+                const double angle = (i + 0.5) * 2 * std::numbers::pi / towns;
+                request.Places.push_back(
+                    At(QPointF{std::cos(angle), std::sin(angle)} * radius, {.Men = 5000, .KnownForces = true}));
+            }
         }
+        const char* const which = rank.Mandatory ? "the capital" : "the city";
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        ASSERT_FALSE(layout.Name.isNull()) << which << " is not named";
+        ASSERT_TRUE(layout.NameLed) << which;
+        const double radius = 10 * layout.IconScale / 2;
+        const QRectF letters = request.Places[0].Name.Letters(layout.Name, layout.NameScale);
+        double nearest = INFINITY;
+        for (size_t i = 1; i < request.Places.size(); ++i)
+            nearest = std::min(nearest, RimGap(letters, request.Places[i].Position * request.Spread, radius));
+        EXPECT_GT(nearest, request.CounterWidth) << which << "'s name stands " << nearest << " from another icon";
+        EXPECT_GT(RimGap(letters, {}, radius), 2 * request.CounterWidth) << which;
+        EXPECT_LE(RimGap(letters, {}, radius), 4 * request.CounterWidth) << which;
     }
-    const MarkerLayout layout = LayOut(request).Layouts[0];
-    ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
-    ASSERT_TRUE(layout.NameLed);
-    const double radius = 10 * layout.IconScale / 2;
-    const QRectF letters = request.Places[0].Name.Letters(layout.Name, layout.NameScale);
-    double nearest = INFINITY;
-    for (size_t i = 1; i < request.Places.size(); ++i)
-        nearest = std::min(nearest, RimGap(letters, request.Places[i].Position * request.Spread, radius));
-    EXPECT_GT(nearest, request.CounterWidth) << "the name stands " << nearest << " from another icon";
-    EXPECT_GT(RimGap(letters, {}, radius), 2 * request.CounterWidth);
-    EXPECT_LE(RimGap(letters, {}, radius), 4 * request.CounterWidth);
+}
+
+// From far off a city that a side may choose to take, with a town that holds forces just below it, as Yokohama stands
+// by Tokyo: the town's icon draws smaller, still to be seen and picked, so that the city's name reads as its own.
+TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNamed) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Objective = true, .Major = true, .Prominence = 75}));
+    request.Places.push_back(At({0, -0.35}, {.Prominence = 20, .Men = 5000, .KnownForces = true}));
+    const LayoutResult result = LayOut(request);
+    const MarkerLayout& city = result.Layouts[0];
+    const MarkerLayout& town = result.Layouts[1];
+    ASSERT_FALSE(city.Name.isNull()) << "the city is not named";
+    EXPECT_GT(town.IconScale, 0) << "the town that holds forces draws no icon";
+    EXPECT_LT(town.IconScale, city.IconScale);
+    const QRectF letters = request.Places[0].Name.Letters(city.Name, city.NameScale);
+    EXPECT_LT(RimGap(letters, {}, 10 * city.IconScale / 2),
+              RimGap(letters, request.Places[1].Position * request.Spread, 10 * town.IconScale / 2));
 }
 
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an

@@ -6,6 +6,7 @@
 #include "mapview/map_look.h"
 #include "mapview/marker.h"
 #include "play/screen_test.h"
+#include "support/drawn_markers.h"
 #include "support/small_game.h"
 #include "turn/setup.h"
 
@@ -287,21 +288,25 @@ TEST_F(MapTest, OnTheLargestMapEveryPlaceCanBeReachedReadAndHit) {
     }
 }
 
+// What is painted of two names never meets: between their letters, outlines and all, the eye sees the map.
 TEST_F(MapTest, NamesNeverOverlapFromAfar) {
     GameLogic& asia = Campaign("EastAsia1950");
     MapView& map = Show(asia);
     for (const double zoom : {4, 8, 20, 50}) {
         map.CentreOn(asia.lman[0], zoom);
-        std::vector<QRectF> names;
-        for (const LocationMarker* marker : Markers()) {
-            const QRectF name = marker->Layout().Name.translated(marker->Position() * View().PixelsPerUnit());
-            const auto touches = [&](const QRectF& other) { return Padded(other, -2).intersects(name); };
-            if (name.isEmpty()) continue;
-            EXPECT_TRUE(std::ranges::none_of(names, touches)) << "at zoom " << zoom;
-            names.push_back(name);
+        StepFrame();
+        std::vector<const DrawnMarker*> named;
+        const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+        for (const DrawnMarker& place : drawn) {
+            if (place.NameInk.isNull()) continue;
+            for (const DrawnMarker* other : named) {
+                EXPECT_FALSE(Padded(other->NameInk, 1).intersects(place.NameInk))
+                    << "at zoom " << zoom << ": " << place.Name << " and " << other->Name;
+            }
+            named.push_back(&place);
         }
         // From farthest off, only the names that stand plainly by their own places are drawn.
-        EXPECT_GT(names.size(), zoom < 50 ? 15 : 5) << "at zoom " << zoom;
+        EXPECT_GT(named.size(), zoom < 50 ? 15 : 5) << "at zoom " << zoom;
     }
 }
 

@@ -532,11 +532,10 @@ TEST_F(LaidOutMap, ARingsBadgesCoverNoPlace) {
 // Zoomed out to see the whole war, the map once showed a single counter, and hung the objectives' names on leaders
 // across half the country that crossed each other. From farthest off, at least a fifth of the ten strongest armies in
 // sight show their counters and a quarter of the great cities their names, and no leader is longer than two counters;
-// but the name of one of the first few places that a side must take, which its neighbours crowd, may stand out at sea
-// as far as four.
+// but the name of an objective, which its neighbours crowd, may stand out at sea as far as four.
 TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
     constexpr double LONGEST_LEADER = 52;
-    constexpr double LONGEST_MUST_TAKE_LEADER = 104;
+    constexpr double LONGEST_AIM_LEADER = 104;
     Resize(1280, 720);
     for (const char* key : {"Korea1950", "IndonesiaSandbox"}) {
         Open(key);
@@ -557,9 +556,9 @@ TEST_F(LaidOutMap, FromFarthestOffTheStrongestArmiesAndTheGreatCitiesShow) {
             if (markers[i]->Men() > 0) armies.push_back(i);
             cities += markers[i]->IsMajor();
             named += markers[i]->IsMajor() && !drawn[i].NameInk.isNull();
-            const bool mustTake = states[*game->lman.GetLocation(drawn[i].Name)].SetApart;
+            const bool aim = states[*game->lman.GetLocation(drawn[i].Name)].Objective;
             EXPECT_LE(drawn[i].NameLeader.length(),
-                      (mustTake ? LONGEST_MUST_TAKE_LEADER : LONGEST_LEADER) * Shared().Layout.Unit())
+                      (aim ? LONGEST_AIM_LEADER : LONGEST_LEADER) * Shared().Layout.Unit())
                 << key << ": " << drawn[i].Name;
             EXPECT_LE(drawn[i].CountersLeader.length(), LONGEST_LEADER * Shared().Layout.Unit())
                 << key << ": " << drawn[i].Name << "'s counters";
