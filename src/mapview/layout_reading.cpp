@@ -75,9 +75,9 @@ std::array<Stretch, 2> StretchesOf(const Icon& own, const Reading& reading) {
     return {Stretch{own.Centre, 1}, Stretch{own.Centre, reading.AtThisZoom ? 1 : 1 + reading.StretchShare}};
 }
 
-// What of the part may be painted toward another icon: a name's descenders reach below its letters, and a neighbour
-// below it may seem nearer than the letters tell. Its own icon's gap is still judged on the letters, as the few
-// letters that reach down do not bring the name as a whole nearer its own place.
+// What of the part may be painted toward an icon: a name's descenders reach below its letters, and an icon below it
+// seems nearer than the letters tell. Beside its icon a name is judged so against its own icon as against the others,
+// as the eye sees it; set off, its own icon's gap is judged on the letters, as the leader's end meets them.
 QRectF Descending(const QRectF& ink, const Reading& reading) {
     return ink.adjusted(0, -reading.Descent, 0, 0);
 }
@@ -131,13 +131,13 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
         const QPointF end = FarthestCorner(part, own.Centre);
-        // The eye takes a name's middle from all that is painted of it, its descenders with its letters.
+        // The eye takes a name's edge and middle from all that is painted of it, its descenders with its letters.
         const QRectF painted = Descending(part, reading);
         judged[i] = {stretch,
                      part,
                      painted,
                      painted.center(),
-                     RimGap(part, own) + allowance,
+                     RimGap(painted, own) + allowance,
                      RimGap(painted.center(), own) + allowance,
                      end,
                      name && !reading.Kept ? RimGap(end, own) : 0};
