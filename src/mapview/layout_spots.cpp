@@ -1,5 +1,6 @@
 #include "mapview/layout_spots.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -62,8 +63,8 @@ constexpr double THREADED_LENGTH_STEP = 4;
 constexpr double FAR_OFF_LAST_RESORT_LEADER = 24;
 
 // On top of its icon first, where the eye looks for it.
-constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
-                                 {-1, 1}, {0, -1},   {-0.5, -1}, {0.5, -1}, {1, -1},  {-1, -1}};
+constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1}, {-0.5, 1},  {1, 0},    {-1, 0}, {1, 1},
+                                 {-1, 1}, {0, -1},  {-0.5, -1}, {0.5, -1}, {1, -1}, {-1, -1}};
 // Over its middle, or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF LED_ROW_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
@@ -95,10 +96,10 @@ constexpr double KEPT_SET_OFF = OTHER_SIDE * PER_SIDE - 1;
 // spot counts as on the part's side of its icon only where its paint would be seen there however far it reaches.
 constexpr double PAINTED_REACH = 1.5;
 // The bands, each a whole number of `SPOT_BAND`.
-constexpr int NAME_MORE_BAND = 2;      // A name sliding along its icon's rim, or shrunk further: 2 to 4.
-constexpr int NAME_FAR_BAND = 5;       // Standing farther off.
+constexpr int NAME_MORE_BAND = 2;       // A name sliding along its icon's rim, or shrunk further: 2 to 4.
+constexpr int NAME_FAR_BAND = 5;        // Standing farther off.
 constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
-constexpr int LED_BAND = 10;           // Set off, a band a leader's length.
+constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // Within a band.
@@ -120,9 +121,9 @@ QRectF Beside(double radius, QPointF direction, QSizeF size) {
 
 // With the icon's middle under the row, at its edge for a shift of 1.
 QRectF Over(double radius, QPointF shift, QSizeF size) {
-    return Centred({shift.x() * std::max(0.0, size.width() / 2 - radius),
-                    shift.y() * std::max(0.0, size.height() / 2 - radius)},
-                   size);
+    return Centred(
+        {shift.x() * std::max(0.0, size.width() / 2 - radius), shift.y() * std::max(0.0, size.height() / 2 - radius)},
+        size);
 }
 
 // The way, a unit long, along each direction in which a part is set off: worked out once, as every spot set off
@@ -145,8 +146,7 @@ QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double
 // as far as they do before the next layout: the letters move out with them, by their middle's distance.
 double StretchedLeader(const QRectF& letters, const Seeking& seeking) {
     const QRectF moved = letters.translated(letters.center() * seeking.StretchShare);
-    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()),
-                          std::clamp(0.0, moved.top(), moved.bottom())};
+    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()), std::clamp(0.0, moved.top(), moved.bottom())};
     return QLineF{{}, nearest}.length() - seeking.Radius;
 }
 
@@ -225,16 +225,29 @@ public:
         return SideOf(ink) == lastSide_ && SideOf(Padded(ink, PAINTED_REACH)) == lastSide_;
     }
 
-    // The spots added since the last call, in their order.
+    // The spots added since the last call, in their order: by cost, and where two cost the same, as they were added.
+    // They are added in runs of rising cost, a run for each way the part stands against its last spot (see
+    // `PER_SIDE`): each is put in its run's stretch of the band, in the order added, and sorted only where that
+    // leaves any out of order.
     std::vector<Spot> Sorted() {
-        std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        std::vector<Spot> band = spots_;
+        std::vector<Spot> band(spots_.size());
+        if (!spots_.empty()) {
+            const auto [least, most] = std::ranges::minmax(spots_, {}, &Spot::Cost);
+            const int first = RunOf(least);
+            std::vector<size_t> from(size_t(RunOf(most) - first) + 2);
+            for (const Spot& spot : spots_) ++from[size_t(RunOf(spot) - first) + 1];
+            for (size_t run = 1; run < from.size(); ++run) from[run] += from[run - 1];
+            for (const Spot& spot : spots_) band[from[size_t(RunOf(spot) - first)]++] = spot;
+            if (!std::ranges::is_sorted(band, {}, &Spot::Cost)) std::ranges::stable_sort(band, {}, &Spot::Cost);
+        }
         // The next band is about as large.
         spots_.clear();
         return band;
     }
 
 private:
+    static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
@@ -268,8 +281,7 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
     const double up = size.height() / 2 + ROW_GAP;
     const QPointF centres[] = {
         {0, around.top() - up}, {0, around.bottom() + up}, {around.right() + across, 0}, {around.left() - across, 0}};
-    for (int i = 0; i < Count(centres); ++i)
-        spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
+    for (int i = 0; i < Count(centres); ++i) spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
 }
 
 }  // namespace
