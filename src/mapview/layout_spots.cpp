@@ -182,7 +182,10 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 class Spots {
 public:
     Spots(const Seeking& seeking, bool row, InkIn ink)
-        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
+        : radius_{seeking.Radius},
+          lastRadius_{seeking.LastRadius},
+          ink_{std::move(ink)},
+          iconsLeave_{seeking.IconsLeave} {
         if (seeking.Last == nullptr) return;
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
@@ -256,6 +259,7 @@ private:
 
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
+        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
@@ -263,6 +267,7 @@ private:
     double radius_;
     double lastRadius_;
     InkIn ink_;
+    std::function<bool(const Spot&)> iconsLeave_;
     bool led_ = false;
     bool keepable_ = false;
     QRectF last_;

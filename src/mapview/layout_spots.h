@@ -91,6 +91,9 @@ struct Seeking {
     // Until the next layout the parts move apart with the places, by up to this share of their distance from their
     // icon, and their leaders grow so.
     double StretchShare = 0;
+    // Whether the icons, which stand still all through a layout, leave the part room at a spot: one that lies over
+    // another place's icon is never made, as no search could take it. Any, where null.
+    std::function<bool(const Spot&)> IconsLeave;
 };
 
 // The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same
