@@ -101,6 +101,21 @@ bool BeyondThroughStep(const QRectF& painted, QPointF middle, const Icon& icon, 
     return along - icon.Radius - nearer > gap + 2 * ROUNDING;
 }
 
+// Where the middles lie of all the icons that `BeyondThroughStep` may not pass over, the largest of them
+// `largestRadius`: the farther an icon, the more the drawing apart brings it nearer, but never by more than that share
+// of its distance, and so never one beyond this. Everywhere, where the places would draw apart by their whole
+// distance.
+QRectF NotBeyondThroughStep(const QRectF& painted, QPointF middle, double stretchShare, double gap,
+                            double largestRadius) {
+    if (stretchShare >= 1) return QRectF{-1e12, -1e12, 2e12, 2e12};
+    // How far the part's middle lies from its farthest edge along either axis.
+    const double edge = std::max({middle.x() - painted.left(), painted.right() - middle.x(), middle.y() - painted.top(),
+                                  painted.bottom() - middle.y()});
+    const double beyond = (gap + largestRadius + stretchShare * edge + 2 * ROUNDING) / (1 - stretchShare);
+    // A unit more, for the rounding of the sums above.
+    return Padded(painted, beyond + 1);
+}
+
 }  // namespace
 
 double RimGap(const QRectF& box, const Icon& icon) {
@@ -147,7 +162,9 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     double widest = 0;
     for (const Judged& at : judged)
         widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
-    return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
+    const QRectF near =
+        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
+    return !room.AnyIconNear(ink, reach + reading.Descent, near, [&](const Icon& other) {
         return other.Owner != own.Owner &&
                !BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest) &&
                std::ranges::any_of(judged, [&](const Judged& at) {
@@ -204,7 +221,9 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
     bool nearerOther = false;
     bool byOther = false;
-    room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
+    const QRectF near =
+        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
+    room.AnyIconNear(around, reach + reading.Descent, near, [&](const Icon& other) {
         if (other.Owner == own.Owner ||
             BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest))
             return false;

@@ -1,5 +1,6 @@
 #include "mapview/layout_spots.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -62,8 +63,8 @@ constexpr double THREADED_LENGTH_STEP = 4;
 constexpr double FAR_OFF_LAST_RESORT_LEADER = 24;
 
 // On top of its icon first, where the eye looks for it.
-constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1},  {-0.5, 1},  {1, 0},    {-1, 0},  {1, 1},
-                                 {-1, 1}, {0, -1},   {-0.5, -1}, {0.5, -1}, {1, -1},  {-1, -1}};
+constexpr QPointF ROW_SPOTS[] = {{0, 1},  {0.5, 1}, {-0.5, 1},  {1, 0},    {-1, 0}, {1, 1},
+                                 {-1, 1}, {0, -1},  {-0.5, -1}, {0.5, -1}, {1, -1}, {-1, -1}};
 // Over its middle, or shifted to any side of it, so long as the icon stays under the row.
 constexpr QPointF ON_PLACE[] = {{0, 0}, {0, 1}, {1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr QPointF LED_ROW_SPOTS[] = {{0, 1},  {1, 0},   {-1, 0},  {0, -1},   {1, 1},    {-1, 1},
@@ -95,10 +96,10 @@ constexpr double KEPT_SET_OFF = OTHER_SIDE * PER_SIDE - 1;
 // spot counts as on the part's side of its icon only where its paint would be seen there however far it reaches.
 constexpr double PAINTED_REACH = 1.5;
 // The bands, each a whole number of `SPOT_BAND`.
-constexpr int NAME_MORE_BAND = 2;      // A name sliding along its icon's rim, or shrunk further: 2 to 4.
-constexpr int NAME_FAR_BAND = 5;       // Standing farther off.
+constexpr int NAME_MORE_BAND = 2;       // A name sliding along its icon's rim, or shrunk further: 2 to 4.
+constexpr int NAME_FAR_BAND = 5;        // Standing farther off.
 constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
-constexpr int LED_BAND = 10;           // Set off, a band a leader's length.
+constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // Within a band.
@@ -120,9 +121,9 @@ QRectF Beside(double radius, QPointF direction, QSizeF size) {
 
 // With the icon's middle under the row, at its edge for a shift of 1.
 QRectF Over(double radius, QPointF shift, QSizeF size) {
-    return Centred({shift.x() * std::max(0.0, size.width() / 2 - radius),
-                    shift.y() * std::max(0.0, size.height() / 2 - radius)},
-                   size);
+    return Centred(
+        {shift.x() * std::max(0.0, size.width() / 2 - radius), shift.y() * std::max(0.0, size.height() / 2 - radius)},
+        size);
 }
 
 // The way, a unit long, along each direction in which a part is set off: worked out once, as every spot set off
@@ -145,8 +146,7 @@ QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double
 // as far as they do before the next layout: the letters move out with them, by their middle's distance.
 double StretchedLeader(const QRectF& letters, const Seeking& seeking) {
     const QRectF moved = letters.translated(letters.center() * seeking.StretchShare);
-    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()),
-                          std::clamp(0.0, moved.top(), moved.bottom())};
+    const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()), std::clamp(0.0, moved.top(), moved.bottom())};
     return QLineF{{}, nearest}.length() - seeking.Radius;
 }
 
@@ -182,7 +182,10 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 class Spots {
 public:
     Spots(const Seeking& seeking, bool row, InkIn ink)
-        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
+        : radius_{seeking.Radius},
+          lastRadius_{seeking.LastRadius},
+          ink_{std::move(ink)},
+          iconsLeave_{seeking.IconsLeave} {
         if (seeking.Last == nullptr) return;
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
@@ -225,18 +228,38 @@ public:
         return SideOf(ink) == lastSide_ && SideOf(Padded(ink, PAINTED_REACH)) == lastSide_;
     }
 
-    // The spots added since the last call, in their order.
+    // The spot added first since the last call, if any.
+    std::optional<Spot> First() const {
+        if (spots_.empty()) return std::nullopt;
+        return spots_.front();
+    }
+
+    // The spots added since the last call, in their order: by cost, and where two cost the same, as they were added.
+    // They are added in runs of rising cost, a run for each way the part stands against its last spot (see
+    // `PER_SIDE`): each is put in its run's stretch of the band, in the order added, and sorted only where that
+    // leaves any out of order.
     std::vector<Spot> Sorted() {
-        std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        std::vector<Spot> band = spots_;
+        std::vector<Spot> band(spots_.size());
+        if (!spots_.empty()) {
+            const auto [least, most] = std::ranges::minmax(spots_, {}, &Spot::Cost);
+            const int first = RunOf(least);
+            std::vector<size_t> from(size_t(RunOf(most) - first) + 2);
+            for (const Spot& spot : spots_) ++from[size_t(RunOf(spot) - first) + 1];
+            for (size_t run = 1; run < from.size(); ++run) from[run] += from[run - 1];
+            for (const Spot& spot : spots_) band[from[size_t(RunOf(spot) - first)]++] = spot;
+            if (!std::ranges::is_sorted(band, {}, &Spot::Cost)) std::ranges::stable_sort(band, {}, &Spot::Cost);
+        }
         // The next band is about as large.
         spots_.clear();
         return band;
     }
 
 private:
+    static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
+        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
@@ -244,6 +267,7 @@ private:
     double radius_;
     double lastRadius_;
     InkIn ink_;
+    std::function<bool(const Spot&)> iconsLeave_;
     bool led_ = false;
     bool keepable_ = false;
     QRectF last_;
@@ -268,8 +292,7 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
     const double up = size.height() / 2 + ROW_GAP;
     const QPointF centres[] = {
         {0, around.top() - up}, {0, around.bottom() + up}, {around.right() + across, 0}, {around.left() - across, 0}};
-    for (int i = 0; i < Count(centres); ++i)
-        spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
+    for (int i = 0; i < Count(centres); ++i) spots.Add(Centred(centres[i], size), scale, Stand::BESIDE, band, rank + i);
 }
 
 }  // namespace
@@ -350,11 +373,17 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
     }
 }
 
+// The name's spot of the last layout, carried along, in one of its first bands.
+void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, int band) {
+    const double scale = NAME_SCALES[size_t(band)];
+    spots.AddKept(name.Size * scale, scale, band,
+                  [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
+}
+
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        spots.AddKept(name.Size * scale, scale, band,
-                      [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
+        AddKeptName(spots, name, seeking, band);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {
@@ -367,12 +396,18 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     }
 }
 
+// The row's spot of the last layout, carried along, in one of its bands beside its icon (see `AddRowBand`).
+void AddKeptRow(Spots& spots, const RowShape& row, std::span<const double> scales, int band) {
+    const double scale = scales[size_t(band)];
+    spots.AddKept(row.Size * scale, scale, band);
+}
+
 // `scales`, those that the row may be drawn at, the largest first, a band each.
 void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::span<const double> scales, int band) {
     if (band < AMONG_COUNTERS_BAND) {
         const double scale = scales[size_t(band)];
         const QSizeF size = row.Size * scale;
-        spots.AddKept(size, scale, band);
+        AddKeptRow(spots, row, scales, band);
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
@@ -409,7 +444,11 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 
 void SpotList::MakeBand() {
     made_.push_back(make_(bands_[made_.size()]));
+    // The kept spot made alone stands first in the first band, as made again with the band.
+    const bool first = made_.size() == 1 && !order_.empty();
+    if (first) order_.clear();
     for (const Spot& spot : made_.back()) order_.push_back(&spot);
+    if (first) kept_.reset();
 }
 
 bool SpotList::Reaches(size_t at) {
@@ -418,6 +457,15 @@ bool SpotList::Reaches(size_t at) {
 }
 
 std::optional<size_t> SpotList::Last() {
+    // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
+    // any other of the band: it is made alone, and the band only once the part looks further.
+    if (made_.empty() && order_.empty() && keptBands_ > 0 && makeKept_) {
+        if (std::optional<Spot> kept = makeKept_(bands_[0]); kept && kept->Last) {
+            kept_ = std::make_unique<Spot>(*kept);
+            order_.push_back(kept_.get());
+            return 0;
+        }
+    }
     size_t before = 0;
     for (size_t band = 0; band < std::min(keptBands_, bands_.size()); ++band) {
         if (band == made_.size()) MakeBand();
@@ -445,6 +493,11 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             [&name, seeking, row, spots](int band) mutable {
                 AddNameBand(spots, name, seeking, row, band);
                 return spots.Sorted();
+            },
+            [&name, seeking, spots](int band) {
+                Spots alone = spots;
+                AddKeptName(alone, name, seeking, band);
+                return alone.First();
             }};
 }
 
@@ -468,6 +521,11 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
             [&row, seeking, scales, spots](int band) mutable {
                 AddRowBand(spots, row, seeking, scales, band);
                 return spots.Sorted();
+            },
+            [&row, scales, spots](int band) {
+                Spots alone = spots;
+                AddKeptRow(alone, row, scales, band);
+                return alone.First();
             }};
 }
 
