@@ -40,8 +40,9 @@ bool ShowsRow(const PlaceToLay& place, const Distance& distance) {
            (distance.CloseBy || distance.MinorDetail || place.Rank.KnownForces || RowTier(place.Rank) == Tier::FOCUS);
 }
 
-// A place that may give way to a mandatory objective's name stands among its spots when it is nearer than the name is
-// long and its longest leader from far off, two counters.
+// A place that may give way to a name stands among its spots when it is nearer than the name is long and two counters,
+// the longest leader of any name from far off: an objective's name set off farther stands out where no icon need give
+// way to it.
 constexpr double NAME_SPOTS_REACH = 52;
 
 // How large the icon of a place that must still be seen draws where it gives way to a greater name: small enough that

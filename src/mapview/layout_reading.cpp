@@ -75,9 +75,9 @@ std::array<Stretch, 2> StretchesOf(const Icon& own, const Reading& reading) {
     return {Stretch{own.Centre, 1}, Stretch{own.Centre, reading.AtThisZoom ? 1 : 1 + reading.StretchShare}};
 }
 
-// What of the part may be painted toward another icon: a name's descenders reach below its letters, and a neighbour
-// below it may seem nearer than the letters tell. Its own icon's gap is still judged on the letters, as the few
-// letters that reach down do not bring the name as a whole nearer its own place.
+// What of the part may be painted toward an icon: a name's descenders reach below its letters, and an icon below it
+// seems nearer than the letters tell. Beside its icon a name is judged so against its own icon as against the others,
+// as the eye sees it; set off, its own icon's gap is judged on the letters, as the leader's end meets them.
 QRectF Descending(const QRectF& ink, const Reading& reading) {
     return ink.adjusted(0, -reading.Descent, 0, 0);
 }
@@ -99,6 +99,21 @@ bool BeyondThroughStep(const QRectF& painted, QPointF middle, const Icon& icon, 
     const QPointF apart = icon.Centre - middle;
     const double nearer = stretchShare * std::max(std::abs(apart.x()), std::abs(apart.y()));
     return along - icon.Radius - nearer > gap + 2 * ROUNDING;
+}
+
+// Where the middles lie of all the icons that `BeyondThroughStep` may not pass over, the largest of them
+// `largestRadius`: the farther an icon, the more the drawing apart brings it nearer, but never by more than that share
+// of its distance, and so never one beyond this. Everywhere, where the places would draw apart by their whole
+// distance.
+QRectF NotBeyondThroughStep(const QRectF& painted, QPointF middle, double stretchShare, double gap,
+                            double largestRadius) {
+    if (stretchShare >= 1) return QRectF{-1e12, -1e12, 2e12, 2e12};
+    // How far the part's middle lies from its farthest edge along either axis.
+    const double edge = std::max({middle.x() - painted.left(), painted.right() - middle.x(), middle.y() - painted.top(),
+                                  painted.bottom() - middle.y()});
+    const double beyond = (gap + largestRadius + stretchShare * edge + 2 * ROUNDING) / (1 - stretchShare);
+    // A unit more, for the rounding of the sums above.
+    return Padded(painted, beyond + 1);
 }
 
 }  // namespace
@@ -131,13 +146,13 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
         const QPointF end = FarthestCorner(part, own.Centre);
-        // The eye takes a name's middle from all that is painted of it, its descenders with its letters.
+        // The eye takes a name's edge and middle from all that is painted of it, its descenders with its letters.
         const QRectF painted = Descending(part, reading);
         judged[i] = {stretch,
                      part,
                      painted,
                      painted.center(),
-                     RimGap(part, own) + allowance,
+                     RimGap(painted, own) + allowance,
                      RimGap(painted.center(), own) + allowance,
                      end,
                      name && !reading.Kept ? RimGap(end, own) : 0};
@@ -147,7 +162,9 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     double widest = 0;
     for (const Judged& at : judged)
         widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
-    return !room.AnyIconNear(ink, reach + reading.Descent, [&](const Icon& other) {
+    const QRectF near =
+        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
+    return !room.AnyIconNear(ink, reach + reading.Descent, near, [&](const Icon& other) {
         return other.Owner != own.Owner &&
                !BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest) &&
                std::ranges::any_of(judged, [&](const Judged& at) {
@@ -204,7 +221,9 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
     bool nearerOther = false;
     bool byOther = false;
-    room.AnyIconNear(around, reach + reading.Descent, [&](const Icon& other) {
+    const QRectF near =
+        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
+    room.AnyIconNear(around, reach + reading.Descent, near, [&](const Icon& other) {
         if (other.Owner == own.Owner ||
             BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest))
             return false;

@@ -103,6 +103,12 @@ public:
         const QRectF within = std::isinf(closer) ? squares() : Padded(box, closer + largestRadius_);
         return AnyIconIn(padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
+    // The same of those of them whose middles lie within `only`, for a test that no icon elsewhere can pass.
+    template <class Test>
+    bool AnyIconNear(const QRectF& box, double reach, const QRectF& only, const Test& test) const {
+        return AnyIconIn(Padded(box, reach + largestRadius_), only,
+                         [&](const FiledIcon& filed) { return test(filed.Icon); });
+    }
     template <class Visit>
     void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
         AnyIconNear(box, reach, [&](const Icon& icon) {

@@ -1,5 +1,6 @@
 #include "mapview/layout_spots.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -181,7 +182,10 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 class Spots {
 public:
     Spots(const Seeking& seeking, bool row, InkIn ink)
-        : radius_{seeking.Radius}, lastRadius_{seeking.LastRadius}, ink_{std::move(ink)} {
+        : radius_{seeking.Radius},
+          lastRadius_{seeking.LastRadius},
+          ink_{std::move(ink)},
+          iconsLeave_{seeking.IconsLeave} {
         if (seeking.Last == nullptr) return;
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
@@ -224,18 +228,38 @@ public:
         return SideOf(ink) == lastSide_ && SideOf(Padded(ink, PAINTED_REACH)) == lastSide_;
     }
 
-    // The spots added since the last call, in their order.
+    // The spot added first since the last call, if any.
+    std::optional<Spot> First() const {
+        if (spots_.empty()) return std::nullopt;
+        return spots_.front();
+    }
+
+    // The spots added since the last call, in their order: by cost, and where two cost the same, as they were added.
+    // They are added in runs of rising cost, a run for each way the part stands against its last spot (see
+    // `PER_SIDE`): each is put in its run's stretch of the band, in the order added, and sorted only where that
+    // leaves any out of order.
     std::vector<Spot> Sorted() {
-        std::ranges::stable_sort(spots_, {}, &Spot::Cost);
-        std::vector<Spot> band = spots_;
+        std::vector<Spot> band(spots_.size());
+        if (!spots_.empty()) {
+            const auto [least, most] = std::ranges::minmax(spots_, {}, &Spot::Cost);
+            const int first = RunOf(least);
+            std::vector<size_t> from(size_t(RunOf(most) - first) + 2);
+            for (const Spot& spot : spots_) ++from[size_t(RunOf(spot) - first) + 1];
+            for (size_t run = 1; run < from.size(); ++run) from[run] += from[run - 1];
+            for (const Spot& spot : spots_) band[from[size_t(RunOf(spot) - first)]++] = spot;
+            if (!std::ranges::is_sorted(band, {}, &Spot::Cost)) std::ranges::stable_sort(band, {}, &Spot::Cost);
+        }
         // The next band is about as large.
         spots_.clear();
         return band;
     }
 
 private:
+    static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
+        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
@@ -243,6 +267,7 @@ private:
     double radius_;
     double lastRadius_;
     InkIn ink_;
+    std::function<bool(const Spot&)> iconsLeave_;
     bool led_ = false;
     bool keepable_ = false;
     QRectF last_;
@@ -348,11 +373,17 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
     }
 }
 
+// The name's spot of the last layout, carried along, in one of its first bands.
+void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, int band) {
+    const double scale = NAME_SCALES[size_t(band)];
+    spots.AddKept(name.Size * scale, scale, band,
+                  [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
+}
+
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        spots.AddKept(name.Size * scale, scale, band,
-                      [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
+        AddKeptName(spots, name, seeking, band);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {
@@ -365,12 +396,18 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     }
 }
 
+// The row's spot of the last layout, carried along, in one of its bands beside its icon (see `AddRowBand`).
+void AddKeptRow(Spots& spots, const RowShape& row, std::span<const double> scales, int band) {
+    const double scale = scales[size_t(band)];
+    spots.AddKept(row.Size * scale, scale, band);
+}
+
 // `scales`, those that the row may be drawn at, the largest first, a band each.
 void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::span<const double> scales, int band) {
     if (band < AMONG_COUNTERS_BAND) {
         const double scale = scales[size_t(band)];
         const QSizeF size = row.Size * scale;
-        spots.AddKept(size, scale, band);
+        AddKeptRow(spots, row, scales, band);
         AddBeside(spots, seeking, ROW_SPOTS, size, scale, band);
         for (int rank = 0; rank < Count(ON_PLACE); ++rank)
             spots.Add(Over(seeking.Radius, ON_PLACE[rank], size), scale, Stand::ON_PLACE, band, ON_PLACE_RANK + rank);
@@ -407,7 +444,11 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 
 void SpotList::MakeBand() {
     made_.push_back(make_(bands_[made_.size()]));
+    // The kept spot made alone stands first in the first band, as made again with the band.
+    const bool first = made_.size() == 1 && !order_.empty();
+    if (first) order_.clear();
     for (const Spot& spot : made_.back()) order_.push_back(&spot);
+    if (first) kept_.reset();
 }
 
 bool SpotList::Reaches(size_t at) {
@@ -416,6 +457,15 @@ bool SpotList::Reaches(size_t at) {
 }
 
 std::optional<size_t> SpotList::Last() {
+    // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
+    // any other of the band: it is made alone, and the band only once the part looks further.
+    if (made_.empty() && order_.empty() && keptBands_ > 0 && makeKept_) {
+        if (std::optional<Spot> kept = makeKept_(bands_[0]); kept && kept->Last) {
+            kept_ = std::make_unique<Spot>(*kept);
+            order_.push_back(kept_.get());
+            return 0;
+        }
+    }
     size_t before = 0;
     for (size_t band = 0; band < std::min(keptBands_, bands_.size()); ++band) {
         if (band == made_.size()) MakeBand();
@@ -443,6 +493,11 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             [&name, seeking, row, spots](int band) mutable {
                 AddNameBand(spots, name, seeking, row, band);
                 return spots.Sorted();
+            },
+            [&name, seeking, spots](int band) {
+                Spots alone = spots;
+                AddKeptName(alone, name, seeking, band);
+                return alone.First();
             }};
 }
 
@@ -466,6 +521,11 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
             [&row, seeking, scales, spots](int band) mutable {
                 AddRowBand(spots, row, seeking, scales, band);
                 return spots.Sorted();
+            },
+            [&row, scales, spots](int band) {
+                Spots alone = spots;
+                AddKeptRow(alone, row, scales, band);
+                return alone.First();
             }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,9 @@ struct Seeking {
     // Until the next layout the parts move apart with the places, by up to this share of their distance from their
     // icon, and their leaders grow so.
     double StretchShare = 0;
+    // Whether the icons, which stand still all through a layout, leave the part room at a spot: one that lies over
+    // another place's icon is never made, as no search could take it. Any, where null.
+    std::function<bool(const Spot&)> IconsLeave;
 };
 
 // The cost below which a spot is as good as `spot` for a part that moves to make way for a lesser one: in the same
@@ -106,19 +110,21 @@ class SpotList {
 public:
     // The spots of one band, in their order.
     using Maker = std::function<std::vector<Spot>(int band)>;
+    // The part's spot of the last layout in a band, which comes first in it where it stands there at its scale.
+    using KeptMaker = std::function<std::optional<Spot>(int band)>;
 
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
     // in none where the part may not keep it.
-    SpotList(std::vector<int> bands, size_t keptBands, Maker make)
-        : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)} {}
+    SpotList(std::vector<int> bands, size_t keptBands, Maker make, KeptMaker makeKept = {})
+        : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)}, makeKept_{std::move(makeKept)} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
     // How many spots have been made so far: `At` any below it makes no more.
     size_t Made() const { return order_.size(); }
     // How far down the order the part's spot of the last layout stands, at the scale at which it stood, or at the
-    // largest below it that is one of its scales now. Only the bands up to it are made: most parts keep their spot,
-    // and never look further.
+    // largest below it that is one of its scales now. Only the bands up to it are made, and where it stands in the
+    // first band, it alone: most parts keep their spot, and never look further.
     std::optional<size_t> Last();
 
 private:
@@ -129,6 +135,8 @@ private:
     std::vector<int> bands_;
     size_t keptBands_;
     Maker make_;
+    KeptMaker makeKept_;
+    std::unique_ptr<Spot> kept_;  // Made alone, ahead of its band (see `Last`).
     // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
     std::vector<std::vector<Spot>> made_;
     std::vector<const Spot*> order_;

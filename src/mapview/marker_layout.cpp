@@ -167,7 +167,16 @@ private:
                 .Leaders = LeaderReachOf(claim, PlaceOf(claim).Rank, distance_),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
-                .StretchShare = stretchShare_};
+                .StretchShare = stretchShare_,
+                .IconsLeave = [this, &claim](const Spot& spot) { return IconsLeave(claim, spot); }};
+    }
+
+    // A part never lies over another place's icon; and a row lies over other rows only where a neighbour stands
+    // closer than the row is wide, as only there might it find no other spot.
+    bool IconsLeave(const Claim& claim, const Spot& spot) const {
+        const bool mayStand =
+            spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
+        return mayStand && !room_.CoversIcons(Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place);
     }
 
     SpotList SpotsOf(const Claim& claim) const {
@@ -412,10 +421,7 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
         const QRectF ink = Ink(claim, spot, onMap);
-        // Only where a neighbour stands closer than the row is wide might it find no spot but over other rows.
-        const bool mayStand =
-            spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
-        if (!mayStand || room_.CoversIcons(ink, claim.Kind, claim.Place)) return {.Asked = true};
+        // No spot that the icons refuse is made (see `IconsLeave`).
         const bool anew = ReadsAsOwnAt(claim, spot, onMap);
         // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
         const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(claim, spot, ink, true) : anew;

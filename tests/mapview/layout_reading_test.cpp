@@ -1,3 +1,5 @@
+#include "mapview/layout_reading.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -58,6 +60,18 @@ TEST(LaidOutReading, ANameSetOffStandsNearerItsOwnIconOrByNoPlace) {
         EXPECT_TRUE(nearest > request.CounterWidth || RimGap(letters, {}, radius) < nearest)
             << (loneTown ? "with the lone town: " : "") << "the name stands " << nearest << " from another icon and "
             << RimGap(letters, {}, radius) << " from its own";
+    }
+}
+
+// A name above its icon whose descenders reach down toward it, with a neighbour's icon off its lower end: the eye
+// judges all that is painted of the name, its descenders with its letters, and so finds it nearer its own icon by the
+// share of the gaps; though, with the neighbour a little nearer, no longer.
+TEST(LaidOutReading, ANameIsJudgedByItsDescendersAsWellAsItsLetters) {
+    const QRectF letters{-20, 6, 40, 15};
+    for (const auto& [neighbour, reads] : {std::pair{28.0, true}, std::pair{26.0, false}}) {
+        const std::vector<Icon> icons{{{0, 0}, 5, 0}, {{neighbour, 0}, 5, 1}};
+        EXPECT_EQ(ReadsAsOwn(TakenRoom{icons}, icons[0], letters, true, {.Descent = 3}), reads)
+            << "with the neighbour " << neighbour << " off";
     }
 }
 
