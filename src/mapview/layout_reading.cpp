@@ -116,6 +116,17 @@ QRectF NotBeyondThroughStep(const QRectF& painted, QPointF middle, double stretc
     return Padded(painted, beyond + 1);
 }
 
+// Whether `test` holds for another place's icon, among those filed within `reach` of `around`, that may come within
+// `gap` of what is `painted` of the part at either end of the step: none farther off can pass a test of that gap.
+template <class Test>
+bool AnyOtherWithin(const TakenRoom& room, const Icon& own, const QRectF& around, double reach, const QRectF& painted,
+                    QPointF middle, double stretchShare, double gap, const Test& test) {
+    const QRectF near = NotBeyondThroughStep(painted, middle, stretchShare, gap, room.LargestRadius());
+    return room.AnyIconNear(around, reach, near, [&](const Icon& other) {
+        return other.Owner != own.Owner && !BeyondThroughStep(painted, middle, other, stretchShare, gap) && test(other);
+    });
+}
+
 }  // namespace
 
 double RimGap(const QRectF& box, const Icon& icon) {
@@ -132,7 +143,6 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     // The part as it stands at either end of the step, and its gaps to its own icon there.
     struct Judged {
         Stretch Step;
-        QRectF Part;
         QRectF Painted;
         QPointF Middle;
         double Edge = 0;
@@ -149,7 +159,6 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         // The eye takes a name's edge and middle from all that is painted of it, its descenders with its letters.
         const QRectF painted = Descending(part, reading);
         judged[i] = {stretch,
-                     part,
                      painted,
                      painted.center(),
                      RimGap(painted, own) + allowance,
@@ -162,18 +171,16 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
     double widest = 0;
     for (const Judged& at : judged)
         widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
-    const QRectF near =
-        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
-    return !room.AnyIconNear(ink, reach + reading.Descent, near, [&](const Icon& other) {
-        return other.Owner != own.Owner &&
-               !BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest) &&
-               std::ranges::any_of(judged, [&](const Judged& at) {
-                   const Icon icon = at.Step(other);
-                   return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
-                          (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
-                          RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
-               });
-    });
+    return !AnyOtherWithin(
+        room, own, ink, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare, widest,
+        [&](const Icon& other) {
+            return std::ranges::any_of(judged, [&](const Judged& at) {
+                const Icon icon = at.Step(other);
+                return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
+                       (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
+                       RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
+            });
+        });
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
@@ -221,21 +228,18 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
     bool nearerOther = false;
     bool byOther = false;
-    const QRectF near =
-        NotBeyondThroughStep(judged[0].Painted, ink.center(), reading.StretchShare, widest, room.LargestRadius());
-    room.AnyIconNear(around, reach + reading.Descent, near, [&](const Icon& other) {
-        if (other.Owner == own.Owner ||
-            BeyondThroughStep(judged[0].Painted, ink.center(), other, reading.StretchShare, widest))
-            return false;
-        nearerOther =
-            nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
-                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
-            });
-        byOther = byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
-                      return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
-                  });
-        return nearerOther && byOther;
-    });
+    AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare,
+                   widest, [&](const Icon& other) {
+                       nearerOther = nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
+                                         return RimGapIs(at.Painted, at.Step(other),
+                                                         [&](double gap) { return at.Gap >= at.Share * gap; });
+                                     });
+                       byOther =
+                           byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
+                               return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+                           });
+                       return nearerOther && byOther;
+                   });
     return !nearerOther || !byOther;
 }
 
