@@ -72,9 +72,11 @@ bool GivesWay(const PlaceRank& lesser, const PlaceRank& greater) {
 
 }  // namespace
 
-std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance) {
+std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance,
+                                 const std::vector<bool>& givenWay) {
     std::vector<Claim> claims;
     for (int i = 0; i < int(request.Places.size()); ++i) {
+        if (givenWay[size_t(i)]) continue;
         const PlaceToLay& place = request.Places[size_t(i)];
         const PlaceRank& rank = place.Rank;
         if (ShowsName(place, distance, request.ShowNames)) {
@@ -95,9 +97,11 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
     return claims;
 }
 
-std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
-                               const std::vector<Claim>& claims) {
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
+                               const std::vector<bool>& givenWay) {
     std::vector<double> shares(request.Places.size(), 1);
+    for (size_t i = 0; i < shares.size(); ++i)
+        if (givenWay[i]) shares[i] = 0;
     if (distance.CloseBy) return shares;
     // The names that must be drawn clear the icons around them.
     for (const Claim& claim : claims) {
@@ -114,6 +118,23 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
         }
     }
     return shares;
+}
+
+std::vector<int> MayGiveWayTo(const LayoutRequest& request, const Distance& distance, int place) {
+    std::vector<int> yielding;
+    if (distance.CloseBy) return yielding;
+    const PlaceToLay& greater = request.Places[size_t(place)];
+    const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+    for (int i = 0; i < int(request.Places.size()); ++i) {
+        const PlaceToLay& lesser = request.Places[size_t(i)];
+        const PlaceRank& rank = lesser.Rank;
+        const bool holdsForces = rank.KnownForces || (rank.AtFront && !lesser.Row.Size.isEmpty());
+        const bool knownBy = rank.Objective || holdsForces || NameTier(rank) != Tier::LESSER;
+        if (i != place && !knownBy && GivesWay(rank, greater.Rank) &&
+            QLineF{greater.Position, lesser.Position}.length() * request.Spread < reach)
+            yielding.push_back(i);
+    }
+    return yielding;
 }
 
 }  // namespace varnholt

@@ -61,13 +61,14 @@ struct Search {
 
 class Planner {
 public:
-    explicit Planner(const LayoutRequest& request)
+    // `givenWay`: the places that show nothing, having given way to a greater name.
+    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay)
         : request_{request},
           detail_{DetailScale(request.DetailSpread)},
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
-          claims_{ClaimsInOrder(request, distance_)},
-          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_))},
+          claims_{ClaimsInOrder(request, distance_, givenWay)},
+          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_, givenWay))},
           room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
@@ -102,6 +103,32 @@ public:
         // the layout holds as it is laid out again, each takes it.
         for (const Claim& claim : claims_) Improve(claim);
         return {std::move(layouts_), HoldsUntil()};
+    }
+
+    // The places that may give way to the names that must be drawn and found no spot.
+    std::vector<bool> MayGiveWay() const {
+        std::vector<bool> yielding(request_.Places.size(), false);
+        for (const Claim& claim : claims_) {
+            if (claim.Kind != PartKind::NAME || !claim.Wanted || IsPlaced(claim)) continue;
+            for (const int other : MayGiveWayTo(request_, distance_, claim.Place)) yielding[size_t(other)] = true;
+        }
+        return yielding;
+    }
+
+    // Of the places that gave way, those whose icon would stand in the way of a name that must be drawn where it
+    // stands now: the others may as well be drawn.
+    std::vector<bool> InTheWay(const std::vector<bool>& gaveWay) const {
+        std::vector<bool> inTheWay(request_.Places.size(), false);
+        const std::vector<Icon> full = IconsOf(request_, detail_, std::vector<double>(request_.Places.size(), 1));
+        for (const Claim& claim : claims_) {
+            if (claim.Kind != PartKind::NAME || !claim.Wanted || !IsPlaced(claim)) continue;
+            for (const int other : MayGiveWayTo(request_, distance_, claim.Place)) {
+                if (!gaveWay[size_t(other)] || inTheWay[size_t(other)]) continue;
+                const TakenRoom alone{{icons_[size_t(claim.Place)], full[size_t(other)]}, 1 + stretchShare_};
+                inTheWay[size_t(other)] = !StandsIn(alone, claim, HeldAt(claim));
+            }
+        }
+        return inTheWay;
     }
 
 private:
@@ -364,10 +391,23 @@ private:
 
     // Whether the part would read as its own at the spot, whatever other parts stand around it.
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
+        return ReadsAsOwnAt(room_, claim, spot, onMap);
+    }
+    bool ReadsAsOwnAt(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         const QRectF ink = Ink(claim, spot, onMap);
-        if (!IsLed(spot)) return ReadsAsOwn(claim, spot, ink);
-        return ReadsAsOwnLed(room_, icons_[size_t(claim.Place)], claim.Kind == PartKind::NAME ? onMap : ink, ink,
-                             LeaderTo(claim, spot), claim.Kind == PartKind::NAME, LedReading(claim, spot));
+        const Icon& own = icons_[size_t(claim.Place)];
+        const bool name = claim.Kind == PartKind::NAME;
+        if (!IsLed(spot))
+            return varnholt::ReadsAsOwn(room, own, ink, name,
+                                        {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+        return ReadsAsOwnLed(room, own, name ? onMap : ink, ink, LeaderTo(claim, spot), name, LedReading(claim, spot));
+    }
+
+    // Whether the part could stand at the spot among the icons of `room` alone.
+    bool StandsIn(const TakenRoom& room, const Claim& claim, const Spot& spot) const {
+        const QRectF onMap = OnMap(claim, spot);
+        return !room.CoversIcons(Ink(claim, spot, onMap), claim.Kind, claim.Place) &&
+               ReadsAsOwnAt(room, claim, spot, onMap);
     }
 
     // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
@@ -618,8 +658,19 @@ double DetailScale(double spread) {
     return std::clamp(std::pow(spread / FULL_DETAIL_SPREAD, DETAIL_EXPONENT), LEAST_DETAIL, GREATEST_DETAIL);
 }
 
+// Where a name that must be drawn finds no spot among the icons from far off, the places around it that show
+// nothing the player needs give way to it, as on an atlas; once it has its spot, those that do not stand in its way
+// are drawn after all.
 LayoutResult LayOut(const LayoutRequest& request) {
-    return Planner{request}.Run();
+    Planner first{request, std::vector<bool>(request.Places.size(), false)};
+    LayoutResult laid = first.Run();
+    const std::vector<bool> yielding = first.MayGiveWay();
+    if (std::ranges::none_of(yielding, std::identity{})) return laid;
+    Planner second{request, yielding};
+    second.Run();
+    const std::vector<bool> inTheWay = second.InTheWay(yielding);
+    if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
+    return Planner{request, inTheWay}.Run();
 }
 
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,

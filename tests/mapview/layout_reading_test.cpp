@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "mapview/layout_plan.h"
 #include "mapview/marker_layout.h"
 
@@ -121,6 +122,45 @@ TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNam
     const QRectF letters = request.Places[0].Name.Letters(city.Name, city.NameScale);
     EXPECT_LT(RimGap(letters, {}, 10 * city.IconScale / 2),
               RimGap(letters, request.Places[1].Position * request.Spread, 10 * town.IconScale / 2));
+}
+
+// Seen from as far off as the villages are named, a capital amid a field of them, each showing no more than its name,
+// and one that holds forces: the villages in the way of the capital's name give way to it wholly, icon and name, as on
+// an atlas, and the rest are drawn; the one that holds forces is drawn whatever stands in the way.
+TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
+    LayoutRequest request{.Spread = 25, .DetailSpread = 25};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (int x = -6; x <= 6; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+            if (x == 0 && y == 0) continue;
+            const bool holds = x == 1 && y == 0;
+            request.Places.push_back(
+                At(QPointF{double(x), double(y)} * 0.7,
+                   holds ? PlaceRank{.Prominence = 5, .Men = 5000, .KnownForces = true} : PlaceRank{.Prominence = 5}));
+        }
+    }
+    const LayoutResult result = LayOut(request);
+    const MarkerLayout& capital = result.Layouts[0];
+    ASSERT_FALSE(capital.Name.isNull()) << "the capital is not named";
+    const QRectF letters = request.Places[0].Name.Letters(capital.Name, capital.NameScale);
+    const double ownGap = RimGap(letters, {}, 10 * capital.IconScale / 2);
+    int drawn = 0;
+    for (size_t i = 1; i < request.Places.size(); ++i) {
+        const PlaceToLay& village = request.Places[i];
+        const MarkerLayout& layout = result.Layouts[i];
+        if (village.Rank.KnownForces) {
+            EXPECT_GT(layout.IconScale, 0) << "the village that holds forces is not drawn";
+        }
+        if (layout.IconScale == 0) {
+            EXPECT_TRUE(layout.Name.isNull()) << "a village that draws no icon is named";
+            continue;
+        }
+        ++drawn;
+        EXPECT_LT(ownGap, RimGap(letters, village.Position * request.Spread, 10 * layout.IconScale / 2))
+            << "the capital's name stands nearer the village at " << village.Position.x() << ", "
+            << village.Position.y();
+    }
+    EXPECT_GT(drawn, Count(request.Places) * 3 / 4) << "more villages give way than stand in the name's way";
 }
 
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
