@@ -105,18 +105,27 @@ public:
         return {std::move(layouts_), HoldsUntil()};
     }
 
-    // The places that may give way to the names that must be drawn and found no spot.
-    std::vector<bool> MayGiveWay() const {
+    // The places whose names must be drawn and found no spot.
+    std::vector<int> Unnamed() const {
+        std::vector<int> unnamed;
+        for (const Claim& claim : claims_)
+            if (claim.Kind == PartKind::NAME && claim.Wanted && !IsPlaced(claim)) unnamed.push_back(claim.Place);
+        return unnamed;
+    }
+
+    // The places drawn now that may give way to those names.
+    std::vector<bool> MayGiveWay(const std::vector<int>& unnamed) const {
         std::vector<bool> yielding(request_.Places.size(), false);
-        for (const Claim& claim : claims_) {
-            if (claim.Kind != PartKind::NAME || !claim.Wanted || IsPlaced(claim)) continue;
-            for (const int other : MayGiveWayTo(request_, distance_, claim.Place)) yielding[size_t(other)] = true;
+        for (const int place : unnamed) {
+            for (const int other : MayGiveWayTo(request_, distance_, place))
+                yielding[size_t(other)] = yielding[size_t(other)] || icons_[size_t(other)].Radius > 0;
         }
         return yielding;
     }
 
     // Of the places that gave way, those whose icon would stand in the way of a name that must be drawn where it
-    // stands now: the others may as well be drawn.
+    // stands now: the others may as well be drawn. Every such name is asked, as each may have taken another spot
+    // where the places gave way.
     std::vector<bool> InTheWay(const std::vector<bool>& gaveWay) const {
         std::vector<bool> inTheWay(request_.Places.size(), false);
         const std::vector<Icon> full = IconsOf(request_, detail_, std::vector<double>(request_.Places.size(), 1));
@@ -664,7 +673,8 @@ double DetailScale(double spread) {
 LayoutResult LayOut(const LayoutRequest& request) {
     Planner first{request, std::vector<bool>(request.Places.size(), false)};
     LayoutResult laid = first.Run();
-    const std::vector<bool> yielding = first.MayGiveWay();
+    const std::vector<int> unnamed = first.Unnamed();
+    const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
     Planner second{request, yielding};
     second.Run();
