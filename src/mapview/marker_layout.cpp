@@ -62,12 +62,13 @@ struct Search {
 class Planner {
 public:
     // `givenWay`: the places that show nothing, having given way to a greater name.
-    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay)
+    // `ahead`: only the parts that come before the armies, to see where the names that must be drawn would stand.
+    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, bool ahead = false)
         : request_{request},
           detail_{DetailScale(request.DetailSpread)},
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
-          claims_{ClaimsInOrder(request, distance_, givenWay)},
+          claims_{ClaimsOf(request, distance_, givenWay, ahead)},
           icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_, givenWay))},
           room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
@@ -171,6 +172,13 @@ private:
         std::vector<size_t> Clear;
         size_t Walked = 0;
     };
+
+    static std::vector<Claim> ClaimsOf(const LayoutRequest& request, const Distance& distance,
+                                       const std::vector<bool>& givenWay, bool ahead) {
+        std::vector<Claim> claims = ClaimsInOrder(request, distance, givenWay);
+        if (ahead) std::erase_if(claims, [](const Claim& claim) { return claim.Rank > Tier::NOTABLE; });
+        return claims;
+    }
 
     // Each place's icon, at its share of its size at this zoom, and of no size where it is not drawn.
     static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<double>& shares) {
@@ -676,7 +684,7 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    Planner second{request, yielding};
+    Planner second{request, yielding, true};
     second.Run();
     const std::vector<bool> inTheWay = second.InTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
