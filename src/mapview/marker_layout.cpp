@@ -44,6 +44,8 @@ constexpr double KEPT_SLACK = 1.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
 // where a name may be set off at many lengths, lesser parts stand in dozens of them.
 constexpr int MAKE_WAY_SPOTS = 40;
+// How far from its icon's rim a name beside it stands, at most.
+constexpr double NAME_ROOM_GAP = 3;
 
 Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
@@ -89,6 +91,8 @@ public:
         for (int i = 0; i < Count(claims_); ++i)
             held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
         choices_.resize(claims_.size());
+        for (int i = 0; i < Count(request.Places); ++i)
+            if (givenWay[size_t(i)]) withheld_.push_back({i, NameRoom(i)});
     }
 
     LayoutResult Run() {
@@ -478,6 +482,7 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
         const QRectF ink = Ink(claim, spot, onMap);
+        if (claim.Kind == PartKind::NAME && !spot.Kept && IsWithheld(claim, ink)) return {.Asked = true};
         // No spot that the icons refuse is made (see `IconsLeave`).
         const bool anew = ReadsAsOwnAt(claim, spot, onMap);
         // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
@@ -488,6 +493,21 @@ private:
                 .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
                 .Nearness = NearnessCost(claim, ink)};
+    }
+
+    // All about a place's icon, where its name would stand on any side of it.
+    QRectF NameRoom(int place) const {
+        const PlaceToLay& of = request_.Places[size_t(place)];
+        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (of.IconDiameter * detail_ / 2 + NAME_ROOM_GAP);
+        return {of.Position * request_.Spread - QPointF{around.width(), around.height()}, 2 * around};
+    }
+
+    // A lesser name keeps out of the room that a greater place's name would have stood in, had that place not given
+    // way to one that must be drawn: a lesser place is never named where a greater one is not.
+    bool IsWithheld(const Claim& claim, const QRectF& ink) const {
+        return std::ranges::any_of(withheld_, [&](const Withheld& room) {
+            return NameBelow(PlaceOf(claim).Rank, request_.Places[size_t(room.Place)].Rank) && room.Box.intersects(ink);
+        });
     }
 
     // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
@@ -647,6 +667,12 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
+    // The rooms of the names of the places that gave way.
+    struct Withheld {
+        int Place;
+        QRectF Box;
+    };
+    std::vector<Withheld> withheld_;
     std::vector<Claim> claims_;
     std::vector<Icon> icons_;
     TakenRoom room_;
