@@ -124,9 +124,10 @@ TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNam
               RimGap(letters, request.Places[1].Position * request.Spread, 10 * town.IconScale / 2));
 }
 
-// Seen from as far off as the villages are named, a capital amid a field of them, each showing no more than its name,
-// and one that holds forces: the villages in the way of the capital's name give way to it wholly, icon and name, as on
-// an atlas, and the rest are drawn; the one that holds forces is drawn whatever stands in the way.
+// Seen from as far off as the villages are named, a capital amid a field of them of many sizes, each showing no more
+// than its name, and one that holds forces: the villages in the way of the capital's name give way to it wholly, icon
+// and name, as on an atlas, and the rest are drawn; the one that holds forces is drawn whatever stands in the way. No
+// smaller village is named where a greater one that gave way would have stood named.
 TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
     LayoutRequest request{.Spread = 25, .DetailSpread = 25};
     request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
@@ -134,9 +135,9 @@ TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
         for (int y = -6; y <= 6; ++y) {
             if (x == 0 && y == 0) continue;
             const bool holds = x == 1 && y == 0;
-            request.Places.push_back(
-                At(QPointF{double(x), double(y)} * 0.7,
-                   holds ? PlaceRank{.Prominence = 5, .Men = 5000, .KnownForces = true} : PlaceRank{.Prominence = 5}));
+            request.Places.push_back(At(QPointF{double(x), double(y)} * 0.7,
+                                        holds ? PlaceRank{.Prominence = 5, .Men = 5000, .KnownForces = true}
+                                              : PlaceRank{.Prominence = 1 + (7 * x + 3 * y + 60) % 9}));
         }
     }
     const LayoutResult result = LayOut(request);
@@ -161,6 +162,26 @@ TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
             << village.Position.y();
     }
     EXPECT_GT(drawn, Count(request.Places) * 3 / 4) << "more villages give way than stand in the name's way";
+    const double spread = request.Spread;
+    for (size_t gave = 1; gave < request.Places.size(); ++gave) {
+        if (result.Layouts[gave].IconScale > 0) continue;
+        const PlaceToLay& greater = request.Places[gave];
+        // Where its name would stand beside its icon, on any side.
+        const QSizeF size = greater.Name.Size + QSizeF{1, 1} * 4;
+        const QRectF room{greater.Position * spread - QPointF{size.width(), size.height()}, 2 * size};
+        for (size_t i = 1; i < request.Places.size(); ++i) {
+            const MarkerLayout& layout = result.Layouts[i];
+            const PlaceToLay& lesser = request.Places[i];
+            if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
+            const QRectF letters =
+                lesser.Name.Letters(layout.Name, layout.NameScale).translated(lesser.Position * spread);
+            const QRectF common = letters.intersected(room);
+            EXPECT_FALSE(common.width() > 3 && common.height() > 3)
+                << "the village at " << lesser.Position.x() << ", " << lesser.Position.y()
+                << " is named where the greater one at " << greater.Position.x() << ", " << greater.Position.y()
+                << " would be";
+        }
+    }
 }
 
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
