@@ -710,11 +710,14 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    Planner second{request, yielding, true};
+    // Laid out again from the first layout, every part that found a spot keeps it where it still may.
+    LayoutRequest again = request;
+    for (size_t i = 0; i < again.Places.size(); ++i) again.Places[i].Last = laid.Layouts[i];
+    Planner second{again, yielding, true};
     second.Run();
     const std::vector<bool> inTheWay = second.InTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
-    return Planner{request, inTheWay}.Run();
+    return Planner{again, inTheWay}.Run();
 }
 
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
