@@ -118,6 +118,16 @@ public:
         return unnamed;
     }
 
+    // The request laid out again: where the places that must be named stand as in this layout, so that each keeps
+    // its spot where it still may, and only the names that found none move.
+    LayoutRequest FromNamesTaken(const LayoutResult& laid) const {
+        LayoutRequest again = request_;
+        for (const Claim& claim : claims_)
+            if (claim.Kind == PartKind::NAME && claim.Wanted && IsPlaced(claim))
+                again.Places[size_t(claim.Place)].Last = laid.Layouts[size_t(claim.Place)];
+        return again;
+    }
+
     // The places drawn now that may give way to those names.
     std::vector<bool> MayGiveWay(const std::vector<int>& unnamed) const {
         std::vector<bool> yielding(request_.Places.size(), false);
@@ -710,9 +720,7 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    // Laid out again from the first layout, every part that found a spot keeps it where it still may.
-    LayoutRequest again = request;
-    for (size_t i = 0; i < again.Places.size(); ++i) again.Places[i].Last = laid.Layouts[i];
+    const LayoutRequest again = first.FromNamesTaken(laid);
     Planner second{again, yielding, true};
     second.Run();
     const std::vector<bool> inTheWay = second.InTheWay(yielding);
