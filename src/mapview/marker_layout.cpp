@@ -122,6 +122,16 @@ private:
         double Nearness = 0;  // What coming near other icons costs.
     };
 
+    // A part held in the way of a spot when it was last priced. While it is held, it stands in the way as it did,
+    // and the spot is refused again without a search of the room: a part that finds no room prices its spots again
+    // and again while only a few of the parts about them move.
+    struct Blocker {
+        int Part = -1;
+        bool Anew = false;  // Priced as coming to the spot anew, for which a kept spot needs more room.
+        // Met by the spot's leader, which may pass under its own place's row wherever that stands now.
+        bool ByLeader = false;
+    };
+
     // A part's spots, and what the icons and the arrows say of each, so that each is asked once: most parts that
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
@@ -131,6 +141,7 @@ private:
         SpotList Spots;
         QRectF Row;
         std::vector<Footing> Footings;  // By the spots' places in the order.
+        std::vector<Blocker> Blockers;  // So too.
         // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
         std::vector<size_t> Clear;
         size_t Walked = 0;
@@ -377,36 +388,51 @@ private:
         const Footing footing = FootingOf(claim, choices, at);
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
+        if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
+        Blocker& blocker = choices.Blockers[at];
+        if (StillInTheWay(claim, spot, blocker, anew)) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        // A leader may pass under a name's letters no more than through them: what holds room below them is its
-        // descenders.
-        if (room_.CoversLeaders(PartAt(claim, RoomOf(claim, spot, ink)))) return {};
+        blocker = InTheWay(claim, spot, ink, anew);
+        if (blocker.Part >= 0) return {};
         double cost = spot.Cost;
-        switch (spot.How) {
-            case Stand::BESIDE:
-            case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind,
-                                true, true))
-                    return {};
-                break;
-            case Stand::AMONG_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0) return {};
-                break;
-            case Stand::OVER_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false)) return {};
-                cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
-                break;
-            case Stand::LED:
-            case Stand::LED_CLOSE_BY:
-                if (room_.Meets(ink, claim.Kind, true, true) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)))
-                    return {};
-                break;
-        }
+        if (spot.How == Stand::OVER_COUNTERS) cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
         // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
         if (footing.OverArrow && claim.Kind == PartKind::ROW && claim.Rank == Tier::FOCUS) return {};
         if (footing.OverArrow) cost += OVER_ARROW_COST;
         return cost + footing.Nearness;
+    }
+
+    // A part that stands in the way of the part at the spot, or none.
+    Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        // A leader may pass under a name's letters no more than through them: what holds room below them is its
+        // descenders.
+        if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
+            return {leader, anew};
+        switch (spot.How) {
+            case Stand::BESIDE:
+            case Stand::ON_PLACE:
+                return {room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
+                                          claim.Kind, true, true),
+                        anew};
+            case Stand::AMONG_COUNTERS: {
+                const int part = room_.PartMeeting(ink, claim.Kind, true, false);
+                return {part >= 0 ? part : room_.RowCovered(ink), anew};
+            }
+            case Stand::OVER_COUNTERS: return {room_.PartMeeting(ink, claim.Kind, true, false), anew};
+            case Stand::LED:
+            case Stand::LED_CLOSE_BY:
+                if (const int part = room_.PartMeeting(ink, claim.Kind, true, true); part >= 0) return {part, anew};
+                return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew,
+                        true};
+        }
+        return {};
+    }
+
+    // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
+    // spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
+    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
+        return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
+               (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
