@@ -210,13 +210,15 @@ public:
         // at the largest scale left to it.
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
-        Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+        if (IconsLeave({box, scale, how})) Push({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
     bool MayMarkLast() const { return keepable_ && !led_; }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        // Where the icons refuse the spot, what it would cost is never asked.
+        if (!IconsLeave({box, scale, how})) return;
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
@@ -257,9 +259,10 @@ public:
 private:
     static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
 
+    bool IconsLeave(const Spot& spot) const { return !iconsLeave_ || iconsLeave_(spot); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
-        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
