@@ -404,28 +404,32 @@ private:
 
     // A part that stands in the way of the part at the spot, or none.
     Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        const int part = PartInTheWay(claim, spot, ink, anew);
+        if (part >= 0) return {part, anew};
         // A leader may pass under a name's letters no more than through them: what holds room below them is its
         // descenders.
         if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
             return {leader, anew};
+        if (!IsLed(spot)) return {};
+        return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
+    }
+
+    // A part that the part at the spot would meet, or -1.
+    int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
-                return {room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
-                                          claim.Kind, true, true),
-                        anew};
+                return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
+                                         claim.Kind, true, true);
             case Stand::AMONG_COUNTERS: {
                 const int part = room_.PartMeeting(ink, claim.Kind, true, false);
-                return {part >= 0 ? part : room_.RowCovered(ink), anew};
+                return part >= 0 ? part : room_.RowCovered(ink);
             }
-            case Stand::OVER_COUNTERS: return {room_.PartMeeting(ink, claim.Kind, true, false), anew};
+            case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false);
             case Stand::LED:
-            case Stand::LED_CLOSE_BY:
-                if (const int part = room_.PartMeeting(ink, claim.Kind, true, true); part >= 0) return {part, anew};
-                return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew,
-                        true};
+            case Stand::LED_CLOSE_BY: return room_.PartMeeting(ink, claim.Kind, true, true);
         }
-        return {};
+        return -1;
     }
 
     // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
