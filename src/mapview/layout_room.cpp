@@ -99,8 +99,10 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{
                (std::floor(middles.bottom() / side) - std::floor(middles.top() / side) + 1);
     };
     while (squares(fineSquare_) > most) fineSquare_ *= 2;
-    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ && squares(fineSquare_ / 2) <= most)
+    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ &&
+           squares(fineSquare_ / 2) <= most)
         fineSquare_ /= 2;
+    perFineSquare_ = 1 / fineSquare_;
     origin_ = {std::floor(middles.left() / fineSquare_) * fineSquare_,
                std::floor(middles.top() / fineSquare_) * fineSquare_};
     columns_ = FloorToInt((middles.right() - origin_.x()) / fineSquare_) + 1;

@@ -199,9 +199,9 @@ private:
     }
     // The fine square's column and row of a point, or one beyond the first or the last.
     int FineColumn(double x) const {
-        return Floor(std::clamp((x - origin_.x()) / fineSquare_, -1.0, double(columns_)));
+        return Floor(std::clamp((x - origin_.x()) * perFineSquare_, -1.0, double(columns_)));
     }
-    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) / fineSquare_, -1.0, double(rows_))); }
+    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) * perFineSquare_, -1.0, double(rows_))); }
     // Of a number well within the range of `int`, without the library's rounding, which the layout asks for often.
     static int Floor(double value) {
         const int whole = int(value);
@@ -233,6 +233,8 @@ private:
     // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
     QPointF origin_;
     double fineSquare_ = SQUARE;
+    // Its inverse, as exact as it is, a power of two: every search of the icons asks for four of their squares.
+    double perFineSquare_ = 1 / SQUARE;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<int> iconsFrom_;
