@@ -217,8 +217,13 @@ public:
     bool MayMarkLast() const { return keepable_ && !led_; }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        Add(box, scale, how, band, rank, [] { return true; });
+    }
+    // `also`: what else the spot must pass, asked only where the icons leave it room, as they refuse most spots set
+    // off from a crowded place.
+    void Add(const QRectF& box, double scale, Stand how, int band, double rank, const auto& also) {
         // Where the icons refuse the spot, what it would cost is never asked.
-        if (!IconsLeave({box, scale, how})) return;
+        if (!IconsLeave({box, scale, how}) || !also()) return;
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
@@ -369,8 +374,9 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
                     SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
                 const QRectF letters = name.Letters(box, scale);
                 const bool across = letters.left() < 0 && letters.right() > 0;
-                if ((!atRim || across) && Reaches(letters, seeking))
-                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d));
+                if (!atRim || across)
+                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d),
+                              [&] { return Reaches(letters, seeking); });
             }
         }
     }
