@@ -156,6 +156,11 @@ void TakenRoom::Give(int part) {
     parts_[size_t(part)].Given = true;
 }
 
+int TakenRoom::TakeBack(int part) {
+    parts_[size_t(part)].Given = false;
+    return part;
+}
+
 std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
     std::vector<int> meeting;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {

@@ -68,6 +68,8 @@ public:
     // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
     int Take(const HeldPart& part, const QLineF& leader = {});
     void Give(int part);
+    // Holds again a part given back, as it stood.
+    int TakeBack(int part);
     const HeldPart& Part(int part) const { return parts_[size_t(part)].Part; }
 
     // Whether the part is still held, or has been given back. A part that stands in the way of a spot does so for

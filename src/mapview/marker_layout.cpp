@@ -245,6 +245,7 @@ private:
         // A part that stays set off on its side of its icon may also come back beside the icon there.
         const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
         if (better == 0 && now.Last) return;
+        const int room = RoomHeld(claim);
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
@@ -256,7 +257,10 @@ private:
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
             last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
-        Take(claim, back ? *choices->Spots.At(*last) : now);
+        if (back)
+            Take(claim, *choices->Spots.At(*last));
+        else
+            Take(claim, now, room);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -339,8 +343,10 @@ private:
     bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers) {
         std::ranges::sort(movers);
         std::vector<Spot> before;
+        std::vector<int> rooms;
         for (const Claim* mover : movers) {
             before.push_back(HeldAt(*mover));
+            rooms.push_back(RoomHeld(*mover));
             Lift(*mover);
         }
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
@@ -369,7 +375,7 @@ private:
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
-        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i]);
+        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i], rooms[i]);
         return false;
     }
 
@@ -497,7 +503,9 @@ private:
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
 
-    void Take(const Claim& claim, const Spot& spot) {
+    // `again`: the room that the part held at the spot before it was lifted, which it holds again as it stood, so
+    // that what it stood in the way of it still stands in the way of (see `Blocker`).
+    void Take(const Claim& claim, const Spot& spot, int again = -1) {
         MarkerLayout& layout = layouts_[size_t(claim.Place)];
         const bool led = IsLed(spot);
         if (claim.Kind == PartKind::NAME) {
@@ -513,9 +521,12 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
-                       led ? LeaderTo(claim, spot) : QLineF{});
+            again >= 0 ? room_.TakeBack(again)
+                       : room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
+                                    led ? LeaderTo(claim, spot) : QLineF{});
     }
+
+    int RoomHeld(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)]; }
 
     void Lift(const Claim& claim) {
         int& number = held_[size_t(claim.Place)].Room[Slot(claim.Kind)];
