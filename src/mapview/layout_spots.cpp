@@ -213,6 +213,13 @@ public:
         if (IconsLeave({box, scale, how})) Push({box, scale, how, band * SPOT_BAND + rank, true, last});
     }
 
+    // The same, to make the part's kept spot alone in: room for that one.
+    Spots Alone() const {
+        Spots alone = *this;
+        alone.spots_.reserve(1);
+        return alone;
+    }
+
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
     bool MayMarkLast() const { return keepable_ && !led_; }
 
@@ -504,7 +511,7 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
                 return spots.Sorted();
             },
             [&name, seeking, spots](int band) {
-                Spots alone = spots;
+                Spots alone = spots.Alone();
                 AddKeptName(alone, name, seeking, band);
                 return alone.First();
             }};
@@ -532,7 +539,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
                 return spots.Sorted();
             },
             [&row, scales, spots](int band) {
-                Spots alone = spots;
+                Spots alone = spots.Alone();
                 AddKeptRow(alone, row, scales, band);
                 return alone.First();
             }};
