@@ -1,6 +1,7 @@
 #include "mapview/layout_priority.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -101,6 +102,17 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
     return claims;
 }
 
+namespace {
+
+// Whether two places stand nearer than `reach` at the spread, told at once of those as far apart along either axis,
+// as most of the map is from any one place.
+bool Within(QPointF a, QPointF b, double spread, double reach) {
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())) * spread < reach &&
+           QLineF{a, b}.length() * spread < reach;
+}
+
+}  // namespace
+
 std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
                                const std::vector<bool>& givenWay) {
     std::vector<double> shares(request.Places.size(), 1);
@@ -114,8 +126,7 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
         const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
         for (size_t i = 0; i < shares.size(); ++i) {
             const PlaceToLay& lesser = request.Places[i];
-            if (int(i) == claim.Place || QLineF{greater.Position, lesser.Position}.length() * request.Spread >= reach)
-                continue;
+            if (int(i) == claim.Place || !Within(greater.Position, lesser.Position, request.Spread, reach)) continue;
             const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
             const bool smaller = GivesWay(lesser.Rank, greater.Rank);
             shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
@@ -135,7 +146,7 @@ std::vector<int> MayGiveWayTo(const LayoutRequest& request, const Distance& dist
         const bool holdsForces = rank.KnownForces || (rank.AtFront && !lesser.Row.Size.isEmpty());
         const bool knownBy = rank.Objective || holdsForces || NameTier(rank) != Tier::LESSER;
         if (i != place && !knownBy && GivesWay(rank, greater.Rank) &&
-            QLineF{greater.Position, lesser.Position}.length() * request.Spread < reach)
+            Within(greater.Position, lesser.Position, request.Spread, reach))
             yielding.push_back(i);
     }
     return yielding;

@@ -210,13 +210,27 @@ public:
         // at the largest scale left to it.
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
-        Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+        if (IconsLeave({box, scale, how})) Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+    }
+
+    // The same, to make the part's kept spot alone in: room for that one.
+    Spots Alone() const {
+        Spots alone = *this;
+        alone.spots_.reserve(1);
+        return alone;
     }
 
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
     bool MayMarkLast() const { return keepable_ && !led_; }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        Add(box, scale, how, band, rank, [] { return true; });
+    }
+    // `also`: what else the spot must pass, asked only where the icons leave it room, as they refuse most spots set
+    // off from a crowded place.
+    void Add(const QRectF& box, double scale, Stand how, int band, double rank, const auto& also) {
+        // Where the icons refuse the spot, what it would cost is never asked.
+        if (!IconsLeave({box, scale, how}) || !also()) return;
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
@@ -257,9 +271,10 @@ public:
 private:
     static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
 
+    bool IconsLeave(const Spot& spot) const { return !iconsLeave_ || iconsLeave_(spot); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
-        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
@@ -366,8 +381,9 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
                     SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
                 const QRectF letters = name.Letters(box, scale);
                 const bool across = letters.left() < 0 && letters.right() > 0;
-                if ((!atRim || across) && Reaches(letters, seeking))
-                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d));
+                if (!atRim || across)
+                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d),
+                              [&] { return Reaches(letters, seeking); });
             }
         }
     }
@@ -495,7 +511,7 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
                 return spots.Sorted();
             },
             [&name, seeking, spots](int band) {
-                Spots alone = spots;
+                Spots alone = spots.Alone();
                 AddKeptName(alone, name, seeking, band);
                 return alone.First();
             }};
@@ -523,7 +539,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
                 return spots.Sorted();
             },
             [&row, scales, spots](int band) {
-                Spots alone = spots;
+                Spots alone = spots.Alone();
                 AddKeptRow(alone, row, scales, band);
                 return alone.First();
             }};

@@ -141,7 +141,7 @@ public:
     // Of the places that gave way, those whose icon would stand in the way of a name that must be drawn where it
     // stands now: the others may as well be drawn. Every such name is asked, as each may have taken another spot
     // where the places gave way.
-    std::vector<bool> InTheWay(const std::vector<bool>& gaveWay) const {
+    std::vector<bool> YieldersInTheWay(const std::vector<bool>& gaveWay) const {
         std::vector<bool> inTheWay(request_.Places.size(), false);
         const std::vector<Icon> full = IconsOf(request_, detail_, std::vector<double>(request_.Places.size(), 1));
         for (const Claim& claim : claims_) {
@@ -173,6 +173,16 @@ private:
         double Nearness = 0;  // What coming near other icons costs.
     };
 
+    // A part held in the way of a spot when it was last priced. While it is held, it stands in the way as it did,
+    // and the spot is refused again without a search of the room: a part that finds no room prices its spots again
+    // and again while only a few of the parts about them move.
+    struct Blocker {
+        int Part = -1;
+        bool Anew = false;  // Priced as coming to the spot anew, for which a kept spot needs more room.
+        // Met by the spot's leader, which may pass under its own place's row wherever that stands now.
+        bool ByLeader = false;
+    };
+
     // A part's spots, and what the icons and the arrows say of each, so that each is asked once: most parts that
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
@@ -182,6 +192,7 @@ private:
         SpotList Spots;
         QRectF Row;
         std::vector<Footing> Footings;  // By the spots' places in the order.
+        std::vector<Blocker> Blockers;  // So too.
         // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
         std::vector<size_t> Clear;
         size_t Walked = 0;
@@ -292,6 +303,7 @@ private:
         // A part that stays set off on its side of its icon may also come back beside the icon there.
         const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
         if (better == 0 && now.Last) return;
+        const int room = RoomHeld(claim);
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
@@ -303,7 +315,10 @@ private:
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
             last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
-        Take(claim, back ? *choices->Spots.At(*last) : now);
+        if (back)
+            Take(claim, *choices->Spots.At(*last));
+        else
+            Take(claim, now, room);
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -386,8 +401,10 @@ private:
     bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers) {
         std::ranges::sort(movers);
         std::vector<Spot> before;
+        std::vector<int> rooms;
         for (const Claim* mover : movers) {
             before.push_back(HeldAt(*mover));
+            rooms.push_back(RoomHeld(*mover));
             Lift(*mover);
         }
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
@@ -416,7 +433,7 @@ private:
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
-        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i]);
+        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i], rooms[i]);
         return false;
     }
 
@@ -448,36 +465,55 @@ private:
         const Footing footing = FootingOf(claim, choices, at);
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
+        if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
+        Blocker& blocker = choices.Blockers[at];
+        if (StillInTheWay(claim, spot, blocker, anew)) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        // A leader may pass under a name's letters no more than through them: what holds room below them is its
-        // descenders.
-        if (room_.CoversLeaders(PartAt(claim, RoomOf(claim, spot, ink)))) return {};
+        blocker = InTheWay(claim, spot, ink, anew);
+        if (blocker.Part >= 0) return {};
         double cost = spot.Cost;
-        switch (spot.How) {
-            case Stand::BESIDE:
-            case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind,
-                                true, true))
-                    return {};
-                break;
-            case Stand::AMONG_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0) return {};
-                break;
-            case Stand::OVER_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false)) return {};
-                cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
-                break;
-            case Stand::LED:
-            case Stand::LED_CLOSE_BY:
-                if (room_.Meets(ink, claim.Kind, true, true) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)))
-                    return {};
-                break;
-        }
+        if (spot.How == Stand::OVER_COUNTERS) cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
         // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
         if (footing.OverArrow && claim.Kind == PartKind::ROW && claim.Rank == Tier::FOCUS) return {};
         if (footing.OverArrow) cost += OVER_ARROW_COST;
         return cost + footing.Nearness;
+    }
+
+    // A part that stands in the way of the part at the spot, or none.
+    Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        const int part = PartInTheWay(claim, spot, ink, anew);
+        if (part >= 0) return {part, anew};
+        // A leader may pass under a name's letters no more than through them: what holds room below them is its
+        // descenders.
+        if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
+            return {leader, anew};
+        if (!IsLed(spot)) return {};
+        return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
+    }
+
+    // A part that the part at the spot would meet, or -1.
+    int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        switch (spot.How) {
+            case Stand::BESIDE:
+            case Stand::ON_PLACE:
+                return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
+                                         claim.Kind, true, true);
+            case Stand::AMONG_COUNTERS: {
+                const int part = room_.PartMeeting(ink, claim.Kind, true, false);
+                return part >= 0 ? part : room_.RowCovered(ink);
+            }
+            case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false);
+            case Stand::LED:
+            case Stand::LED_CLOSE_BY: return room_.PartMeeting(ink, claim.Kind, true, true);
+        }
+        return -1;
+    }
+
+    // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
+    // spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
+    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
+        return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
+               (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
@@ -554,7 +590,9 @@ private:
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
 
-    void Take(const Claim& claim, const Spot& spot) {
+    // `again`: the room that the part held at the spot before it was lifted, which it holds again as it stood, so
+    // that what it stood in the way of it still stands in the way of (see `Blocker`).
+    void Take(const Claim& claim, const Spot& spot, int again = -1) {
         MarkerLayout& layout = layouts_[size_t(claim.Place)];
         const bool led = IsLed(spot);
         if (claim.Kind == PartKind::NAME) {
@@ -570,9 +608,12 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
-                       led ? LeaderTo(claim, spot) : QLineF{});
+            again >= 0 ? room_.TakeBack(again)
+                       : room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
+                                    led ? LeaderTo(claim, spot) : QLineF{});
     }
+
+    int RoomHeld(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)]; }
 
     void Lift(const Claim& claim) {
         int& number = held_[size_t(claim.Place)].Room[Slot(claim.Kind)];
@@ -723,7 +764,7 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const LayoutRequest again = first.FromNamesTaken(laid);
     Planner second{again, yielding, true};
     second.Run();
-    const std::vector<bool> inTheWay = second.InTheWay(yielding);
+    const std::vector<bool> inTheWay = second.YieldersInTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
     return Planner{again, inTheWay}.Run();
 }
