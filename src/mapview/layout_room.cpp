@@ -65,11 +65,6 @@ bool Crosses(const QLineF& line, const QRectF& box) {
 }
 
 template <double SIZE>
-TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
-    return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE), Floor(box.bottom() / SIZE)};
-}
-
-template <double SIZE>
 void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
     const Range range = SquaresUnder<SIZE>(box);
     for (int x = range.Left; x <= range.Right; ++x) {

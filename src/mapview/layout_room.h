@@ -175,8 +175,12 @@ private:
 
     // Null where no part or leader has been filed in the square.
     const Square* SquareAt(QPoint square) const;
+    // In the header, as the searches above ask it from every file that includes it.
     template <double SIZE = SQUARE>
-    static Range SquaresUnder(const QRectF& box);
+    static Range SquaresUnder(const QRectF& box) {
+        return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE),
+                Floor(box.bottom() / SIZE)};
+    }
     template <double SIZE = SQUARE>
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
     // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
