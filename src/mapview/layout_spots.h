@@ -43,6 +43,9 @@ struct Spot {
     bool Last = false;
 };
 
+// The part's spot of the last layout, carried along, stands in one of the bands before this one.
+constexpr int KEPT_BANDS = 5;
+
 // Which band a spot's cost falls in.
 inline int BandOf(const Spot& spot) {
     return int(spot.Cost / SPOT_BAND);

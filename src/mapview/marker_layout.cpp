@@ -234,18 +234,55 @@ private:
         // A part that stays set off on its side of its icon may also come back beside the icon there.
         const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
         if (better == 0 && now.Last) return;
+        const std::vector<Spot> grown = better > 0 ? GrownFrom(claim, now) : std::vector<Spot>{};
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Place(claim, *choices, {.Below = better, .Anew = true, .Turns = turns})) return;
+        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns})) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
             last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
         Take(claim, back ? *choices->Spots.At(*last) : now);
+    }
+
+    // The part's spot carried along at the larger scales of the bands before its own, cheapest first: what it would
+    // be offered first were the map laid out again from where it stands, as when the player selects a place. Tried
+    // first as it grows, so that the layout holds when laid out again.
+    std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const {
+        const MarkerLayout from = layouts_[size_t(claim.Place)];
+        Seeking seeking = SeekingOf(claim);
+        seeking.Last = &from;
+        seeking.LastRadius = seeking.Radius;
+        SpotList spots = claim.Kind == PartKind::ROW ? RowSpots(PlaceOf(claim).Row, seeking)
+                                                     : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
+        std::vector<Spot> grown;
+        for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
+            if (BandOf(*spot) >= std::min(BandOf(now), KEPT_BANDS)) break;
+            if (spot->Kept && spot->Scale > now.Scale) grown.push_back(*spot);
+        }
+        return grown;
+    }
+
+    // Takes the cheapest free spot that the search may take among the part's spots and those `grown` from where it
+    // stood, judged as coming to them anew.
+    bool Grow(const Claim& claim, Choices& choices, const std::vector<Spot>& grown, const Search& search) {
+        const std::optional<size_t> best = Cheapest(claim, choices, search);
+        double below = best ? *Price(claim, choices, *best, true) : search.Below;
+        const Spot* cheapest = best ? choices.Spots.At(*best) : nullptr;
+        for (const Spot& spot : grown) {
+            if (spot.Cost >= below) break;
+            const std::optional<double> cost = PriceOf(claim, spot, FootingAt(claim, spot), true);
+            if (cost && *cost < below) {
+                below = *cost;
+                cheapest = &spot;
+            }
+        }
+        if (cheapest) Take(claim, *cheapest);
+        return cheapest != nullptr;
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -374,9 +411,11 @@ private:
     // stand there.
     // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
     std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
-        const Footing footing = FootingOf(claim, choices, at);
+        return PriceOf(claim, *choices.Spots.At(at), FootingOf(claim, choices, at), anew);
+    }
+
+    std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const {
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
-        const Spot& spot = *choices.Spots.At(at);
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
         // A leader may pass under a name's letters no more than through them: what holds room below them is its
         // descenders.
