@@ -253,6 +253,8 @@ private:
     // be offered first were the map laid out again from where it stands, as when the player selects a place. Tried
     // first as it grows, so that the layout holds when laid out again.
     std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const {
+        // At its largest size a part has nowhere to grow: from far off most parts set off stand so.
+        if (now.Scale >= (claim.Kind == PartKind::ROW ? LargestRowScale(detail_) : 1)) return {};
         const MarkerLayout from = layouts_[size_t(claim.Place)];
         Seeking seeking = SeekingOf(claim);
         seeking.Last = &from;
