@@ -211,7 +211,7 @@ public:
     // so far.
     void AddKept(QSizeF size, double scale, int band, const std::function<bool(const QRectF&)>& allowed = {}) {
         if (!keepable_) return;
-        const QRectF box = Carried(last_, lastRadius_, radius_, size);
+        const QRectF box = OnItsSide(Carried(last_, lastRadius_, radius_, size), scale);
         if (led_ && allowed && !allowed(box)) return;
         const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
         const double rank = led_ ? KEPT_SET_OFF : 0;
@@ -220,6 +220,17 @@ public:
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
         Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+    }
+
+    // The box carried along, moved back so far as what is painted of it, which may reach past the box, reaches across
+    // the icon's middle from the side on which it stood: as the icon shrinks, the box's edge comes to the middle.
+    QRectF OnItsSide(const QRectF& box, double scale) const {
+        const QRectF ink = ink_(box, scale);
+        const auto back = [](int side, double low, double high) {
+            return side > 0 ? std::max(0.0, -low) : side < 0 ? std::min(0.0, -high) : 0.0;
+        };
+        return box.translated(back(lastSide_.first, ink.left(), ink.right()),
+                              back(lastSide_.second, ink.top(), ink.bottom()));
     }
 
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
