@@ -439,7 +439,8 @@ private:
                 break;
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
-                if (room_.Meets(ink, claim.Kind, true, true) ||
+                if (room_.Meets(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind,
+                                true, true) ||
                     room_.LeaderMeetsParts(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)))
                     return {};
                 break;

@@ -42,27 +42,32 @@ TEST(LaidOutSpots, ARowSlidesAlongItsIconBeforeItShrinks) {
 }
 
 // Close by, the capital's name stood set off above its icon, beyond its counters, which still stand above the icon
-// and take every spot beside it on that side. The name stays set off on its side, where it once came back beside the
-// icon on another.
+// and take every spot beside it on that side: the name's letters 6 units above the counters, or only 2, a hair less
+// than a name coming there anew keeps from them. The name stays set off on its side, where it once came back beside
+// the icon on another.
 TEST(LaidOutSpots, ANameSetOffCloseByKeepsItsSideWhileItsSpotIsFree) {
-    LayoutRequest request{.Spread = SPREAD, .DetailSpread = DETAIL_SPREAD};
-    PlaceToLay capital =
-        At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75, .Men = 5000},
-           {.Size = {60, 20}, .Margin = {4, 3}}, {20, 20});
-    const double rowScale = LargestRowScale(1);
-    capital.Last = {.IconScale = 1,
-                    .ForcesScale = rowScale,
-                    .Forces = {-10 * rowScale, 5, 20 * rowScale, 20 * rowScale},
-                    .Name = {-30, 8 + 20 * rowScale, 60, 20},
-                    .NameLed = true};
-    request.Places.push_back(capital);
-    const MarkerLayout layout = LayOut(request).Layouts[0];
-    ASSERT_EQ(layout.Forces, capital.Last.Forces) << "the counters moved";
-    ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
-    EXPECT_GT(layout.Name.top(), layout.Forces.bottom())
-        << "the name left its side of its icon for " << layout.Name.top() << " to " << layout.Name.bottom()
-        << " units up from its middle";
-    EXPECT_TRUE(layout.NameLed);
+    for (const double gap : {6.0, 2.0}) {
+        LayoutRequest request{.Spread = SPREAD, .DetailSpread = DETAIL_SPREAD};
+        PlaceToLay capital =
+            At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75, .Men = 5000},
+               {.Size = {60, 20}, .Margin = {4, 3}}, {20, 20});
+        const double rowScale = LargestRowScale(1);
+        const QRectF row{-10 * rowScale, 5, 20 * rowScale, 20 * rowScale};
+        capital.Last = {.IconScale = 1,
+                        .ForcesScale = rowScale,
+                        .Forces = row,
+                        .Name = {-30, row.bottom() + gap - 3, 60, 20},
+                        .NameLed = true};
+        request.Places.push_back(capital);
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        ASSERT_EQ(layout.Forces, row) << "the counters moved";
+        ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
+        const QRectF letters = capital.Name.Letters(layout.Name, layout.NameScale);
+        EXPECT_GT(letters.top(), row.bottom())
+            << "with the letters " << gap << " above the counters, the name left its "
+            << "side of its icon for " << letters.top() << " to " << letters.bottom() << " units up from its middle";
+        EXPECT_TRUE(layout.NameLed) << "with the letters " << gap << " above the counters";
+    }
 }
 
 }  // namespace
