@@ -304,13 +304,14 @@ private:
         const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
         if (better == 0 && now.Last) return;
         const int room = RoomHeld(claim);
+        const std::vector<Spot> grown = better > 0 ? GrownFrom(claim, now) : std::vector<Spot>{};
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Place(claim, *choices, {.Below = better, .Anew = true, .Turns = turns})) return;
+        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns})) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -319,6 +320,44 @@ private:
             Take(claim, *choices->Spots.At(*last));
         else
             Take(claim, now, room);
+    }
+
+    // The part's spot carried along at the larger scales of the bands before its own, cheapest first: what it would
+    // be offered first were the map laid out again from where it stands, as when the player selects a place. Tried
+    // first as it grows, so that the layout holds when laid out again.
+    std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const {
+        // At its largest size a part has nowhere to grow: from far off most parts set off stand so.
+        if (now.Scale >= (claim.Kind == PartKind::ROW ? LargestRowScale(detail_) : 1)) return {};
+        const MarkerLayout from = layouts_[size_t(claim.Place)];
+        Seeking seeking = SeekingOf(claim);
+        seeking.Last = &from;
+        seeking.LastRadius = seeking.Radius;
+        SpotList spots = claim.Kind == PartKind::ROW ? RowSpots(PlaceOf(claim).Row, seeking)
+                                                     : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
+        std::vector<Spot> grown;
+        for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
+            if (BandOf(*spot) >= std::min(BandOf(now), KEPT_BANDS)) break;
+            if (spot->Kept && spot->Scale > now.Scale) grown.push_back(*spot);
+        }
+        return grown;
+    }
+
+    // Takes the cheapest free spot that the search may take among the part's spots and those `grown` from where it
+    // stood, judged as coming to them anew.
+    bool Grow(const Claim& claim, Choices& choices, const std::vector<Spot>& grown, const Search& search) {
+        const std::optional<size_t> best = Cheapest(claim, choices, search);
+        double below = best ? *Price(claim, choices, *best, true) : search.Below;
+        const Spot* cheapest = best ? choices.Spots.At(*best) : nullptr;
+        for (const Spot& spot : grown) {
+            if (spot.Cost >= below) break;
+            const std::optional<double> cost = PriceOf(claim, spot, FootingAt(claim, spot), true);
+            if (cost && *cost < below) {
+                below = *cost;
+                cheapest = &spot;
+            }
+        }
+        if (cheapest) Take(claim, *cheapest);
+        return cheapest != nullptr;
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -471,6 +510,20 @@ private:
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
         blocker = InTheWay(claim, spot, ink, anew);
         if (blocker.Part >= 0) return {};
+        return CostOf(claim, spot, ink, footing);
+    }
+
+    // The same of a spot that is none of the part's choices.
+    std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const {
+        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
+        if (InTheWay(claim, spot, ink, anew).Part >= 0) return {};
+        return CostOf(claim, spot, ink, footing);
+    }
+
+    // What a free spot costs.
+    std::optional<double> CostOf(const Claim& claim, const Spot& spot, const QRectF& ink,
+                                 const Footing& footing) const {
         double cost = spot.Cost;
         if (spot.How == Stand::OVER_COUNTERS) cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
         // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
@@ -496,6 +549,8 @@ private:
         switch (spot.How) {
             case Stand::BESIDE:
             case Stand::ON_PLACE:
+            case Stand::LED:
+            case Stand::LED_CLOSE_BY:
                 return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
                                          claim.Kind, true, true);
             case Stand::AMONG_COUNTERS: {
@@ -503,8 +558,6 @@ private:
                 return part >= 0 ? part : room_.RowCovered(ink);
             }
             case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false);
-            case Stand::LED:
-            case Stand::LED_CLOSE_BY: return room_.PartMeeting(ink, claim.Kind, true, true);
         }
         return -1;
     }

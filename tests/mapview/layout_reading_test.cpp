@@ -205,17 +205,22 @@ TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
 
 // A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
 // the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
-// of the icon's middle, where it once was carried its old way into the rim and across the middle.
+// of the icon's middle, where it once was carried its old way into the rim and across the middle; and so does all
+// that is painted of it where its pictures reach below its box, where once its box's edge alone stopped at the middle.
 TEST(LaidOutReading, ARowOffTheCornerOfAShrinkingIconKeepsItsSide) {
-    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
-    PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
-    town.Row = {.Size = {20, 20}};
-    town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
-    request.Places.push_back(town);
-    const MarkerLayout layout = LayOut(request).Layouts[0];
-    ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
-    EXPECT_LE(layout.Forces.right(), 0) << "the counters reach across the icon's middle to " << layout.Forces.right();
-    EXPECT_GE(layout.Forces.top(), 0) << "the counters reach down across the icon's middle to " << layout.Forces.top();
+    for (const double below : {0.0, 2.0}) {
+        LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+        PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
+        town.Row = {.Size = {20, 20}, .InkBelow = below};
+        town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
+        request.Places.push_back(town);
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
+        const QRectF ink = town.Row.Ink(layout.Forces, layout.ForcesScale);
+        EXPECT_LE(ink.right(), 0) << "the counters reach across the icon's middle to " << ink.right();
+        EXPECT_GE(ink.top(), 0) << "the counters reach down across the icon's middle to " << ink.top() << ", " << below
+                                << " below their box";
+    }
 }
 
 }  // namespace
