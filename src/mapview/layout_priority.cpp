@@ -1,6 +1,7 @@
 #include "mapview/layout_priority.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -72,9 +73,15 @@ bool GivesWay(const PlaceRank& lesser, const PlaceRank& greater) {
 
 }  // namespace
 
-std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance) {
+bool NameBelow(const PlaceRank& lesser, const PlaceRank& greater) {
+    return std::pair{NameTier(lesser), greater.Prominence} > std::pair{NameTier(greater), lesser.Prominence};
+}
+
+std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance,
+                                 const std::vector<bool>& givenWay) {
     std::vector<Claim> claims;
     for (int i = 0; i < int(request.Places.size()); ++i) {
+        if (givenWay[size_t(i)]) continue;
         const PlaceToLay& place = request.Places[size_t(i)];
         const PlaceRank& rank = place.Rank;
         if (ShowsName(place, distance, request.ShowNames)) {
@@ -95,9 +102,22 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
     return claims;
 }
 
-std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
-                               const std::vector<Claim>& claims) {
+namespace {
+
+// Whether two places stand nearer than `reach` at the spread, told at once of those as far apart along either axis,
+// as most of the map is from any one place.
+bool Within(QPointF a, QPointF b, double spread, double reach) {
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())) * spread < reach &&
+           QLineF{a, b}.length() * spread < reach;
+}
+
+}  // namespace
+
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
+                               const std::vector<bool>& givenWay) {
     std::vector<double> shares(request.Places.size(), 1);
+    for (size_t i = 0; i < shares.size(); ++i)
+        if (givenWay[i]) shares[i] = 0;
     if (distance.CloseBy) return shares;
     // The names that must be drawn clear the icons around them.
     for (const Claim& claim : claims) {
@@ -106,14 +126,30 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
         const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
         for (size_t i = 0; i < shares.size(); ++i) {
             const PlaceToLay& lesser = request.Places[i];
-            if (int(i) == claim.Place || QLineF{greater.Position, lesser.Position}.length() * request.Spread >= reach)
-                continue;
+            if (int(i) == claim.Place || !Within(greater.Position, lesser.Position, request.Spread, reach)) continue;
             const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
             const bool smaller = GivesWay(lesser.Rank, greater.Rank);
             shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
         }
     }
     return shares;
+}
+
+std::vector<int> MayGiveWayTo(const LayoutRequest& request, const Distance& distance, int place) {
+    std::vector<int> yielding;
+    if (distance.CloseBy) return yielding;
+    const PlaceToLay& greater = request.Places[size_t(place)];
+    const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+    for (int i = 0; i < int(request.Places.size()); ++i) {
+        const PlaceToLay& lesser = request.Places[size_t(i)];
+        const PlaceRank& rank = lesser.Rank;
+        const bool holdsForces = rank.KnownForces || (rank.AtFront && !lesser.Row.Size.isEmpty());
+        const bool knownBy = rank.Objective || holdsForces || NameTier(rank) != Tier::LESSER;
+        if (i != place && !knownBy && GivesWay(rank, greater.Rank) &&
+            Within(greater.Position, lesser.Position, request.Spread, reach))
+            yielding.push_back(i);
+    }
+    return yielding;
 }
 
 }  // namespace varnholt

@@ -35,15 +35,25 @@ struct Claim {
     bool Wanted = false;
 };
 
+// Whether the first place's name comes after the second's.
+bool NameBelow(const PlaceRank& lesser, const PlaceRank& greater);
+
 // Every part that the map shows at this distance, in the order in which they claim their room.
-std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance);
+// Those of places that have given way to a greater name show none.
+std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance,
+                                 const std::vector<bool>& givenWay);
 
 // How large each place draws its icon, as a share of its full size; 0 where it draws none. From far off, where not
 // every row of counters is wanted, the places among the spots of a name that must be drawn give way to it, as on an
 // atlas, so that the name reads as that place's own: one that shows nothing from this far off draws no icon, and one
 // that the atlas ranks below an objective whose name it crowds draws a smaller icon, as the player must still see and
 // pick a place that holds forces or is an objective.
-std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance,
-                               const std::vector<Claim>& claims);
+std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
+                               const std::vector<bool>& givenWay);
+
+// The places that may give way wholly, icon, name and row, to the name of `place` where it finds no room among their
+// icons from far off: those that show no more than the atlas's lesser names and question marks, which tell the player
+// nothing that the greater name does not, among its spots.
+std::vector<int> MayGiveWayTo(const LayoutRequest& request, const Distance& distance, int place);
 
 }  // namespace varnholt

@@ -56,6 +56,14 @@ bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
     return RimGapIs(NearestIn(box, icon.Centre), icon, test);
 }
 
+// Whether the icon's rim stays farther than `gap` from all of the box along either axis, and so from every point in
+// it: told without a square root, or finding the nearest point of a line that runs within the box.
+bool FartherAlong(const QRectF& box, const Icon& icon, double gap) {
+    const QPointF nearest = NearestIn(box, icon.Centre);
+    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
+    return along - icon.Radius > gap + 2 * ROUNDING;
+}
+
 QPointF FarthestCorner(const QRectF& box, QPointF from) {
     return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
             from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
@@ -188,7 +196,8 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
     const double allowance = LED_ALLOWANCE;
     const double ownGap = RimGap(ink, own) + allowance;
-    const QRectF around = box.united(QRectF{leader.p1(), leader.p2()}.normalized());
+    const QRectF alongLeader = QRectF{leader.p1(), leader.p2()}.normalized();
+    const QRectF around = box.united(alongLeader);
     const double share = reading.Crowded ? 1 : OWN_GAP_SHARE;
     const double standOff = reading.StandOff + allowance;
     const double reach =
@@ -196,9 +205,10 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
     // first, as most spots set off where the places crowd fail so.
     const auto inTheWay = [&](const Icon& icon) {
-        return icon.Owner != own.Owner &&
-               (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
-                RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; }));
+        return icon.Owner != own.Owner && (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
+                                           (!FartherAlong(alongLeader, icon, LEADER_CLEARANCE) &&
+                                            RimGapIs(NearestOnLine(leader, icon.Centre), icon,
+                                                     [](double gap) { return gap < LEADER_CLEARANCE; })));
     };
     const bool blocked =
         room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);

@@ -65,11 +65,6 @@ bool Crosses(const QLineF& line, const QRectF& box) {
 }
 
 template <double SIZE>
-TakenRoom::Range TakenRoom::SquaresUnder(const QRectF& box) {
-    return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE), Floor(box.bottom() / SIZE)};
-}
-
-template <double SIZE>
 void TakenRoom::ForSquaresUnder(const QRectF& box, const auto& visit) {
     const Range range = SquaresUnder<SIZE>(box);
     for (int x = range.Left; x <= range.Right; ++x) {
@@ -102,6 +97,7 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{
     while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ &&
            squares(fineSquare_ / 2) <= most)
         fineSquare_ /= 2;
+    perFineSquare_ = 1 / fineSquare_;
     origin_ = {std::floor(middles.left() / fineSquare_) * fineSquare_,
                std::floor(middles.top() / fineSquare_) * fineSquare_};
     columns_ = FloorToInt((middles.right() - origin_.x()) / fineSquare_) + 1;
@@ -155,6 +151,11 @@ void TakenRoom::Give(int part) {
     parts_[size_t(part)].Given = true;
 }
 
+int TakenRoom::TakeBack(int part) {
+    parts_[size_t(part)].Given = false;
+    return part;
+}
+
 std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
     std::vector<int> meeting;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
@@ -170,18 +171,19 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
     return meeting;
 }
 
-bool TakenRoom::Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
-    bool meets = false;
+int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const {
+    int meeting = -1;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
-        const Square* filed = meets ? nullptr : SquareAt(square);
+        const Square* filed = meeting >= 0 ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
-        meets = std::ranges::any_of(filed->Parts, [&](int number) {
+        const auto meets = std::ranges::find_if(filed->Parts, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
             return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
         });
+        if (meets != filed->Parts.end()) meeting = *meets;
     });
-    return meets;
+    return meeting;
 }
 
 bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
@@ -192,8 +194,13 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
                      [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
 }
 
-bool TakenRoom::CoversLeaders(const HeldPart& part) const {
-    return AnyLeaderCrossing(part, [](int) { return true; });
+int TakenRoom::LeaderCovered(const HeldPart& part) const {
+    int covered = -1;
+    AnyLeaderCrossing(part, [&](int number) {
+        covered = number;
+        return true;
+    });
+    return covered;
 }
 
 bool TakenRoom::CoversArrows(const QRectF& box) const {
@@ -219,12 +226,26 @@ double TakenRoom::CoveredRows(const QRectF& area, bool painted) const {
     return total;
 }
 
+int TakenRoom::RowCovered(const QRectF& box) const {
+    for (const int number : PartsMeeting(box, PartKind::NAME)) {
+        const HeldPart& part = parts_[size_t(number)].Part;
+        const QRectF both = part.Box & box;
+        if (part.Kind == PartKind::ROW && both.width() * both.height() > 0) return number;
+    }
+    return -1;
+}
+
 double TakenRoom::DriftNear(const QRectF& box) const {
     return (stretch_ - 1) * (std::max(box.width(), box.height()) + 2 * SQUARE);
 }
 
-bool TakenRoom::LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
-    return AnyMetByLeader(leader, part, except, [](int) { return true; });
+int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+    int met = -1;
+    AnyMetByLeader(leader, part, except, [&](int number) {
+        met = number;
+        return true;
+    });
+    return met;
 }
 
 std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {

@@ -68,22 +68,40 @@ public:
     // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
     int Take(const HeldPart& part, const QLineF& leader = {});
     void Give(int part);
+    // Holds again a part given back, as it stood.
+    int TakeBack(int part);
     const HeldPart& Part(int part) const { return parts_[size_t(part)].Part; }
+
+    // Whether the part is still held, or has been given back. A part that stands in the way of a spot does so for
+    // as long as it is held, as no part moves while it holds its room.
+    bool IsHeld(int part) const { return !parts_[size_t(part)].Given; }
 
     // The parts held now whose boxes meet the box, kept this far apart: rows of counters keep farther from
     // everything, as their pictures and size marks are painted at rounded sizes.
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
     // Whether any name, or any row, held now meets the box so.
-    bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const;
+    bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
+        return PartMeeting(box, kind, names, rows) >= 0;
+    }
+    // One of them, or -1 where there is none.
+    int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const;
     // Whether any other place's icon lies under the box.
     bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
     // Whether a leader other than its owner's crosses the part; a row may lie over its own place's leaders.
-    bool CoversLeaders(const HeldPart& part) const;
+    bool CoversLeaders(const HeldPart& part) const { return LeaderCovered(part) >= 0; }
+    // The part whose leader it is, or -1 where there is none.
+    int LeaderCovered(const HeldPart& part) const;
     bool CoversArrows(const QRectF& box) const;
     // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
     double CoveredRows(const QRectF& box, bool painted) const;
+    // A row of which the box covers some, or -1 where it covers none.
+    int RowCovered(const QRectF& box) const;
     // Whether the leader of the part crosses a part other than `except`, or another leader.
-    bool LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
+    bool LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+        return PartMetByLeader(leader, part, except) >= 0;
+    }
+    // That part, or the one whose leader it crosses; -1 where there is none.
+    int PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
     // The parts that stand in the way of the part, set off along `leader` where it has one: those that it meets or
     // whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that its leader meets, as
     // `LeaderMeetsParts` does.
@@ -157,8 +175,12 @@ private:
 
     // Null where no part or leader has been filed in the square.
     const Square* SquareAt(QPoint square) const;
+    // In the header, as the searches above ask it from every file that includes it.
     template <double SIZE = SQUARE>
-    static Range SquaresUnder(const QRectF& box);
+    static Range SquaresUnder(const QRectF& box) {
+        return {Floor(box.left() / SIZE), Floor(box.top() / SIZE), Floor(box.right() / SIZE),
+                Floor(box.bottom() / SIZE)};
+    }
     template <double SIZE = SQUARE>
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
     // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
@@ -183,9 +205,9 @@ private:
     }
     // The fine square's column and row of a point, or one beyond the first or the last.
     int FineColumn(double x) const {
-        return Floor(std::clamp((x - origin_.x()) / fineSquare_, -1.0, double(columns_)));
+        return Floor(std::clamp((x - origin_.x()) * perFineSquare_, -1.0, double(columns_)));
     }
-    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) / fineSquare_, -1.0, double(rows_))); }
+    int FineRow(double y) const { return Floor(std::clamp((y - origin_.y()) * perFineSquare_, -1.0, double(rows_))); }
     // Of a number well within the range of `int`, without the library's rounding, which the layout asks for often.
     static int Floor(double value) {
         const int whole = int(value);
@@ -217,6 +239,8 @@ private:
     // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
     QPointF origin_;
     double fineSquare_ = SQUARE;
+    // Its inverse, as exact as it is, a power of two: every search of the icons asks for four of their squares.
+    double perFineSquare_ = 1 / SQUARE;
     int columns_ = 1;
     int rows_ = 1;
     std::vector<int> iconsFrom_;

@@ -73,6 +73,11 @@ constexpr double ROW_LEADER_LENGTHS[] = {6, 12, 18, 24};
 // Where a neighbour's part leaves no room for a row against its icon's rim, it may still stand beside the icon this
 // little way off, before it shrinks.
 constexpr double ROW_STANDOFF = 3;
+// Where a neighbour's part reaches a hair into every spot against its icon's rim, a row may still slide along its
+// side of the icon, or across the icon where it stands on it, by these shares of its own length that way, before it
+// shrinks: it keeps to its side, and at its full size its counters read better than a hair farther from a name.
+constexpr QPointF ROW_SIDES[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
+constexpr double ROW_SLIDES[] = {0.0625, -0.0625, 0.125, -0.125, 0.25, -0.25};
 constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double ROW_HEAD_START = 0.2;
@@ -102,9 +107,12 @@ constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its s
 constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
+// A name's kept spot stands in its bands beside its icon, a row's in those of its scales.
+static_assert(KEPT_BANDS == NAME_FAR_BAND && ROW_SCALES.size() <= size_t(KEPT_BANDS));
 // Within a band.
 constexpr double ON_PLACE_RANK = 50;
 constexpr double STANDOFF_RANK = 100;
+constexpr double SLID_RANK = 150;
 constexpr double PER_LED_SCALE = 30;
 // About as many spots as a band beside the icon holds.
 constexpr size_t BAND_SPOTS = 48;
@@ -190,11 +198,12 @@ public:
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
         if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, lastScale_));
-        // A part standing among other rows takes its spot anew; so does one set off, but from far off where it must be
-        // drawn: close by, where every row is wanted, the rows come first to the room that a name set off took.
+        // A part standing among other rows takes its spot anew; so does a name set off that need not be drawn, and a
+        // row set off close by, where rows stand beside their icons. A name that must be drawn keeps its side set off
+        // as it does beside its icon, taking its spot in its turn.
         led_ = row ? seeking.Last->ForcesLed : seeking.Last->NameLed;
         keepable_ = !last_.isNull() && !(row && seeking.Last->ForcesAmongCounters) &&
-                    (!led_ || (seeking.FarOff && (row || seeking.Wanted)));
+                    (!led_ || (row ? seeking.FarOff : seeking.Wanted));
     }
 
     // The last spot, carried along, first in the band of its scale; one set off comes after the spots of the band
@@ -202,7 +211,7 @@ public:
     // so far.
     void AddKept(QSizeF size, double scale, int band, const std::function<bool(const QRectF&)>& allowed = {}) {
         if (!keepable_) return;
-        const QRectF box = Carried(last_, lastRadius_, radius_, size);
+        const QRectF box = OnItsSide(Carried(last_, lastRadius_, radius_, size), scale);
         if (led_ && allowed && !allowed(box)) return;
         const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
         const double rank = led_ ? KEPT_SET_OFF : 0;
@@ -210,13 +219,38 @@ public:
         // at the largest scale left to it.
         const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
         lastTaken_ = lastTaken_ || last;
-        Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+        if (IconsLeave({box, scale, how})) Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+    }
+
+    // The same, to make the part's kept spot alone in: room for that one.
+    Spots Alone() const {
+        Spots alone = *this;
+        alone.spots_.reserve(1);
+        return alone;
+    }
+
+    // The box carried along, moved back so far as what is painted of it, which may reach past the box, reaches across
+    // the icon's middle from the side on which it stood: as the icon shrinks, the box's edge comes to the middle.
+    QRectF OnItsSide(const QRectF& box, double scale) const {
+        const QRectF ink = ink_(box, scale);
+        const auto back = [](int side, double low, double high) {
+            return side > 0 ? std::max(0.0, -low) : side < 0 ? std::min(0.0, -high) : 0.0;
+        };
+        return box.translated(back(lastSide_.first, ink.left(), ink.right()),
+                              back(lastSide_.second, ink.top(), ink.bottom()));
     }
 
     // Whether one of the spots may be marked as the part's last: only a spot kept beside its icon or on it is.
     bool MayMarkLast() const { return keepable_ && !led_; }
 
     void Add(const QRectF& box, double scale, Stand how, int band, double rank) {
+        Add(box, scale, how, band, rank, [] { return true; });
+    }
+    // `also`: what else the spot must pass, asked only where the icons leave it room, as they refuse most spots set
+    // off from a crowded place.
+    void Add(const QRectF& box, double scale, Stand how, int band, double rank, const auto& also) {
+        // Where the icons refuse the spot, what it would cost is never asked.
+        if (!IconsLeave({box, scale, how}) || !also()) return;
         const double side = last_.isNull() || SameBox(box, last_) ? 0
                             : OnLastSide(ink_(box, scale))        ? SAME_SIDE
                                                                   : OTHER_SIDE;
@@ -257,9 +291,10 @@ public:
 private:
     static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
 
+    bool IconsLeave(const Spot& spot) const { return !iconsLeave_ || iconsLeave_(spot); }
+
     // Room for a band's spots is made once: a band beside the icon holds a few dozen of them.
     void Push(const Spot& spot) {
-        if (iconsLeave_ && !iconsLeave_(spot)) return;
         if (spots_.capacity() == 0) spots_.reserve(BAND_SPOTS);
         spots_.push_back(spot);
     }
@@ -366,16 +401,16 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
                     SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
                 const QRectF letters = name.Letters(box, scale);
                 const bool across = letters.left() < 0 && letters.right() > 0;
-                if ((!atRim || across) && Reaches(letters, seeking))
-                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d));
+                if (!atRim || across)
+                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d),
+                              [&] { return Reaches(letters, seeking); });
             }
         }
     }
 }
 
-// The name's spot of the last layout, carried along, in one of its first bands.
-void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, int band) {
-    const double scale = NAME_SCALES[size_t(band)];
+// The name's spot of the last layout, carried along, at the band's scale.
+void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, double scale, int band) {
     spots.AddKept(name.Size * scale, scale, band,
                   [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
 }
@@ -383,11 +418,14 @@ void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, in
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        AddKeptName(spots, name, seeking, band);
+        AddKeptName(spots, name, seeking, scale, band);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {
         const double scale = MORE_NAME_SCALES[size_t(band - NAME_MORE_BAND)];
+        // A name that must be drawn smaller than in its first bands keeps its spot at that size, where it still reads
+        // as its own, before it slides along its rim: the eye follows a name that shrinks better than one that turns.
+        if (scale < NAME_SCALES.back()) AddKeptName(spots, name, seeking, scale, band);
         AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
     } else if (band == NAME_FAR_BAND) {
         AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
@@ -400,6 +438,19 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
 void AddKeptRow(Spots& spots, const RowShape& row, std::span<const double> scales, int band) {
     const double scale = scales[size_t(band)];
     spots.AddKept(row.Size * scale, scale, band);
+}
+
+// The row against its icon's rim on each side, and over its middle, slid along the side by each of `ROW_SLIDES`.
+void AddSlidRows(Spots& spots, const Seeking& seeking, QSizeF size, double scale, int band) {
+    double rank = SLID_RANK;
+    for (const double slide : ROW_SLIDES) {
+        for (const QPointF& side : ROW_SIDES) {
+            const QPointF along{side.y() * size.width(), side.x() * size.height()};
+            spots.Add(Beside(seeking.Radius, side, size).translated(along * slide), scale, Stand::BESIDE, band, rank++);
+        }
+        for (const QPointF& way : {QPointF{size.width(), 0}, QPointF{0, size.height()}})
+            spots.Add(Over(seeking.Radius, {0, 0}, size).translated(way * slide), scale, Stand::ON_PLACE, band, rank++);
+    }
 }
 
 // `scales`, those that the row may be drawn at, the largest first, a band each.
@@ -415,6 +466,7 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
             spots.Add(SetOff(seeking.Radius, ROW_SPOTS[rank], ROW_WAYS[size_t(rank)], size, ROW_STANDOFF), scale,
                       Stand::BESIDE, band, STANDOFF_RANK + rank);
         }
+        AddSlidRows(spots, seeking, size, scale, band);
     } else if (band < LED_BAND) {
         const double scale = scales[size_t(band - AMONG_COUNTERS_BAND)];
         for (int rank = 0; rank < Count(ROW_SPOTS); ++rank) {
@@ -495,8 +547,8 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
                 return spots.Sorted();
             },
             [&name, seeking, spots](int band) {
-                Spots alone = spots;
-                AddKeptName(alone, name, seeking, band);
+                Spots alone = spots.Alone();
+                AddKeptName(alone, name, seeking, NAME_SCALES[size_t(band)], band);
                 return alone.First();
             }};
 }
@@ -523,7 +575,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
                 return spots.Sorted();
             },
             [&row, scales, spots](int band) {
-                Spots alone = spots;
+                Spots alone = spots.Alone();
                 AddKeptRow(alone, row, scales, band);
                 return alone.First();
             }};

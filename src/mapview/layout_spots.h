@@ -34,14 +34,17 @@ struct Spot {
     double Scale = 1;
     Stand How = Stand::BESIDE;
     double Cost = 0;
-    // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear by a
-    // little less than a part that comes to a spot anew must keep; where it was set off, while it stands clear as any
-    // part set off must.
+    // The part's spot of the last layout, carried along with its icon, which it keeps while it stands clear of the
+    // other parts by a little less than a part that comes to a spot anew must keep; where it was set off, while it
+    // reads as its own as any part set off must.
     bool Kept = false;
     // And at the scale at which it stood, or the largest below it where that is no longer one of its scales, beside
     // its icon or on it.
     bool Last = false;
 };
+
+// The part's spot of the last layout, carried along, stands in one of the bands before this one.
+constexpr int KEPT_BANDS = 5;
 
 // Which band a spot's cost falls in.
 inline int BandOf(const Spot& spot) {

@@ -44,6 +44,8 @@ constexpr double KEPT_SLACK = 1.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
 // where a name may be set off at many lengths, lesser parts stand in dozens of them.
 constexpr int MAKE_WAY_SPOTS = 40;
+// How far from its icon's rim a name beside it stands, at most.
+constexpr double NAME_ROOM_GAP = 3;
 
 Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
@@ -61,13 +63,15 @@ struct Search {
 
 class Planner {
 public:
-    explicit Planner(const LayoutRequest& request)
+    // `givenWay`: the places that show nothing, having given way to a greater name.
+    // `ahead`: only the parts that come before the armies, to see where the names that must be drawn would stand.
+    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, bool ahead = false)
         : request_{request},
           detail_{DetailScale(request.DetailSpread)},
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
-          claims_{ClaimsInOrder(request, distance_)},
-          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_))},
+          claims_{ClaimsOf(request, distance_, givenWay, ahead)},
+          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_, givenWay))},
           room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
@@ -87,6 +91,8 @@ public:
         for (int i = 0; i < Count(claims_); ++i)
             held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
         choices_.resize(claims_.size());
+        for (int i = 0; i < Count(request.Places); ++i)
+            if (givenWay[size_t(i)]) withheld_.push_back({i, NameRoom(i)});
     }
 
     LayoutResult Run() {
@@ -102,6 +108,51 @@ public:
         // the layout holds as it is laid out again, each takes it.
         for (const Claim& claim : claims_) Improve(claim);
         return {std::move(layouts_), HoldsUntil()};
+    }
+
+    // The places whose names must be drawn and found no spot.
+    std::vector<int> Unnamed() const {
+        std::vector<int> unnamed;
+        for (const Claim& claim : claims_)
+            if (claim.Kind == PartKind::NAME && claim.Wanted && !IsPlaced(claim)) unnamed.push_back(claim.Place);
+        return unnamed;
+    }
+
+    // The request laid out again: where the places that must be named stand as in this layout, so that each keeps
+    // its spot where it still may, and only the names that found none move.
+    LayoutRequest FromNamesTaken(const LayoutResult& laid) const {
+        LayoutRequest again = request_;
+        for (const Claim& claim : claims_)
+            if (claim.Kind == PartKind::NAME && claim.Wanted && IsPlaced(claim))
+                again.Places[size_t(claim.Place)].Last = laid.Layouts[size_t(claim.Place)];
+        return again;
+    }
+
+    // The places drawn now that may give way to those names.
+    std::vector<bool> MayGiveWay(const std::vector<int>& unnamed) const {
+        std::vector<bool> yielding(request_.Places.size(), false);
+        for (const int place : unnamed) {
+            for (const int other : MayGiveWayTo(request_, distance_, place))
+                yielding[size_t(other)] = yielding[size_t(other)] || icons_[size_t(other)].Radius > 0;
+        }
+        return yielding;
+    }
+
+    // Of the places that gave way, those whose icon would stand in the way of a name that must be drawn where it
+    // stands now: the others may as well be drawn. Every such name is asked, as each may have taken another spot
+    // where the places gave way.
+    std::vector<bool> YieldersInTheWay(const std::vector<bool>& gaveWay) const {
+        std::vector<bool> inTheWay(request_.Places.size(), false);
+        const std::vector<Icon> full = IconsOf(request_, detail_, std::vector<double>(request_.Places.size(), 1));
+        for (const Claim& claim : claims_) {
+            if (claim.Kind != PartKind::NAME || !claim.Wanted || !IsPlaced(claim)) continue;
+            for (const int other : MayGiveWayTo(request_, distance_, claim.Place)) {
+                if (!gaveWay[size_t(other)] || inTheWay[size_t(other)]) continue;
+                const TakenRoom alone{{icons_[size_t(claim.Place)], full[size_t(other)]}, 1 + stretchShare_};
+                inTheWay[size_t(other)] = !StandsIn(alone, claim, HeldAt(claim));
+            }
+        }
+        return inTheWay;
     }
 
 private:
@@ -122,6 +173,16 @@ private:
         double Nearness = 0;  // What coming near other icons costs.
     };
 
+    // A part held in the way of a spot when it was last priced. While it is held, it stands in the way as it did,
+    // and the spot is refused again without a search of the room: a part that finds no room prices its spots again
+    // and again while only a few of the parts about them move.
+    struct Blocker {
+        int Part = -1;
+        bool Anew = false;  // Priced as coming to the spot anew, for which a kept spot needs more room.
+        // Met by the spot's leader, which may pass under its own place's row wherever that stands now.
+        bool ByLeader = false;
+    };
+
     // A part's spots, and what the icons and the arrows say of each, so that each is asked once: most parts that
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
@@ -131,10 +192,18 @@ private:
         SpotList Spots;
         QRectF Row;
         std::vector<Footing> Footings;  // By the spots' places in the order.
+        std::vector<Blocker> Blockers;  // So too.
         // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
         std::vector<size_t> Clear;
         size_t Walked = 0;
     };
+
+    static std::vector<Claim> ClaimsOf(const LayoutRequest& request, const Distance& distance,
+                                       const std::vector<bool>& givenWay, bool ahead) {
+        std::vector<Claim> claims = ClaimsInOrder(request, distance, givenWay);
+        if (ahead) std::erase_if(claims, [](const Claim& claim) { return claim.Rank > Tier::NOTABLE; });
+        return claims;
+    }
 
     // Each place's icon, at its share of its size at this zoom, and of no size where it is not drawn.
     static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<double>& shares) {
@@ -234,18 +303,61 @@ private:
         // A part that stays set off on its side of its icon may also come back beside the icon there.
         const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
         if (better == 0 && now.Last) return;
+        const int room = RoomHeld(claim);
+        const std::vector<Spot> grown = better > 0 ? GrownFrom(claim, now) : std::vector<Spot>{};
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Place(claim, *choices, {.Below = better, .Anew = true, .Turns = turns})) return;
+        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns})) return;
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
             last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
-        Take(claim, back ? *choices->Spots.At(*last) : now);
+        if (back)
+            Take(claim, *choices->Spots.At(*last));
+        else
+            Take(claim, now, room);
+    }
+
+    // The part's spot carried along at the larger scales of the bands before its own, cheapest first: what it would
+    // be offered first were the map laid out again from where it stands, as when the player selects a place. Tried
+    // first as it grows, so that the layout holds when laid out again.
+    std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const {
+        // At its largest size a part has nowhere to grow: from far off most parts set off stand so.
+        if (now.Scale >= (claim.Kind == PartKind::ROW ? LargestRowScale(detail_) : 1)) return {};
+        const MarkerLayout from = layouts_[size_t(claim.Place)];
+        Seeking seeking = SeekingOf(claim);
+        seeking.Last = &from;
+        seeking.LastRadius = seeking.Radius;
+        SpotList spots = claim.Kind == PartKind::ROW ? RowSpots(PlaceOf(claim).Row, seeking)
+                                                     : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
+        std::vector<Spot> grown;
+        for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
+            if (BandOf(*spot) >= std::min(BandOf(now), KEPT_BANDS)) break;
+            if (spot->Kept && spot->Scale > now.Scale) grown.push_back(*spot);
+        }
+        return grown;
+    }
+
+    // Takes the cheapest free spot that the search may take among the part's spots and those `grown` from where it
+    // stood, judged as coming to them anew.
+    bool Grow(const Claim& claim, Choices& choices, const std::vector<Spot>& grown, const Search& search) {
+        const std::optional<size_t> best = Cheapest(claim, choices, search);
+        double below = best ? *Price(claim, choices, *best, true) : search.Below;
+        const Spot* cheapest = best ? choices.Spots.At(*best) : nullptr;
+        for (const Spot& spot : grown) {
+            if (spot.Cost >= below) break;
+            const std::optional<double> cost = PriceOf(claim, spot, FootingAt(claim, spot), true);
+            if (cost && *cost < below) {
+                below = *cost;
+                cheapest = &spot;
+            }
+        }
+        if (cheapest) Take(claim, *cheapest);
+        return cheapest != nullptr;
     }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
@@ -328,8 +440,10 @@ private:
     bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers) {
         std::ranges::sort(movers);
         std::vector<Spot> before;
+        std::vector<int> rooms;
         for (const Claim* mover : movers) {
             before.push_back(HeldAt(*mover));
+            rooms.push_back(RoomHeld(*mover));
             Lift(*mover);
         }
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
@@ -358,16 +472,29 @@ private:
             Lift(claim);
         }
         for (const Claim* mover : movers) Lift(*mover);
-        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i]);
+        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i], rooms[i]);
         return false;
     }
 
     // Whether the part would read as its own at the spot, whatever other parts stand around it.
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const {
+        return ReadsAsOwnAt(room_, claim, spot, onMap);
+    }
+    bool ReadsAsOwnAt(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& onMap) const {
         const QRectF ink = Ink(claim, spot, onMap);
-        if (!IsLed(spot)) return ReadsAsOwn(claim, spot, ink);
-        return ReadsAsOwnLed(room_, icons_[size_t(claim.Place)], claim.Kind == PartKind::NAME ? onMap : ink, ink,
-                             LeaderTo(claim, spot), claim.Kind == PartKind::NAME, LedReading(claim, spot));
+        const Icon& own = icons_[size_t(claim.Place)];
+        const bool name = claim.Kind == PartKind::NAME;
+        if (!IsLed(spot))
+            return varnholt::ReadsAsOwn(room, own, ink, name,
+                                        {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+        return ReadsAsOwnLed(room, own, name ? onMap : ink, ink, LeaderTo(claim, spot), name, LedReading(claim, spot));
+    }
+
+    // Whether the part could stand at the spot among the icons of `room` alone.
+    bool StandsIn(const TakenRoom& room, const Claim& claim, const Spot& spot) const {
+        const QRectF onMap = OnMap(claim, spot);
+        return !room.CoversIcons(Ink(claim, spot, onMap), claim.Kind, claim.Place) &&
+               ReadsAsOwnAt(room, claim, spot, onMap);
     }
 
     // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
@@ -377,36 +504,69 @@ private:
         const Footing footing = FootingOf(claim, choices, at);
         if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
         const Spot& spot = *choices.Spots.At(at);
+        if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
+        Blocker& blocker = choices.Blockers[at];
+        if (StillInTheWay(claim, spot, blocker, anew)) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-        // A leader may pass under a name's letters no more than through them: what holds room below them is its
-        // descenders.
-        if (room_.CoversLeaders(PartAt(claim, RoomOf(claim, spot, ink)))) return {};
+        blocker = InTheWay(claim, spot, ink, anew);
+        if (blocker.Part >= 0) return {};
+        return CostOf(claim, spot, ink, footing);
+    }
+
+    // The same of a spot that is none of the part's choices.
+    std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const {
+        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
+        if (InTheWay(claim, spot, ink, anew).Part >= 0) return {};
+        return CostOf(claim, spot, ink, footing);
+    }
+
+    // What a free spot costs.
+    std::optional<double> CostOf(const Claim& claim, const Spot& spot, const QRectF& ink,
+                                 const Footing& footing) const {
         double cost = spot.Cost;
-        switch (spot.How) {
-            case Stand::BESIDE:
-            case Stand::ON_PLACE:
-                if (room_.Meets(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink, claim.Kind,
-                                true, true))
-                    return {};
-                break;
-            case Stand::AMONG_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false) || room_.CoveredRows(ink, false) > 0) return {};
-                break;
-            case Stand::OVER_COUNTERS:
-                if (room_.Meets(ink, claim.Kind, true, false)) return {};
-                cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
-                break;
-            case Stand::LED:
-            case Stand::LED_CLOSE_BY:
-                if (room_.Meets(ink, claim.Kind, true, true) ||
-                    room_.LeaderMeetsParts(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)))
-                    return {};
-                break;
-        }
+        if (spot.How == Stand::OVER_COUNTERS) cost += room_.CoveredRows(ink, true) * SPOT_BAND / 100;
         // The counters of a place looked at or ordered never lie over an order's arrow, which the player reads by them.
         if (footing.OverArrow && claim.Kind == PartKind::ROW && claim.Rank == Tier::FOCUS) return {};
         if (footing.OverArrow) cost += OVER_ARROW_COST;
         return cost + footing.Nearness;
+    }
+
+    // A part that stands in the way of the part at the spot, or none.
+    Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        const int part = PartInTheWay(claim, spot, ink, anew);
+        if (part >= 0) return {part, anew};
+        // A leader may pass under a name's letters no more than through them: what holds room below them is its
+        // descenders.
+        if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
+            return {leader, anew};
+        if (!IsLed(spot)) return {};
+        return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
+    }
+
+    // A part that the part at the spot would meet, or -1.
+    int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        switch (spot.How) {
+            case Stand::BESIDE:
+            case Stand::ON_PLACE:
+            case Stand::LED:
+            case Stand::LED_CLOSE_BY:
+                return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
+                                         claim.Kind, true, true);
+            case Stand::AMONG_COUNTERS: {
+                const int part = room_.PartMeeting(ink, claim.Kind, true, false);
+                return part >= 0 ? part : room_.RowCovered(ink);
+            }
+            case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false);
+        }
+        return -1;
+    }
+
+    // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
+    // spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
+    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
+        return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
+               (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
     }
 
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const {
@@ -421,6 +581,7 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
         const QRectF ink = Ink(claim, spot, onMap);
+        if (claim.Kind == PartKind::NAME && !spot.Kept && IsWithheld(claim, ink)) return {.Asked = true};
         // No spot that the icons refuse is made (see `IconsLeave`).
         const bool anew = ReadsAsOwnAt(claim, spot, onMap);
         // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
@@ -431,6 +592,21 @@ private:
                 .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
                 .Nearness = NearnessCost(claim, ink)};
+    }
+
+    // All about a place's icon, where its name would stand on any side of it.
+    QRectF NameRoom(int place) const {
+        const PlaceToLay& of = request_.Places[size_t(place)];
+        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (of.IconDiameter * detail_ / 2 + NAME_ROOM_GAP);
+        return {of.Position * request_.Spread - QPointF{around.width(), around.height()}, 2 * around};
+    }
+
+    // A lesser name keeps out of the room that a greater place's name would have stood in, had that place not given
+    // way to one that must be drawn: a lesser place is never named where a greater one is not.
+    bool IsWithheld(const Claim& claim, const QRectF& ink) const {
+        return std::ranges::any_of(withheld_, [&](const Withheld& room) {
+            return NameBelow(PlaceOf(claim).Rank, request_.Places[size_t(room.Place)].Rank) && room.Box.intersects(ink);
+        });
     }
 
     // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own
@@ -467,7 +643,9 @@ private:
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
 
-    void Take(const Claim& claim, const Spot& spot) {
+    // `again`: the room that the part held at the spot before it was lifted, which it holds again as it stood, so
+    // that what it stood in the way of it still stands in the way of (see `Blocker`).
+    void Take(const Claim& claim, const Spot& spot, int again = -1) {
         MarkerLayout& layout = layouts_[size_t(claim.Place)];
         const bool led = IsLed(spot);
         if (claim.Kind == PartKind::NAME) {
@@ -483,9 +661,12 @@ private:
         Held& held = held_[size_t(claim.Place)];
         held.At[Slot(claim.Kind)] = spot;
         held.Room[Slot(claim.Kind)] =
-            room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
-                       led ? LeaderTo(claim, spot) : QLineF{});
+            again >= 0 ? room_.TakeBack(again)
+                       : room_.Take(PartAt(claim, RoomOf(claim, spot, Ink(claim, spot, OnMap(claim, spot)))),
+                                    led ? LeaderTo(claim, spot) : QLineF{});
     }
+
+    int RoomHeld(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)]; }
 
     void Lift(const Claim& claim) {
         int& number = held_[size_t(claim.Place)].Room[Slot(claim.Kind)];
@@ -590,6 +771,12 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
+    // The rooms of the names of the places that gave way.
+    struct Withheld {
+        int Place;
+        QRectF Box;
+    };
+    std::vector<Withheld> withheld_;
     std::vector<Claim> claims_;
     std::vector<Icon> icons_;
     TakenRoom room_;
@@ -618,8 +805,21 @@ double DetailScale(double spread) {
     return std::clamp(std::pow(spread / FULL_DETAIL_SPREAD, DETAIL_EXPONENT), LEAST_DETAIL, GREATEST_DETAIL);
 }
 
+// Where a name that must be drawn finds no spot among the icons from far off, the places around it that show
+// nothing the player needs give way to it, as on an atlas; once it has its spot, those that do not stand in its way
+// are drawn after all.
 LayoutResult LayOut(const LayoutRequest& request) {
-    return Planner{request}.Run();
+    Planner first{request, std::vector<bool>(request.Places.size(), false)};
+    LayoutResult laid = first.Run();
+    const std::vector<int> unnamed = first.Unnamed();
+    const std::vector<bool> yielding = first.MayGiveWay(unnamed);
+    if (std::ranges::none_of(yielding, std::identity{})) return laid;
+    const LayoutRequest again = first.FromNamesTaken(laid);
+    Planner second{again, yielding, true};
+    second.Run();
+    const std::vector<bool> inTheWay = second.YieldersInTheWay(yielding);
+    if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
+    return Planner{again, inTheWay}.Run();
 }
 
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "mapview/layout_plan.h"
 #include "mapview/marker_layout.h"
 
@@ -123,6 +124,66 @@ TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNam
               RimGap(letters, request.Places[1].Position * request.Spread, 10 * town.IconScale / 2));
 }
 
+// Seen from as far off as the villages are named, a capital amid a field of them of many sizes, each showing no more
+// than its name, and one that holds forces: the villages in the way of the capital's name give way to it wholly, icon
+// and name, as on an atlas, and the rest are drawn; the one that holds forces is drawn whatever stands in the way. No
+// smaller village is named where a greater one that gave way would have stood named.
+TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
+    LayoutRequest request{.Spread = 25, .DetailSpread = 25};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (int x = -6; x <= 6; ++x) {
+        for (int y = -6; y <= 6; ++y) {
+            if (x == 0 && y == 0) continue;
+            const bool holds = x == 1 && y == 0;
+            request.Places.push_back(At(QPointF{double(x), double(y)} * 0.7,
+                                        holds ? PlaceRank{.Prominence = 5, .Men = 5000, .KnownForces = true}
+                                              : PlaceRank{.Prominence = 1 + (7 * x + 3 * y + 60) % 9}));
+        }
+    }
+    const LayoutResult result = LayOut(request);
+    const MarkerLayout& capital = result.Layouts[0];
+    ASSERT_FALSE(capital.Name.isNull()) << "the capital is not named";
+    const QRectF letters = request.Places[0].Name.Letters(capital.Name, capital.NameScale);
+    const double ownGap = RimGap(letters, {}, 10 * capital.IconScale / 2);
+    int drawn = 0;
+    for (size_t i = 1; i < request.Places.size(); ++i) {
+        const PlaceToLay& village = request.Places[i];
+        const MarkerLayout& layout = result.Layouts[i];
+        if (village.Rank.KnownForces) {
+            EXPECT_GT(layout.IconScale, 0) << "the village that holds forces is not drawn";
+        }
+        if (layout.IconScale == 0) {
+            EXPECT_TRUE(layout.Name.isNull()) << "a village that draws no icon is named";
+            continue;
+        }
+        ++drawn;
+        EXPECT_LT(ownGap, RimGap(letters, village.Position * request.Spread, 10 * layout.IconScale / 2))
+            << "the capital's name stands nearer the village at " << village.Position.x() << ", "
+            << village.Position.y();
+    }
+    EXPECT_GT(drawn, Count(request.Places) * 3 / 4) << "more villages give way than stand in the name's way";
+    const double spread = request.Spread;
+    for (size_t gave = 1; gave < request.Places.size(); ++gave) {
+        if (result.Layouts[gave].IconScale > 0) continue;
+        const PlaceToLay& greater = request.Places[gave];
+        // Where its name would stand beside its icon, on any side.
+        const QSizeF size = greater.Name.Size + QSizeF{1, 1} * 4;
+        const QRectF room{greater.Position * spread - QPointF{size.width(), size.height()}, 2 * size};
+        for (size_t i = 1; i < request.Places.size(); ++i) {
+            const MarkerLayout& layout = result.Layouts[i];
+            const PlaceToLay& lesser = request.Places[i];
+            if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
+            const QRectF letters =
+                lesser.Name.Letters(layout.Name, layout.NameScale).translated(lesser.Position * spread);
+            const QRectF common = letters.intersected(room);
+            EXPECT_FALSE(common.width() > 3 && common.height() > 3)
+                << "the village at " << lesser.Position.x() << ", " << lesser.Position.y()
+                << " is named where the greater one at " << greater.Position.x() << ", " << greater.Position.y()
+                << " would be";
+        }
+    }
+}
+
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
 // order's arrow now runs east through the spots on that side that stand nearer the icon, and one below the icon is
 // free with a shorter leader. The name keeps its side of its icon, where once it went round to the spot below.
@@ -144,17 +205,22 @@ TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
 
 // A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
 // the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
-// of the icon's middle, where it once was carried its old way into the rim and across the middle.
+// of the icon's middle, where it once was carried its old way into the rim and across the middle; and so does all
+// that is painted of it where its pictures reach below its box, where once its box's edge alone stopped at the middle.
 TEST(LaidOutReading, ARowOffTheCornerOfAShrinkingIconKeepsItsSide) {
-    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
-    PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
-    town.Row = {.Size = {20, 20}};
-    town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
-    request.Places.push_back(town);
-    const MarkerLayout layout = LayOut(request).Layouts[0];
-    ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
-    EXPECT_LE(layout.Forces.right(), 0) << "the counters reach across the icon's middle to " << layout.Forces.right();
-    EXPECT_GE(layout.Forces.top(), 0) << "the counters reach down across the icon's middle to " << layout.Forces.top();
+    for (const double below : {0.0, 2.0}) {
+        LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+        PlaceToLay town = At({0, 0}, {.Men = 5000, .KnownForces = true});
+        town.Row = {.Size = {20, 20}, .InkBelow = below};
+        town.Last = {.IconScale = 2, .ForcesScale = 0.8, .Forces = {-20, 2, 16, 16}};
+        request.Places.push_back(town);
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
+        const QRectF ink = town.Row.Ink(layout.Forces, layout.ForcesScale);
+        EXPECT_LE(ink.right(), 0) << "the counters reach across the icon's middle to " << ink.right();
+        EXPECT_GE(ink.top(), 0) << "the counters reach down across the icon's middle to " << ink.top() << ", " << below
+                                << " below their box";
+    }
 }
 
 }  // namespace

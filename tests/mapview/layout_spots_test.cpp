@@ -1,0 +1,74 @@
+#include "mapview/layout_spots.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "mapview/layout_plan.h"
+#include "mapview/marker_layout.h"
+
+namespace varnholt {
+namespace {
+
+// Close by, where every icon draws at its full size; the places stand as far apart as the icons' step has them, so
+// that nothing draws apart before the next layout.
+constexpr double DETAIL_SPREAD = 75;
+const double SPREAD = DETAIL_SPREAD * std::exp2(1 / LAYOUTS_PER_DOUBLING);
+
+PlaceToLay At(QPointF position, PlaceRank rank, NameShape name = {}, QSizeF row = {}) {
+    return {.Position = position / SPREAD,
+            .IconDiameter = 10,
+            .Name = name,
+            .Row = {.Size = row},
+            .Rank = rank,
+            .Last = {.IconScale = 0}};
+}
+
+// A city's wide name stands below its icon, its letters a hair too near for its counters against the rim on either
+// side, and a village stands just above it, where no spot over the icon or above it reads as the city's. The counters
+// stand at their full size all the same, slid a little up along the side of the icon, where once they shrank.
+TEST(LaidOutSpots, ARowSlidesAlongItsIconBeforeItShrinks) {
+    LayoutRequest request{.Spread = SPREAD, .DetailSpread = DETAIL_SPREAD};
+    request.Places.push_back(At({0, 0}, {.Major = true, .Prominence = 50, .Men = 5000, .KnownForces = true},
+                                {.Size = {200, 24}, .Margin = {4, 9}}, {20, 20}));
+    request.Places.push_back(At({0, 22}, {}));
+    const MarkerLayout city = LayOut(request).Layouts[0];
+    ASSERT_FALSE(city.Name.isNull()) << "the city is not named";
+    ASSERT_LT(city.Name.bottom(), 0) << "the name does not stand below the icon";
+    ASSERT_FALSE(city.Forces.isNull()) << "the city's counters are left out";
+    EXPECT_DOUBLE_EQ(city.ForcesScale, LargestRowScale(1));
+    EXPECT_TRUE(city.Forces.left() >= 5 || city.Forces.right() <= -5)
+        << "the counters stand from " << city.Forces.left() << " to " << city.Forces.right() << " across the icon";
+}
+
+// Close by, the capital's name stood set off above its icon, beyond its counters, which still stand above the icon
+// and take every spot beside it on that side: the name's letters 6 units above the counters, or only 2, a hair less
+// than a name coming there anew keeps from them. The name stays set off on its side, where it once came back beside
+// the icon on another.
+TEST(LaidOutSpots, ANameSetOffCloseByKeepsItsSideWhileItsSpotIsFree) {
+    for (const double gap : {6.0, 2.0}) {
+        LayoutRequest request{.Spread = SPREAD, .DetailSpread = DETAIL_SPREAD};
+        PlaceToLay capital =
+            At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75, .Men = 5000},
+               {.Size = {60, 20}, .Margin = {4, 3}}, {20, 20});
+        const double rowScale = LargestRowScale(1);
+        const QRectF row{-10 * rowScale, 5, 20 * rowScale, 20 * rowScale};
+        capital.Last = {.IconScale = 1,
+                        .ForcesScale = rowScale,
+                        .Forces = row,
+                        .Name = {-30, row.bottom() + gap - 3, 60, 20},
+                        .NameLed = true};
+        request.Places.push_back(capital);
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        ASSERT_EQ(layout.Forces, row) << "the counters moved";
+        ASSERT_FALSE(layout.Name.isNull()) << "the capital is not named";
+        const QRectF letters = capital.Name.Letters(layout.Name, layout.NameScale);
+        EXPECT_GT(letters.top(), row.bottom())
+            << "with the letters " << gap << " above the counters, the name left its "
+            << "side of its icon for " << letters.top() << " to " << letters.bottom() << " units up from its middle";
+        EXPECT_TRUE(layout.NameLed) << "with the letters " << gap << " above the counters";
+    }
+}
+
+}  // namespace
+}  // namespace varnholt
