@@ -79,32 +79,24 @@ public:
     // The parts held now whose boxes meet the box, kept this far apart: rows of counters keep farther from
     // everything, as their pictures and size marks are painted at rounded sizes.
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
-    // Whether any name, or any row, held now meets the box so.
-    bool Meets(const QRectF& box, PartKind kind, bool names, bool rows) const {
-        return PartMeeting(box, kind, names, rows) >= 0;
-    }
-    // One of them, or -1 where there is none.
+    // One of the names, or of the rows, held now that meets the box so, or -1 where there is none.
     int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const;
     // Whether any other place's icon lies under the box.
     bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
-    // Whether a leader other than its owner's crosses the part; a row may lie over its own place's leaders.
-    bool CoversLeaders(const HeldPart& part) const { return LeaderCovered(part) >= 0; }
-    // The part whose leader it is, or -1 where there is none.
+    // The part whose leader, other than its owner's, crosses the part, or -1 where there is none; a row may lie over
+    // its own place's leaders.
     int LeaderCovered(const HeldPart& part) const;
     bool CoversArrows(const QRectF& box) const;
     // How much of the rows of counters the box covers; `painted`, as far as their pictures stray.
     double CoveredRows(const QRectF& box, bool painted) const;
     // A row of which the box covers some, or -1 where it covers none.
     int RowCovered(const QRectF& box) const;
-    // Whether the leader of the part crosses a part other than `except`, or another leader.
-    bool LeaderMeetsParts(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
-        return PartMetByLeader(leader, part, except) >= 0;
-    }
-    // That part, or the one whose leader it crosses; -1 where there is none.
+    // A part other than `except` that the leader of the part crosses, or the one whose leader it crosses; -1 where
+    // there is none.
     int PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
     // The parts that stand in the way of the part, set off along `leader` where it has one: those that it meets or
-    // whose leaders cross it, as `Meets` and `CoversLeaders` find them, and those that its leader meets, as
-    // `LeaderMeetsParts` does.
+    // whose leaders cross it, as `PartMeeting` and `LeaderCovered` find them, and those that its leader meets, as
+    // `PartMetByLeader` does.
     std::vector<int> PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
