@@ -50,12 +50,15 @@ constexpr double NAME_SPOTS_REACH = 52;
 // the name finds room beside its own icon, large enough to be seen and picked.
 constexpr double SMALLER_ICON = 0.5;
 
+// Forces that the player knows of, or a row at the front, which the player must see and pick.
+bool HoldsForces(const PlaceToLay& place) {
+    return place.Rank.KnownForces || (place.Rank.AtFront && !place.Row.Size.isEmpty());
+}
+
 // Whether the place shows anything from this far off that its icon must be drawn for.
 bool MustDrawIcon(const PlaceToLay& place, const Distance& distance, bool showNames) {
-    const PlaceRank& rank = place.Rank;
-    const bool holdsForces = rank.KnownForces || (rank.AtFront && !place.Row.Size.isEmpty());
-    return distance.MinorDetail || rank.Objective || holdsForces || ShowsName(place, distance, showNames) ||
-           ShowsRow(place, distance);
+    return distance.MinorDetail || place.Rank.Objective || HoldsForces(place) ||
+           ShowsName(place, distance, showNames) || ShowsRow(place, distance);
 }
 
 // Where a lesser place crowds an objective from far off, its icon draws smaller so that the objective's name reads as
@@ -104,11 +107,13 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
 
 namespace {
 
-// Whether two places stand nearer than `reach` at the spread, told at once of those as far apart along either axis,
-// as most of the map is from any one place.
-bool Within(QPointF a, QPointF b, double spread, double reach) {
-    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())) * spread < reach &&
-           QLineF{a, b}.length() * spread < reach;
+// Whether the lesser place stands among the spots of the greater's name (see `NAME_SPOTS_REACH`), told at once of
+// those as far apart along either axis, as most of the map is from any one place.
+bool AmongNameSpots(const LayoutRequest& request, const PlaceToLay& greater, const PlaceToLay& lesser) {
+    const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+    const QPointF apart = (greater.Position - lesser.Position) * request.Spread;
+    return std::max(std::abs(apart.x()), std::abs(apart.y())) < reach &&
+           QLineF{greater.Position, lesser.Position}.length() * request.Spread < reach;
 }
 
 }  // namespace
@@ -123,10 +128,9 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
     for (const Claim& claim : claims) {
         if (claim.Kind != PartKind::NAME || !claim.Wanted) continue;
         const PlaceToLay& greater = request.Places[size_t(claim.Place)];
-        const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
         for (size_t i = 0; i < shares.size(); ++i) {
             const PlaceToLay& lesser = request.Places[i];
-            if (int(i) == claim.Place || !Within(greater.Position, lesser.Position, request.Spread, reach)) continue;
+            if (int(i) == claim.Place || !AmongNameSpots(request, greater, lesser)) continue;
             const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
             const bool smaller = GivesWay(lesser.Rank, greater.Rank);
             shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
@@ -139,14 +143,11 @@ std::vector<int> MayGiveWayTo(const LayoutRequest& request, const Distance& dist
     std::vector<int> yielding;
     if (distance.CloseBy) return yielding;
     const PlaceToLay& greater = request.Places[size_t(place)];
-    const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
     for (int i = 0; i < int(request.Places.size()); ++i) {
         const PlaceToLay& lesser = request.Places[size_t(i)];
         const PlaceRank& rank = lesser.Rank;
-        const bool holdsForces = rank.KnownForces || (rank.AtFront && !lesser.Row.Size.isEmpty());
-        const bool knownBy = rank.Objective || holdsForces || NameTier(rank) != Tier::LESSER;
-        if (i != place && !knownBy && GivesWay(rank, greater.Rank) &&
-            Within(greater.Position, lesser.Position, request.Spread, reach))
+        const bool knownBy = rank.Objective || HoldsForces(lesser) || NameTier(rank) != Tier::LESSER;
+        if (i != place && !knownBy && GivesWay(rank, greater.Rank) && AmongNameSpots(request, greater, lesser))
             yielding.push_back(i);
     }
     return yielding;

@@ -484,9 +484,7 @@ private:
         const QRectF ink = Ink(claim, spot, onMap);
         const Icon& own = icons_[size_t(claim.Place)];
         const bool name = claim.Kind == PartKind::NAME;
-        if (!IsLed(spot))
-            return varnholt::ReadsAsOwn(room, own, ink, name,
-                                        {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+        if (!IsLed(spot)) return ReadsAsOwn(room, claim, spot, ink);
         return ReadsAsOwnLed(room, own, name ? onMap : ink, ink, LeaderTo(claim, spot), name, LedReading(claim, spot));
     }
 
@@ -585,7 +583,7 @@ private:
         // No spot that the icons refuse is made (see `IconsLeave`).
         const bool anew = ReadsAsOwnAt(claim, spot, onMap);
         // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
-        const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(claim, spot, ink, true) : anew;
+        const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(room_, claim, spot, ink, true) : anew;
         if (!reads) return {.Asked = true};
         return {.Asked = true,
                 .Clear = true,
@@ -624,8 +622,9 @@ private:
     }
 
     // `kept`: the part stands where it stood in the last layout.
-    bool ReadsAsOwn(const Claim& claim, const Spot& spot, const QRectF& ink, bool kept = false) const {
-        return varnholt::ReadsAsOwn(room_, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
+    bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink,
+                    bool kept = false) const {
+        return varnholt::ReadsAsOwn(room, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
                                     {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot), .Kept = kept});
     }
 
