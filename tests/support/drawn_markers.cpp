@@ -1,11 +1,12 @@
 #include "support/drawn_markers.h"
 
+#include <QHashFunctions>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "mapview/marker.h"
 #include "mapview/overlays.h"
@@ -80,11 +81,19 @@ QRectF InkAround(QSizeF reach, double pixelsPerUnit, const std::function<Node&(N
     }
 }
 
+// Looked up for every part of every marker at every look, so by hash rather than by comparing texts.
+struct KeyHash {
+    template <class... Parts>
+    size_t operator()(const std::tuple<Parts...>& key) const {
+        return std::apply([](const Parts&... parts) { return size_t(qHashMulti(0, parts...)); }, key);
+    }
+};
+
 // What is painted alike is measured once. The scene paints a text at a whole number of pixels, and a drawing at its
 // size rounded to whole pixels; a raster picture it sets on whole pixels at each edge, which the exact size decides.
 template <class Key>
 QRectF Measured(const Key& key, const std::function<QRectF()>& measure) {
-    static std::map<Key, QRectF> measured;
+    static std::unordered_map<Key, QRectF, KeyHash> measured;
     if (const auto known = measured.find(key); known != measured.end()) return known->second;
     return measured[key] = measure();
 }

@@ -36,6 +36,16 @@ bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, 
     });
 }
 
+// No more than the gap between a box and a place's rim, and cheap to reckon, that the places far from a part are
+// passed over before its exact gap is measured: the gap along the farther axis alone. A hair is taken off, lest a
+// rounding of the exact gap put it below.
+double RimGapAtMost(const QRectF& box, const DrawnMarker& place) {
+    const QPointF centre = place.Centre;
+    const double across = std::max({box.left() - centre.x(), centre.x() - box.right(), 0.0});
+    const double along = std::max({box.top() - centre.y(), centre.y() - box.bottom(), 0.0});
+    return std::max(across, along) * (1 - 1e-9) - place.Radius - 1e-9;
+}
+
 // The first other place that a part would read as belonging to, and whether by its middle alone.
 struct Misread {
     size_t Other;
@@ -50,11 +60,16 @@ std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t o
                                  double margin = 0) {
     const double ownGap = RimGap(box, drawn[own]) + margin;
     const QRectF middle{box.center(), QSizeF{0, 0}};
+    const double ownMiddleGap = name ? RimGap(middle, drawn[own]) + margin : 0;
     for (size_t other = 0; other < drawn.size(); ++other) {
         if (other == own || !IsSeen(drawn[other])) continue;
+        // Most places stand too far off to be read as the part's owner, by a margin that needs no exact measure.
+        const double least = RimGapAtMost(box, drawn[other]);
+        if (least > 0 && ownGap < least * 2 / 3 && (!name || ownMiddleGap < RimGapAtMost(middle, drawn[other])))
+            continue;
         const double gap = RimGap(box, drawn[other]);
         if (gap == 0 || ownGap > gap * 2 / 3) return Misread{other, false};
-        if (name && RimGap(middle, drawn[own]) + margin >= RimGap(middle, drawn[other])) return Misread{other, true};
+        if (name && ownMiddleGap >= RimGap(middle, drawn[other])) return Misread{other, true};
     }
     return std::nullopt;
 }
@@ -63,7 +78,9 @@ std::optional<Misread> MisreadAs(const std::vector<DrawnMarker>& drawn, size_t o
 // place, out on open ground or at sea: its leader alone shows whose it is.
 bool StandsOff(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& part, double counter) {
     for (size_t other = 0; other < drawn.size(); ++other) {
-        if (other != own && IsSeen(drawn[other]) && RimGap(part, drawn[other]) <= counter) return false;
+        if (other != own && IsSeen(drawn[other]) && RimGapAtMost(part, drawn[other]) <= counter &&
+            RimGap(part, drawn[other]) <= counter)
+            return false;
     }
     return true;
 }
