@@ -190,8 +190,10 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    return AnyIconIn(Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
-                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
+    // Most icons about the box lie clear of it, which their cores tell more cheaply than their squares.
+    return AnyIconIn<true>(
+        Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
+        [&](const FiledIcon& filed) { return filed.Core.Overlap(edges) && filed.Icon.Owner != owner; });
 }
 
 int TakenRoom::LeaderCovered(const HeldPart& part) const {

@@ -177,7 +177,8 @@ private:
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
     // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
     // it may be asked of others in the fine squares about those too.
-    template <class Test>
+    // `testFirst`: `test` is asked before whether an icon's square lies under the box, where it is the cheaper.
+    template <bool testFirst = false, class Test>
     bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test) const {
         const int left = std::max(FineColumn(within.left()), 0);
         const int right = std::min(FineColumn(within.right()), columns_ - 1);
@@ -190,7 +191,8 @@ private:
             const size_t row = size_t(y) * size_t(columns_);
             for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
                 const FiledIcon& filed = icons_[size_t(i)];
-                if (filed.LiesUnder(under) && test(filed)) return true;
+                if (testFirst ? test(filed) && filed.LiesUnder(under) : filed.LiesUnder(under) && test(filed))
+                    return true;
             }
         }
         return false;
