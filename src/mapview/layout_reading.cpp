@@ -46,10 +46,13 @@ constexpr double ROUNDING = 1e-6;
 // Whether `test`, which holds for a gap whenever it holds for a wider one, holds for the gap between the point and the
 // icon's rim. It is asked first of a gap that the point surely keeps, how far it lies off the icon's middle along
 // the farther axis, which settles it for most icons without a square root: few of those around a part come near it.
+// Of those that do, most stand so near that a gap wider than the point can keep, the way along both axes, settles it.
 template <class Test>
 bool RimGapIs(QPointF point, const Icon& icon, const Test& test) {
-    const double along = std::max(std::abs(point.x() - icon.Centre.x()), std::abs(point.y() - icon.Centre.y()));
-    return test(along - icon.Radius - ROUNDING) && test(RimGap(point, icon));
+    const double across = std::abs(point.x() - icon.Centre.x());
+    const double down = std::abs(point.y() - icon.Centre.y());
+    return test(std::max(across, down) - icon.Radius - ROUNDING) &&
+           (test(across + down - icon.Radius + ROUNDING) || test(RimGap(point, icon)));
 }
 template <class Test>
 bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
