@@ -572,11 +572,10 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
-    std::vector<double> scales;
+    // Those up to the largest at this zoom: the last of the table.
     const double largest = LargestRowScale(seeking.Detail);
-    for (const double scale : ROW_SCALES) {
-        if (scale <= largest) scales.push_back(scale);
-    }
+    const std::span<const double> scales =
+        std::span{ROW_SCALES}.subspan(size_t(std::ranges::find(ROW_SCALES, largest) - ROW_SCALES.begin()));
     std::vector<int> bands;
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {
