@@ -47,9 +47,10 @@ struct Edges {
           Top{box.height() < 0 ? box.y() + box.height() : box.y()},
           Bottom{box.height() < 0 ? box.y() : box.y() + box.height()} {}
 
+    // Whether they reach across each other is asked first, as most boxes asked of lie apart.
     bool Overlap(const Edges& other) const {
-        return Left != Right && Top != Bottom && other.Left != other.Right && other.Top != other.Bottom &&
-               Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+        return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom && Left != Right &&
+               Top != Bottom && other.Left != other.Right && other.Top != other.Bottom;
     }
 
     double Left = 0;
