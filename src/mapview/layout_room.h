@@ -120,12 +120,17 @@ public:
         return AnyIconIn(Padded(box, reach + largestRadius_), only,
                          [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
+    // Visits every icon whose rim may come within `reach` of the box, and some others about it: only those, not all in
+    // the squares, as the layout asks it of every spot that it prices.
     template <class Visit>
     void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
-        AnyIconNear(box, reach, [&](const Icon& icon) {
-            visit(icon);
-            return false;
-        });
+        AnyIconNear(
+            box, reach,
+            [&](const Icon& icon) {
+                visit(icon);
+                return false;
+            },
+            reach);
     }
     double LargestRadius() const { return largestRadius_; }
 
