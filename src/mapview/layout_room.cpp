@@ -55,6 +55,14 @@ bool LinesCross(const QLineF& a, const QLineF& b) {
 }  // namespace
 
 bool Crosses(const QLineF& line, const QRectF& box) {
+    // A line that keeps off the box along either axis, by more than a rounding, meets none of its edges: most of
+    // those asked of do, which tells them without working out where it would meet each edge.
+    constexpr double ROUNDING = 1e-6;
+    const auto apart = [](double a, double b, double low, double high) {
+        return std::max(a, b) < std::min(low, high) - ROUNDING || std::min(a, b) > std::max(low, high) + ROUNDING;
+    };
+    if (apart(line.x1(), line.x2(), box.left(), box.right()) || apart(line.y1(), line.y2(), box.top(), box.bottom()))
+        return false;
     if (box.contains(line.p1()) || box.contains(line.p2())) return true;
     const QLineF edges[] = {{box.topLeft(), box.topRight()},
                             {box.topRight(), box.bottomRight()},
