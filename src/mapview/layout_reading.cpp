@@ -46,10 +46,13 @@ constexpr double ROUNDING = 1e-6;
 // Whether `test`, which holds for a gap whenever it holds for a wider one, holds for the gap between the point and the
 // icon's rim. It is asked first of a gap that the point surely keeps, how far it lies off the icon's middle along
 // the farther axis, which settles it for most icons without a square root: few of those around a part come near it.
+// Of those that do, most stand so near that a gap wider than the point can keep, the way along both axes, settles it.
 template <class Test>
 bool RimGapIs(QPointF point, const Icon& icon, const Test& test) {
-    const double along = std::max(std::abs(point.x() - icon.Centre.x()), std::abs(point.y() - icon.Centre.y()));
-    return test(along - icon.Radius - ROUNDING) && test(RimGap(point, icon));
+    const double across = std::abs(point.x() - icon.Centre.x());
+    const double down = std::abs(point.y() - icon.Centre.y());
+    return test(std::max(across, down) - icon.Radius - ROUNDING) &&
+           (test(across + down - icon.Radius + ROUNDING) || test(RimGap(point, icon)));
 }
 template <class Test>
 bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
@@ -203,16 +206,19 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const double reach =
         std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
-    // first, as most spots set off where the places crowd fail so.
-    const auto inTheWay = [&](const Icon& icon) {
-        return icon.Owner != own.Owner && (RimGapIs(box, icon, [&](double gap) { return gap < clearance; }) ||
-                                           (!FartherAlong(alongLeader, icon, LEADER_CLEARANCE) &&
-                                            RimGapIs(NearestOnLine(leader, icon.Centre), icon,
-                                                     [](double gap) { return gap < LEADER_CLEARANCE; })));
+    // first, as most spots set off where the places crowd fail so; those along its leader, where most fail, then those
+    // about the part, each in its own squares, as a long leader's corner to corner takes in many icons near neither.
+    const double closer = std::max(clearance, LEADER_CLEARANCE) + 1;
+    const auto nearPart = [&](const Icon& icon) {
+        return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    const bool blocked =
-        room.AnyIconNear(around, reach + reading.Descent, inTheWay, std::max(clearance, LEADER_CLEARANCE) + 1);
-    if (blocked) return false;
+    const auto nearLeader = [&](const Icon& icon) {
+        return icon.Owner != own.Owner && !FartherAlong(alongLeader, icon, LEADER_CLEARANCE) &&
+               RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; });
+    };
+    if (room.AnyIconNear(alongLeader, reach + reading.Descent, nearLeader, closer) ||
+        room.AnyIconNear(box, reach + reading.Descent, nearPart, closer))
+        return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
     // its own by the share of rim gaps too. Or it stands by no place at all.

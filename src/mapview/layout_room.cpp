@@ -55,6 +55,14 @@ bool LinesCross(const QLineF& a, const QLineF& b) {
 }  // namespace
 
 bool Crosses(const QLineF& line, const QRectF& box) {
+    // A line that keeps off the box along either axis, by more than a rounding, meets none of its edges: most of
+    // those asked of do, which tells them without working out where it would meet each edge.
+    constexpr double ROUNDING = 1e-6;
+    const auto apart = [](double a, double b, double low, double high) {
+        return std::max(a, b) < std::min(low, high) - ROUNDING || std::min(a, b) > std::max(low, high) + ROUNDING;
+    };
+    if (apart(line.x1(), line.x2(), box.left(), box.right()) || apart(line.y1(), line.y2(), box.top(), box.bottom()))
+        return false;
     if (box.contains(line.p1()) || box.contains(line.p2())) return true;
     const QLineF edges[] = {{box.topLeft(), box.topRight()},
                             {box.topRight(), box.bottomRight()},
@@ -190,8 +198,10 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    return AnyIconIn(Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
-                     [&](const FiledIcon& filed) { return filed.Icon.Owner != owner && filed.Core.Overlap(edges); });
+    // Most icons about the box lie clear of it, which their cores tell more cheaply than their squares.
+    return AnyIconIn<true>(
+        Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
+        [&](const FiledIcon& filed) { return filed.Core.Overlap(edges) && filed.Icon.Owner != owner; });
 }
 
 int TakenRoom::LeaderCovered(const HeldPart& part) const {

@@ -47,9 +47,10 @@ struct Edges {
           Top{box.height() < 0 ? box.y() + box.height() : box.y()},
           Bottom{box.height() < 0 ? box.y() : box.y() + box.height()} {}
 
+    // Whether they reach across each other is asked first, as most boxes asked of lie apart.
     bool Overlap(const Edges& other) const {
-        return Left != Right && Top != Bottom && other.Left != other.Right && other.Top != other.Bottom &&
-               Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom;
+        return Left < other.Right && other.Left < Right && Top < other.Bottom && other.Top < Bottom && Left != Right &&
+               Top != Bottom && other.Left != other.Right && other.Top != other.Bottom;
     }
 
     double Left = 0;
@@ -119,12 +120,17 @@ public:
         return AnyIconIn(Padded(box, reach + largestRadius_), only,
                          [&](const FiledIcon& filed) { return test(filed.Icon); });
     }
+    // Visits every icon whose rim may come within `reach` of the box, and some others about it: only those, not all in
+    // the squares, as the layout asks it of every spot that it prices.
     template <class Visit>
     void ForIconsNear(const QRectF& box, double reach, const Visit& visit) const {
-        AnyIconNear(box, reach, [&](const Icon& icon) {
-            visit(icon);
-            return false;
-        });
+        AnyIconNear(
+            box, reach,
+            [&](const Icon& icon) {
+                visit(icon);
+                return false;
+            },
+            reach);
     }
     double LargestRadius() const { return largestRadius_; }
 
@@ -177,7 +183,8 @@ private:
     static void ForSquaresUnder(const QRectF& box, const auto& visit);
     // Whether `test` holds for an icon filed in the squares under the box `under` whose middle lies within `within`;
     // it may be asked of others in the fine squares about those too.
-    template <class Test>
+    // `testFirst`: `test` is asked before whether an icon's square lies under the box, where it is the cheaper.
+    template <bool testFirst = false, class Test>
     bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test) const {
         const int left = std::max(FineColumn(within.left()), 0);
         const int right = std::min(FineColumn(within.right()), columns_ - 1);
@@ -190,7 +197,8 @@ private:
             const size_t row = size_t(y) * size_t(columns_);
             for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
                 const FiledIcon& filed = icons_[size_t(i)];
-                if (filed.LiesUnder(under) && test(filed)) return true;
+                if (testFirst ? test(filed) && filed.LiesUnder(under) : filed.LiesUnder(under) && test(filed))
+                    return true;
             }
         }
         return false;

@@ -415,17 +415,25 @@ void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, do
                   [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
 }
 
+// The scale of the name's spot of the last layout in the band, where the band holds one: in its first bands, and in
+// those where it slides along its rim at a smaller scale than any of those. A name that must be drawn smaller than in
+// its first bands keeps its spot at that size, where it still reads as its own, before it slides along its rim: the
+// eye follows a name that shrinks better than one that turns.
+std::optional<double> KeptNameScale(int band) {
+    if (band < NAME_MORE_BAND) return NAME_SCALES[size_t(band)];
+    if (band >= NAME_FAR_BAND) return std::nullopt;
+    const double scale = MORE_NAME_SCALES[size_t(band - NAME_MORE_BAND)];
+    return scale < NAME_SCALES.back() ? std::optional{scale} : std::nullopt;
+}
+
 void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, const QRectF& row, int band) {
+    if (const std::optional<double> kept = KeptNameScale(band)) AddKeptName(spots, name, seeking, *kept, band);
     if (band < NAME_MORE_BAND) {
         const double scale = NAME_SCALES[size_t(band)];
-        AddKeptName(spots, name, seeking, scale, band);
         AddBeside(spots, seeking, NAME_SPOTS, name.Size * scale, scale, band);
         AddBesideRow(spots, seeking, row, name.Size * scale, scale, band, Count(NAME_SPOTS));
     } else if (band < NAME_FAR_BAND) {
         const double scale = MORE_NAME_SCALES[size_t(band - NAME_MORE_BAND)];
-        // A name that must be drawn smaller than in its first bands keeps its spot at that size, where it still reads
-        // as its own, before it slides along its rim: the eye follows a name that shrinks better than one that turns.
-        if (scale < NAME_SCALES.back()) AddKeptName(spots, name, seeking, scale, band);
         AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
     } else if (band == NAME_FAR_BAND) {
         AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
@@ -508,6 +516,15 @@ bool SpotList::Reaches(size_t at) {
     return at < order_.size();
 }
 
+std::vector<Spot> SpotList::KeptBefore(int band) const {
+    std::vector<Spot> kept;
+    for (const int each : bands_) {
+        if (each >= band) break;
+        if (std::optional<Spot> spot = makeKept_ ? makeKept_(each) : std::nullopt) kept.push_back(*spot);
+    }
+    return kept;
+}
+
 std::optional<size_t> SpotList::Last() {
     // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
     // any other of the band: it is made alone, and the band only once the part looks further.
@@ -548,17 +565,17 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             },
             [&name, seeking, spots](int band) {
                 Spots alone = spots.Alone();
-                AddKeptName(alone, name, seeking, NAME_SCALES[size_t(band)], band);
+                if (const std::optional<double> scale = KeptNameScale(band))
+                    AddKeptName(alone, name, seeking, *scale, band);
                 return alone.First();
             }};
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
-    std::vector<double> scales;
+    // Those up to the largest at this zoom: the last of the table.
     const double largest = LargestRowScale(seeking.Detail);
-    for (const double scale : ROW_SCALES) {
-        if (scale <= largest) scales.push_back(scale);
-    }
+    const std::span<const double> scales =
+        std::span{ROW_SCALES}.subspan(size_t(std::ranges::find(ROW_SCALES, largest) - ROW_SCALES.begin()));
     std::vector<int> bands;
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {

@@ -129,6 +129,9 @@ public:
     // largest below it that is one of its scales now. Only the bands up to it are made, and where it stands in the
     // first band, it alone: most parts keep their spot, and never look further.
     std::optional<size_t> Last();
+    // The part's spot of the last layout in each of the bands before `band` that holds one, cheapest first, each made
+    // alone: what a part that grows asks of them, without their other spots.
+    std::vector<Spot> KeptBefore(int band) const;
 
 private:
     // Whether there is a spot `at` so far down the order, making the bands that come before it.

@@ -332,13 +332,11 @@ private:
         Seeking seeking = SeekingOf(claim);
         seeking.Last = &from;
         seeking.LastRadius = seeking.Radius;
-        SpotList spots = claim.Kind == PartKind::ROW ? RowSpots(PlaceOf(claim).Row, seeking)
-                                                     : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
-        std::vector<Spot> grown;
-        for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
-            if (BandOf(*spot) >= std::min(BandOf(now), KEPT_BANDS)) break;
-            if (spot->Kept && spot->Scale > now.Scale) grown.push_back(*spot);
-        }
+        const SpotList spots = claim.Kind == PartKind::ROW
+                                   ? RowSpots(PlaceOf(claim).Row, seeking)
+                                   : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
+        std::vector<Spot> grown = spots.KeptBefore(std::min(BandOf(now), KEPT_BANDS));
+        std::erase_if(grown, [&](const Spot& spot) { return spot.Scale <= now.Scale; });
         return grown;
     }
 
