@@ -296,7 +296,7 @@ private:
     void Improve(const Claim& claim) {
         const std::shared_ptr<Choices> choices = ChoicesOf(claim);
         if (!IsPlaced(claim)) {
-            if (!Place(claim, *choices)) MakeWay(claim, *choices);
+            if (!Place(claim, *choices)) MakeWay(claim, *choices, true);
             return;
         }
         const Spot now = HeldAt(claim);
@@ -409,7 +409,8 @@ private:
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
     // spot, or is left out where it may be; a greater part must find another spot; the focus never moves but for its
     // own place's row. Else all stays as it was.
-    bool MakeWay(const Claim& claim, Choices& choices) {
+    // `settled`: the parts before it have had their last turn to come back to their spots (see `Improve`).
+    bool MakeWay(const Claim& claim, Choices& choices, bool settled = false) {
         int tried = 0;
         bool made = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
@@ -428,14 +429,15 @@ private:
             };
             if (movers.empty() || std::ranges::any_of(movers, fixed)) return true;
             ++tried;
-            made = MoveFor(claim, choices, at, movers);
+            made = MoveFor(claim, choices, at, movers, settled);
             return !made;
         });
         return made;
     }
 
-    // `at`: the spot that the part takes, down the order of its `choices`.
-    bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers) {
+    // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`.
+    bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers,
+                 bool settled = false) {
         std::ranges::sort(movers);
         std::vector<Spot> before;
         std::vector<int> rooms;
@@ -448,13 +450,16 @@ private:
         // on its side of its icon where it had kept it; failing that, only where the lesser part must be drawn and
         // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
         // turning a greater one about its icon. A place's own name, moving for its row, may go anywhere, and take its
-        // last resort; but its row, which came first, never shrinks for its name. A lesser part that finds no other
-        // spot is left out, and tries again in its own turn; so is a place's own name that need not be drawn, moving
-        // for its row, as the armies come before the names of lesser places.
+        // last resort; but its row, which came first, never shrinks for its name. Once the parts before a row have
+        // settled, though, a name that came before its row moves for it only as any greater part does: the room that
+        // it would leave could no longer go to the greater parts that were refused it there, and would stand empty
+        // while they stand turned about their icons. A lesser part that finds no other spot is left out, and tries
+        // again in its own turn; so is a place's own name that need not be drawn, moving for its row, as the armies
+        // come before the names of lesser places.
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
             Choices& spots = *made;
-            if (mover->Place == claim.Place && mover->Kind == PartKind::NAME)
+            if (mover->Place == claim.Place && mover->Kind == PartKind::NAME && !(settled && mover < &claim))
                 return Place(*mover, spots) || Place(*mover, spots, {.LastResort = true}) ||
                        (mover > &claim && !mover->Wanted);
             if (mover < &claim)

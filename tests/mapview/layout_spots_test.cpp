@@ -70,5 +70,37 @@ TEST(LaidOutSpots, ANameSetOffCloseByKeepsItsSideWhileItsSpotIsFree) {
     }
 }
 
+// Three towns a little way apart, each with a name that must be drawn and a row of counters behind the front, laid
+// out a wheel notch out from where they were last laid out, to where rows behind the front need no longer be drawn.
+// The first town's name, set off the last time, now finds room beside its icon, below it. Once the other parts have
+// settled, the town's own row finds room only there; it does not turn the name back out onto a leader, as the name
+// came first.
+TEST(LaidOutSpots, ANameThatMustBeDrawnKeepsItsSpotBesideItsIconFromItsOwnLesserRow) {
+    const auto town = [](QPointF position, double nameWidth, double fontSize, QSizeF row, PlaceRank rank) {
+        return PlaceToLay{.Position = position,
+                          .IconDiameter = 10,
+                          .Name = {.Size = {nameWidth, 1.4 * fontSize}, .Margin = QSizeF{0.25, 0.2} * fontSize},
+                          .Row = {.Size = row, .InkBelow = -1, .InkAbove = -1},
+                          .Rank = rank,
+                          .Last = {.IconScale = 0}};
+    };
+    LayoutRequest request{.Spread = 40.3, .DetailSpread = 40.3};
+    request.Places.push_back(
+        town({0, 0}, 52.7, 15, {72, 26}, {.Major = true, .Prominence = 35, .Men = 9500, .KnownForces = true}));
+    request.Places.push_back(
+        town({-0.126, 0.107}, 45.6, 15, {46, 26},
+             {.Objective = true, .Major = true, .Prominence = 34, .Men = 6700, .KnownForces = true}));
+    request.Places.push_back(town({-0.270, -0.486}, 79.9, 13, {20, 26},
+                                  {.Objective = true, .Prominence = 78, .Men = 43, .KnownForces = true}));
+    const LayoutResult before = LayOut(request);
+    request.Spread = request.DetailSpread = 32;
+    for (size_t i = 0; i < request.Places.size(); ++i) request.Places[i].Last = before.Layouts[i];
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Name.isNull()) << "the town is not named";
+    EXPECT_FALSE(layout.NameLed) << "the name is set off, to " << layout.Name.left() << " across and "
+                                 << layout.Name.top() << " up, for the town's counters from " << layout.Forces.left()
+                                 << " across and " << layout.Forces.top() << " up";
+}
+
 }  // namespace
 }  // namespace varnholt
