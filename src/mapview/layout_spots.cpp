@@ -78,6 +78,8 @@ constexpr double ROW_STANDOFF = 3;
 // shrinks: it keeps to its side, and at its full size its counters read better than a hair farther from a name.
 constexpr QPointF ROW_SIDES[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
 constexpr double ROW_SLIDES[] = {0.0625, -0.0625, 0.125, -0.125, 0.25, -0.25};
+// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
+// read.
 constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double ROW_HEAD_START = 0.2;
@@ -362,11 +364,21 @@ LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Dista
             .LongestLastResort = FAR_OFF_LAST_RESORT_LEADER};
 }
 
+namespace {
+
+// The scales that a row may be drawn at this zoom, largest first: from the largest that the zoom allows, or the
+// smallest of all, down to the smallest.
+std::span<const double> RowScalesAt(double detail) {
+    const auto largest =
+        std::ranges::find_if(ROW_SCALES, [&](double scale) { return scale <= detail + ROW_HEAD_START; });
+    const auto first = largest == ROW_SCALES.end() ? ROW_SCALES.size() - 1 : size_t(largest - ROW_SCALES.begin());
+    return std::span{ROW_SCALES}.subspan(first);
+}
+
+}  // namespace
+
 double LargestRowScale(double detail) {
-    for (const double scale : ROW_SCALES) {
-        if (scale <= detail + ROW_HEAD_START) return scale;
-    }
-    return ROW_SCALES.back();
+    return RowScalesAt(detail).front();
 }
 
 namespace {
@@ -572,10 +584,7 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
-    // Those up to the largest at this zoom: the last of the table.
-    const double largest = LargestRowScale(seeking.Detail);
-    const std::span<const double> scales =
-        std::span{ROW_SCALES}.subspan(size_t(std::ranges::find(ROW_SCALES, largest) - ROW_SCALES.begin()));
+    const std::span<const double> scales = RowScalesAt(seeking.Detail);
     std::vector<int> bands;
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {

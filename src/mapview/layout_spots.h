@@ -152,8 +152,7 @@ private:
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
 SpotList RowSpots(const RowShape& row, const Seeking& seeking);
 
-// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
-// read.
+// The largest scale at which a row of counters is drawn at this zoom.
 double LargestRowScale(double detail);
 
 }  // namespace varnholt

@@ -36,9 +36,9 @@ bool IsCrowded(const std::vector<DrawnMarker>& drawn, const DrawnMarker& place, 
     });
 }
 
-// No more than the gap between a box and a place's rim, and cheap to reckon, that the places far from a part are
-// passed over before its exact gap is measured: the gap along the farther axis alone. A hair is taken off, lest a
-// rounding of the exact gap put it below.
+// A bound that the gap between a box and a place's rim never falls below, cheap to reckon: the gap along the farther
+// axis alone, less a hair, lest a rounding of the exact gap put it below. Places far from a part are passed over by it
+// before their exact gap is measured.
 double RimGapAtMost(const QRectF& box, const DrawnMarker& place) {
     const QPointF centre = place.Centre;
     const double across = std::max({box.left() - centre.x(), centre.x() - box.right(), 0.0});
