@@ -537,6 +537,19 @@ std::vector<Spot> SpotList::KeptBefore(int band) const {
     return kept;
 }
 
+std::optional<std::pair<size_t, size_t>> SpotList::TakeBandsFrom(const SpotList& before, size_t from) {
+    if (before.made_.size() <= from || before.bands_ != bands_) return std::nullopt;
+    while (made_.size() < from) MakeBand();
+    size_t there = 0;
+    for (size_t band = 0; band < from; ++band) there += before.made_[band].size();
+    const size_t here = order_.size();
+    for (size_t band = from; band < before.made_.size(); ++band) {
+        made_.push_back(before.made_[band]);
+        for (const Spot& spot : made_.back()) order_.push_back(&spot);
+    }
+    return std::pair{there, here};
+}
+
 std::optional<size_t> SpotList::Last() {
     // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
     // any other of the band: it is made alone, and the band only once the part looks further.
