@@ -654,7 +654,7 @@ private:
     double NearnessCost(const Claim& claim, const QRectF& ink) const {
         double nearest = NEAR_ICON_REACH;
         room_.ForIconsNear(ink, NEAR_ICON_REACH, [&](const Icon& icon) {
-            if (icon.Owner != claim.Place) nearest = std::min(nearest, RimGap(ink, icon));
+            if (icon.Owner != claim.Place) nearest = RimGapWithin(ink, icon, nearest);
         });
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
