@@ -126,9 +126,16 @@ void MapCameraController::ZoomBy(double magnification, QPointF pixel) {
     if (magnification > 0) Gather({.Magnification = magnification, .Pivot = pixel});
 }
 
-// Steps of a pan add up, as long as no zoom comes between them.
+// Steps of a pan add up, as long as no zoom comes between them. A zoom from rest, such as a notch of the wheel, is
+// taken at once, so that the player sees it without waiting a frame for the loop's next tick; what follows within
+// that frame waits for the tick, as do the many moves of a drag, so that a burst of gestures costs a frame a tick.
 void MapCameraController::Gather(const Gesture& gesture) {
     if (!enabled_) return;
+    if (gesture.Magnification != 1 && !ticker_.IsRunning()) {
+        ticker_.Start();
+        Take(gesture);
+        return moved_();
+    }
     if (!gestures_.empty() && gestures_.back().Magnification == 1) {
         gestures_.back().PanPixels += gesture.PanPixels;
         gestures_.back().Magnification = gesture.Magnification;

@@ -67,6 +67,7 @@ public:
 
     void Start();
     void Stop();
+    bool IsRunning() const { return running_; }
 
 private:
     friend class FrameLoop;

@@ -142,6 +142,21 @@ TEST_F(MapTest, ADragHasTheWindowDrawOneFramePerTick) {
     QTest::mouseRelease(&Window(), Qt::LeftButton, {}, start + QPoint{4 * TICKS + 4, -TICKS});
 }
 
+// A notch of the wheel is one step that the player waits to see, and from rest nothing else needs drawing first.
+TEST_F(MapTest, ANotchOfTheWheelFromRestZoomsAtOnceAndTheNextOfItsFrameAtTheTick) {
+    Show(game).CentreOn(game.At("Front"), 5);
+    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+    const double atRest = View().CameraSize();
+    emit View().Wheeled(1, middle);
+    const double zoomed = View().CameraSize();
+    EXPECT_LT(zoomed, atRest);
+
+    emit View().Wheeled(1, middle);
+    EXPECT_EQ(View().CameraSize(), zoomed);
+    StepFrame();
+    EXPECT_LT(View().CameraSize(), zoomed);
+}
+
 TEST_F(MapTest, GesturesStopAtTheLimitsOfTheMap) {
     Show(game);
     Wheel("map", 30);

@@ -80,7 +80,7 @@ protected:
         const QPointF middle = QRectF{{}, View().ViewSize()}.center();
         for (double zoom = 0; zoom != View().CameraSize() && expectNoFaults("at");) {
             zoom = View().CameraSize();
-            // The camera takes the wheel's steps at the next tick of the frame loop.
+            // A step of the wheel from rest is taken at once; the frame loop's tick then lets the camera rest again.
             emit View().Wheeled(inward ? notch : -notch, middle);
             StepFrame();
         }
