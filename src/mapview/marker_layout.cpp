@@ -416,14 +416,7 @@ private:
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!FootingOf(claim, choices, at).ClearAnew) return true;
-            const QRectF held = Ink(claim, spot, OnMap(claim, spot));
-            const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
-            std::vector<const Claim*> movers;
-            for (const int number :
-                 room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
-                const HeldPart& part = room_.Part(number);
-                movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
-            }
+            const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             const auto fixed = [&](const Claim* mover) {
                 return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
             };
@@ -433,6 +426,19 @@ private:
             return !made;
         });
         return made;
+    }
+
+    // The parts that stand in the way of the part at the spot, which would make way for it there.
+    std::vector<const Claim*> InTheWayOf(const Claim& claim, const Spot& spot) const {
+        const QRectF held = Ink(claim, spot, OnMap(claim, spot));
+        const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
+        std::vector<const Claim*> parts;
+        for (const int number :
+             room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
+            const HeldPart& part = room_.Part(number);
+            parts.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
+        }
+        return parts;
     }
 
     // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`.
@@ -456,6 +462,42 @@ private:
         // while they stand turned about their icons. A lesser part that finds no other spot is left out, and tries
         // again in its own turn; so is a place's own name that need not be drawn, moving for its row, as the armies
         // come before the names of lesser places.
+        // Where a greater part finds every other spot taken, and the name that it moves for is the focus's or one that
+        // a side must take, it may still go where only parts that come after that name stand: they make way for it as
+        // they would for the name, which could not otherwise be drawn while a lesser part kept the greater one's room.
+        // Each part that makes way so joins the `movers`, and so all comes back as it was where any finds no spot.
+        const auto amongLesser = [&](const Claim& greater, Choices& spots) {
+            int tried = 0;
+            bool taken = false;
+            const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
+            ForClearSpots(greater, spots, past, [&](size_t at, const Spot& spot) {
+                if (!FootingOf(greater, spots, at).ClearAnew) return true;
+                const std::vector<const Claim*> lesser = InTheWayOf(greater, spot);
+                if (lesser.empty() || std::ranges::any_of(lesser, [&](const Claim* part) { return part <= &claim; }))
+                    return true;
+                ++tried;
+                for (const Claim* part : lesser) {
+                    movers.push_back(part);
+                    before.push_back(HeldAt(*part));
+                    rooms.push_back(RoomHeld(*part));
+                    Lift(*part);
+                }
+                taken = Price(greater, spots, at).has_value();
+                if (taken) {
+                    Take(greater, *spots.Spots.At(at));
+                    return false;
+                }
+                for (size_t i = 0; i < lesser.size(); ++i) {
+                    Take(*movers.back(), before.back(), rooms.back());
+                    movers.pop_back();
+                    before.pop_back();
+                    rooms.pop_back();
+                }
+                return true;
+            });
+            return taken;
+        };
+        const bool mustName = claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY;
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
             Choices& spots = *made;
@@ -464,13 +506,14 @@ private:
                        (mover > &claim && !mover->Wanted);
             if (mover < &claim)
                 return Place(*mover, spots, {.Below = AsGoodAs(was)}) ||
-                       (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
+                       (claim.Wanted && mover->Place != claim.Place &&
+                        (Place(*mover, spots) || (mustName && amongLesser(*mover, spots))));
             return Place(*mover, spots) || true;
         };
         if (Price(claim, choices, at)) {
             Take(claim, *choices.Spots.At(at));
             bool moved = true;
-            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
+            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], Spot{before[i]});
             if (moved) return true;
             Lift(claim);
         }
