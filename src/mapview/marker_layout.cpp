@@ -425,21 +425,31 @@ private:
     // own place's row. Else all stays as it was.
     // `settled`: the parts before it have had their last turn to come back to their spots (see `Improve`).
     bool MakeWay(const Claim& claim, Choices& choices, bool settled = false) {
+        const auto mayMove = [&](const Claim* mover) {
+            return mover->Rank != Tier::FOCUS || mover->Place == claim.Place;
+        };
+        return MadeWayAtASpot(claim, choices, mayMove, [&](size_t at, const std::vector<const Claim*>& movers) {
+            return MoveFor(claim, choices, at, movers, settled);
+        });
+    }
+
+    // Walks the part's spots short of its last resorts that the icons leave free, where parts stand that may all
+    // move, and asks `made` of each with those parts, until it makes way at one: only the first `MAKE_WAY_SPOTS`
+    // such spots are tried, as each try lifts and places many parts.
+    template <class MayMove, class Made>
+    bool MadeWayAtASpot(const Claim& claim, Choices& choices, const MayMove& mayMove, const Made& made) {
         int tried = 0;
-        bool made = false;
+        bool done = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!FootingOf(claim, choices, at).ClearAnew) return true;
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
-            const auto fixed = [&](const Claim* mover) {
-                return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
-            };
-            if (movers.empty() || std::ranges::any_of(movers, fixed)) return true;
+            if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
             ++tried;
-            made = MoveFor(claim, choices, at, movers, settled);
-            return !made;
+            done = made(at, movers);
+            return !done;
         });
-        return made;
+        return done;
     }
 
     // The parts that stand in the way of the part at the spot, which would make way for it there.
@@ -472,8 +482,7 @@ private:
     // The parts lifted from the `from`th on stand again where they stood, and are no longer of the `lifted`.
     void PutBack(Lifted& lifted, size_t from) {
         for (size_t i = from; i < lifted.Parts.size(); ++i) Lift(*lifted.Parts[i]);
-        for (size_t i = from; i < lifted.Parts.size(); ++i)
-            Take(*lifted.Parts[i], lifted.Before[i], lifted.Rooms[i]);
+        for (size_t i = from; i < lifted.Parts.size(); ++i) Take(*lifted.Parts[i], lifted.Before[i], lifted.Rooms[i]);
         lifted.Parts.resize(from);
         lifted.Before.resize(from);
         lifted.Rooms.resize(from);
@@ -526,25 +535,17 @@ private:
     // they make way for it as they would for the claim, which could not otherwise be drawn while a lesser part kept
     // the greater one's room. They join the `lifted`, to move in their turn or come back with the rest.
     bool MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted) {
-        int tried = 0;
-        bool taken = false;
-        const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
-        ForClearSpots(greater, spots, past, [&](size_t at, const Spot& spot) {
-            if (!FootingOf(greater, spots, at).ClearAnew) return true;
-            const std::vector<const Claim*> lesser = InTheWayOf(greater, spot);
-            if (lesser.empty() || std::ranges::any_of(lesser, [&](const Claim* part) { return part <= &claim; }))
-                return true;
-            ++tried;
+        const auto after = [&](const Claim* part) { return part > &claim; };
+        return MadeWayAtASpot(greater, spots, after, [&](size_t at, const std::vector<const Claim*>& lesser) {
             const size_t from = lifted.Parts.size();
             for (const Claim* part : lesser) LiftInto(lifted, *part);
-            taken = Price(greater, spots, at).has_value();
-            if (taken)
+            if (Price(greater, spots, at)) {
                 Take(greater, *spots.Spots.At(at));
-            else
-                PutBack(lifted, from);
-            return !taken;
+                return true;
+            }
+            PutBack(lifted, from);
+            return false;
         });
-        return taken;
     }
 
     // Whether the part would read as its own at the spot, whatever other parts stand around it.
