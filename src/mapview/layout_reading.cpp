@@ -40,6 +40,11 @@ QPointF NearestIn(const QRectF& box, QPointF point) {
     return {std::clamp(point.x(), box.left(), box.right()), std::clamp(point.y(), box.top(), box.bottom())};
 }
 
+// How far apart two points lie along the farther axis: never more than their distance, and told without a root.
+double AlongFartherAxis(QPointF a, QPointF b) {
+    return std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
+}
+
 // More than the rounding of a gap's square root may take off it.
 constexpr double ROUNDING = 1e-6;
 
@@ -63,7 +68,7 @@ bool RimGapIs(const QRectF& box, const Icon& icon, const Test& test) {
 // it: told without a square root, or finding the nearest point of a line that runs within the box.
 bool FartherAlong(const QRectF& box, const Icon& icon, double gap) {
     const QPointF nearest = NearestIn(box, icon.Centre);
-    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
+    const double along = AlongFartherAxis(nearest, icon.Centre);
     return along - icon.Radius > gap + 2 * ROUNDING;
 }
 
@@ -106,9 +111,8 @@ QPointF NearestOnLine(const QLineF& line, QPointF point) {
 // either end of the step.
 bool BeyondThroughStep(const QRectF& painted, QPointF middle, const Icon& icon, double stretchShare, double gap) {
     const QPointF nearest = NearestIn(painted, icon.Centre);
-    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
-    const QPointF apart = icon.Centre - middle;
-    const double nearer = stretchShare * std::max(std::abs(apart.x()), std::abs(apart.y()));
+    const double along = AlongFartherAxis(nearest, icon.Centre);
+    const double nearer = stretchShare * AlongFartherAxis(icon.Centre, middle);
     return along - icon.Radius - nearer > gap + 2 * ROUNDING;
 }
 
@@ -147,7 +151,7 @@ double RimGap(const QRectF& box, const Icon& icon) {
 double RimGapWithin(const QRectF& box, const Icon& icon, double within) {
     const QPointF nearest = NearestIn(box, icon.Centre);
     // The gap along the farther axis is never wider than the gap itself.
-    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
+    const double along = AlongFartherAxis(nearest, icon.Centre);
     return along - icon.Radius >= within ? within : std::min(within, RimGap(nearest, icon));
 }
 

@@ -151,34 +151,30 @@ int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     return number;
 }
 
+size_t TakenRoom::SlotFor(QPoint square) const {
+    size_t slot = SlotOf(square);
+    while (slots_[slot] >= 0 && squares_[size_t(slots_[slot])].At != square) slot = (slot + 1) & (slots_.size() - 1);
+    return slot;
+}
+
 const TakenRoom::Square* TakenRoom::SquareAt(QPoint square) const {
     if (slots_.empty()) return nullptr;
-    for (size_t slot = SlotOf(square);; slot = (slot + 1) & (slots_.size() - 1)) {
-        const int at = slots_[slot];
-        if (at < 0) return nullptr;
-        if (squares_[size_t(at)].At == square) return &squares_[size_t(at)];
-    }
+    const int at = slots_[SlotFor(square)];
+    return at < 0 ? nullptr : &squares_[size_t(at)];
 }
 
 TakenRoom::Square& TakenRoom::Filed(QPoint square) {
     if (2 * (squares_.size() + 1) > slots_.size()) {
         slots_.assign(std::max<size_t>(64, 2 * slots_.size()), -1);
         slotShift_ = 64 - std::countr_zero(slots_.size());
-        for (int at = 0; at < Count(squares_); ++at) {
-            size_t slot = SlotOf(squares_[size_t(at)].At);
-            while (slots_[slot] >= 0) slot = (slot + 1) & (slots_.size() - 1);
-            slots_[slot] = at;
-        }
+        for (int at = 0; at < Count(squares_); ++at) slots_[SlotFor(squares_[size_t(at)].At)] = at;
     }
-    for (size_t slot = SlotOf(square);; slot = (slot + 1) & (slots_.size() - 1)) {
-        const int at = slots_[slot];
-        if (at < 0) {
-            slots_[slot] = Count(squares_);
-            squares_.push_back({square, {}, {}});
-            return squares_.back();
-        }
-        if (squares_[size_t(at)].At == square) return squares_[size_t(at)];
+    int& at = slots_[SlotFor(square)];
+    if (at < 0) {
+        at = Count(squares_);
+        squares_.push_back({square, {}, {}});
     }
+    return squares_[size_t(at)];
 }
 
 void TakenRoom::Give(int part) {

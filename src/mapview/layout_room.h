@@ -177,6 +177,8 @@ private:
     const Square* SquareAt(QPoint square) const;
     // The square's file, begun where there is none.
     Square& Filed(QPoint square);
+    // Where in `slots_` the square is filed, or else the empty slot where it would be.
+    size_t SlotFor(QPoint square) const;
     size_t SlotOf(QPoint square) const {
         return ((uint64_t(uint32_t(square.x())) << 32 | uint32_t(square.y())) * 0x9E3779B97F4A7C15u) >> slotShift_;
     }
