@@ -416,14 +416,7 @@ private:
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
             if (!FootingOf(claim, choices, at).ClearAnew) return true;
-            const QRectF held = Ink(claim, spot, OnMap(claim, spot));
-            const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
-            std::vector<const Claim*> movers;
-            for (const int number :
-                 room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
-                const HeldPart& part = room_.Part(number);
-                movers.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
-            }
+            const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             const auto fixed = [&](const Claim* mover) {
                 return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
             };
@@ -435,27 +428,61 @@ private:
         return made;
     }
 
+    // The parts that stand in the way of the part at the spot, which would make way for it there.
+    std::vector<const Claim*> InTheWayOf(const Claim& claim, const Spot& spot) const {
+        const QRectF held = Ink(claim, spot, OnMap(claim, spot));
+        const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
+        std::vector<const Claim*> parts;
+        for (const int number :
+             room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
+            const HeldPart& part = room_.Part(number);
+            parts.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
+        }
+        return parts;
+    }
+
+    // The parts lifted to make way, and where each stood, so that all can come back as it was.
+    struct Lifted {
+        std::vector<const Claim*> Parts;
+        std::vector<Spot> Before;
+        std::vector<int> Rooms;
+    };
+
+    void LiftInto(Lifted& lifted, const Claim& part) {
+        lifted.Parts.push_back(&part);
+        lifted.Before.push_back(HeldAt(part));
+        lifted.Rooms.push_back(RoomHeld(part));
+        Lift(part);
+    }
+
+    // The parts lifted from the `from`th on stand again where they stood, and are no longer of the `lifted`.
+    void PutBack(Lifted& lifted, size_t from) {
+        for (size_t i = from; i < lifted.Parts.size(); ++i) Lift(*lifted.Parts[i]);
+        for (size_t i = from; i < lifted.Parts.size(); ++i)
+            Take(*lifted.Parts[i], lifted.Before[i], lifted.Rooms[i]);
+        lifted.Parts.resize(from);
+        lifted.Before.resize(from);
+        lifted.Rooms.resize(from);
+    }
+
     // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`.
     bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers,
                  bool settled = false) {
         std::ranges::sort(movers);
-        std::vector<Spot> before;
-        std::vector<int> rooms;
-        for (const Claim* mover : movers) {
-            before.push_back(HeldAt(*mover));
-            rooms.push_back(RoomHeld(*mover));
-            Lift(*mover);
-        }
+        Lifted lifted;
+        for (const Claim* mover : movers) LiftInto(lifted, *mover);
         // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
         // on its side of its icon where it had kept it; failing that, only where the lesser part must be drawn and
         // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
-        // turning a greater one about its icon. A place's own name, moving for its row, may go anywhere, and take its
-        // last resort; but its row, which came first, never shrinks for its name. Once the parts before a row have
-        // settled, though, a name that came before its row moves for it only as any greater part does: the room that
-        // it would leave could no longer go to the greater parts that were refused it there, and would stand empty
-        // while they stand turned about their icons. A lesser part that finds no other spot is left out, and tries
-        // again in its own turn; so is a place's own name that need not be drawn, moving for its row, as the armies
-        // come before the names of lesser places.
+        // turning a greater one about its icon; failing that too, where the lesser part is the name of the focus or
+        // of a place that a side must take, to a spot that only parts coming after it hold (see `MoveAmongLesser`).
+        // A place's own name, moving for its row, may go anywhere, and take its last resort; but its row, which came
+        // first, never shrinks for its name. Once the parts before a row have settled, though, a name that came before
+        // its row moves for it only as any greater part does: the room that it would leave could no longer go to the
+        // greater parts that were refused it there, and would stand empty while they stand turned about their icons.
+        // A lesser part that finds no other spot is left out, and tries again in its own turn; so is a place's own
+        // name that need not be drawn, moving for its row, as the armies come before the names of lesser places.
+        const bool mustName = claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY;
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
             Choices& spots = *made;
@@ -464,19 +491,46 @@ private:
                        (mover > &claim && !mover->Wanted);
             if (mover < &claim)
                 return Place(*mover, spots, {.Below = AsGoodAs(was)}) ||
-                       (claim.Wanted && mover->Place != claim.Place && Place(*mover, spots));
+                       (claim.Wanted && mover->Place != claim.Place &&
+                        (Place(*mover, spots) || (mustName && MoveAmongLesser(claim, *mover, spots, lifted))));
             return Place(*mover, spots) || true;
         };
         if (Price(claim, choices, at)) {
             Take(claim, *choices.Spots.At(at));
             bool moved = true;
-            for (size_t i = 0; i < movers.size() && moved; ++i) moved = mayGo(movers[i], before[i]);
+            // Those that make way for a greater part join the lifted as it moves, and move in their turn.
+            for (size_t i = 0; i < lifted.Parts.size() && moved; ++i)
+                moved = mayGo(lifted.Parts[i], Spot{lifted.Before[i]});
             if (moved) return true;
             Lift(claim);
         }
-        for (const Claim* mover : movers) Lift(*mover);
-        for (size_t i = 0; i < movers.size(); ++i) Take(*movers[i], before[i], rooms[i]);
+        PutBack(lifted, 0);
         return false;
+    }
+
+    // Takes a spot of the greater part, moving for the `claim`, where only parts that come after the claim stand:
+    // they make way for it as they would for the claim, which could not otherwise be drawn while a lesser part kept
+    // the greater one's room. They join the `lifted`, to move in their turn or come back with the rest.
+    bool MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted) {
+        int tried = 0;
+        bool taken = false;
+        const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
+        ForClearSpots(greater, spots, past, [&](size_t at, const Spot& spot) {
+            if (!FootingOf(greater, spots, at).ClearAnew) return true;
+            const std::vector<const Claim*> lesser = InTheWayOf(greater, spot);
+            if (lesser.empty() || std::ranges::any_of(lesser, [&](const Claim* part) { return part <= &claim; }))
+                return true;
+            ++tried;
+            const size_t from = lifted.Parts.size();
+            for (const Claim* part : lesser) LiftInto(lifted, *part);
+            taken = Price(greater, spots, at).has_value();
+            if (taken)
+                Take(greater, *spots.Spots.At(at));
+            else
+                PutBack(lifted, from);
+            return !taken;
+        });
+        return taken;
     }
 
     // Whether the part would read as its own at the spot, whatever other parts stand around it.

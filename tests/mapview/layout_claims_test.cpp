@@ -39,5 +39,37 @@ TEST(LaidOutClaims, ARowAtTheFrontTakesTheOnlySpotFromItsOwnLesserName) {
     EXPECT_TRUE(village.Name.isNull()) << "the name stands at " << village.Name.x() << ", " << village.Name.y();
 }
 
+// Two places that a side must take stand in a narrow valley between great massifs. The greater one's name keeps its
+// spot of the last layout on its left, where the lesser one's name alone would fit, above its own icon; the greater
+// name's only other spot, on its right, is held by a village's name that kept its spot too. The village's name gives
+// way, so that the greater name moves there and the lesser one is named, where once it went unnamed.
+TEST(LaidOutClaims, AGreaterNameMovesAmongLesserOnesForANameThatMustBeDrawn) {
+    constexpr double SPREAD = 75;
+    const auto on = [](double x, double y) { return QPointF{x, y} / SPREAD; };
+    const auto named = [&](double x, double y, PlaceRank rank, QSizeF name) {
+        PlaceToLay place = At(on(x, y), rank, name);
+        place.Name.Margin = {};
+        return place;
+    };
+    LayoutRequest request{.Spread = SPREAD, .DetailSpread = SPREAD};
+    request.Places = {named(0, 0, {.Mandatory = true, .Objective = true, .Prominence = 50}, {60, 20}),
+                      named(41, 12, {.Mandatory = true, .Objective = true, .Prominence = 90}, {16, 20}),
+                      named(72, 12, {.Prominence = 5}, {16, 20})};
+    request.Places[1].Last = {.Name = {-21, -10, 16, 20}};
+    request.Places[2].Last = {.Name = {-21, -10, 16, 20}};
+    // The massifs: great icons with no name.
+    for (double x = -79; x <= 121; x += 40) {
+        request.Places.push_back(At(on(x, 60)));
+        request.Places.push_back(At(on(x, -36)));
+    }
+    request.Places.push_back(At(on(-53, 12)));
+    request.Places.push_back(At(on(110, 12)));
+    for (size_t i = 3; i < request.Places.size(); ++i) request.Places[i].IconDiameter = 60;
+    const LayoutResult laid = LayOut(request);
+    EXPECT_FALSE(laid.Layouts[0].Name.isNull()) << "the lesser place that must be taken is unnamed";
+    EXPECT_GT(laid.Layouts[1].Name.left(), 0) << "the greater name stands at " << laid.Layouts[1].Name.x();
+    EXPECT_TRUE(laid.Layouts[2].Name.isNull()) << "the village's name stands at " << laid.Layouts[2].Name.x();
+}
+
 }  // namespace
 }  // namespace varnholt
