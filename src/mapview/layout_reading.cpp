@@ -144,6 +144,13 @@ double RimGap(const QRectF& box, const Icon& icon) {
     return RimGap(NearestIn(box, icon.Centre), icon);
 }
 
+double RimGapWithin(const QRectF& box, const Icon& icon, double within) {
+    const QPointF nearest = NearestIn(box, icon.Centre);
+    // The gap along the farther axis is never wider than the gap itself.
+    const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
+    return along - icon.Radius >= within ? within : std::min(within, RimGap(nearest, icon));
+}
+
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.

@@ -44,5 +44,8 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
 
 // The gap between a box and an icon's rim; 0 where it touches or covers the icon.
 double RimGap(const QRectF& box, const Icon& icon);
+// The same, or `within` where it is no narrower: told without a square root for most icons about a part, which stand
+// farther off along one axis alone.
+double RimGapWithin(const QRectF& box, const Icon& icon, double within);
 
 }  // namespace varnholt

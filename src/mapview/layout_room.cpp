@@ -1,6 +1,7 @@
 #include "mapview/layout_room.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -142,17 +143,42 @@ void TakenRoom::AddArrow(const QLineF& arrow) {
 int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     const int number = Count(parts_);
     parts_.push_back({part, leader});
-    ForSquaresUnder(part.Box, [&](QPoint square) { squares_[square].Parts.push_back(number); });
+    ForSquaresUnder(part.Box, [&](QPoint square) { Filed(square).Parts.push_back(number); });
     if (!leader.isNull()) {
         ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
-                        [&](QPoint square) { squares_[square].Leaders.push_back(number); });
+                        [&](QPoint square) { Filed(square).Leaders.push_back(number); });
     }
     return number;
 }
 
 const TakenRoom::Square* TakenRoom::SquareAt(QPoint square) const {
-    const auto filed = squares_.find(square);
-    return filed == squares_.end() ? nullptr : &filed->second;
+    if (slots_.empty()) return nullptr;
+    for (size_t slot = SlotOf(square);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const int at = slots_[slot];
+        if (at < 0) return nullptr;
+        if (squares_[size_t(at)].At == square) return &squares_[size_t(at)];
+    }
+}
+
+TakenRoom::Square& TakenRoom::Filed(QPoint square) {
+    if (2 * (squares_.size() + 1) > slots_.size()) {
+        slots_.assign(std::max<size_t>(64, 2 * slots_.size()), -1);
+        slotShift_ = 64 - std::countr_zero(slots_.size());
+        for (int at = 0; at < Count(squares_); ++at) {
+            size_t slot = SlotOf(squares_[size_t(at)].At);
+            while (slots_[slot] >= 0) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = at;
+        }
+    }
+    for (size_t slot = SlotOf(square);; slot = (slot + 1) & (slots_.size() - 1)) {
+        const int at = slots_[slot];
+        if (at < 0) {
+            slots_[slot] = Count(squares_);
+            squares_.push_back({square, {}, {}});
+            return squares_.back();
+        }
+        if (squares_[size_t(at)].At == square) return squares_[size_t(at)];
+    }
 }
 
 void TakenRoom::Give(int part) {

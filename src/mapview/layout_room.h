@@ -4,11 +4,11 @@
 #include <QLineF>
 #include <QPoint>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "mapview/map_look.h"
@@ -158,9 +158,11 @@ private:
     double DriftNear(const QRectF& box) const;
     // The stretches at either end of the step.
     std::array<double, 2> Ends() const { return {1, stretch_}; }
+    // Most squares hold a few parts and leaders, which are filed there without asking the heap for room.
     struct Square {
-        std::vector<int> Parts;
-        std::vector<int> Leaders;
+        QPoint At;
+        QVarLengthArray<int, 6> Parts;
+        QVarLengthArray<int, 2> Leaders;
     };
 
     // The squares under a box, from its left and top to its right and bottom.
@@ -173,6 +175,11 @@ private:
 
     // Null where no part or leader has been filed in the square.
     const Square* SquareAt(QPoint square) const;
+    // The square's file, begun where there is none.
+    Square& Filed(QPoint square);
+    size_t SlotOf(QPoint square) const {
+        return ((uint64_t(uint32_t(square.x())) << 32 | uint32_t(square.y())) * 0x9E3779B97F4A7C15u) >> slotShift_;
+    }
     // In the header, as the searches above ask it from every file that includes it.
     template <double SIZE = SQUARE>
     static Range SquaresUnder(const QRectF& box) {
@@ -228,14 +235,12 @@ private:
     };
 
     std::vector<Held> parts_;
-    // A layout looks its squares up many times as often as it files parts in them, and so by a hash that the
-    // compiler sees.
-    struct SquareHash {
-        size_t operator()(QPoint square) const {
-            return size_t(uint32_t(square.x())) * 0x9E3779B97F4A7C15u ^ size_t(uint32_t(square.y()));
-        }
-    };
-    std::unordered_map<QPoint, Square, SquareHash> squares_;
+    // The squares filed, in the order first filed; and where each is in `squares_`, by a hash of where it is: a
+    // layout looks its squares up many times as often as it files parts in them, and so in an open table, a power of
+    // two long and at most half full, where the compiler sees it. -1 where no square is.
+    std::vector<Square> squares_;
+    std::vector<int> slots_;
+    int slotShift_ = 64;
     // The icons by their fine squares, row by row from `origin_`; those of square `i` from `iconsFrom_[i]` on.
     QPointF origin_;
     double fineSquare_ = SQUARE;

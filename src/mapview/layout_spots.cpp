@@ -537,6 +537,19 @@ std::vector<Spot> SpotList::KeptBefore(int band) const {
     return kept;
 }
 
+std::optional<std::pair<size_t, size_t>> SpotList::TakeBandsFrom(const SpotList& before, size_t from) {
+    if (before.made_.size() <= from || before.bands_ != bands_) return std::nullopt;
+    while (made_.size() < from) MakeBand();
+    size_t there = 0;
+    for (size_t band = 0; band < from; ++band) there += before.made_[band].size();
+    const size_t here = order_.size();
+    for (size_t band = from; band < before.made_.size(); ++band) {
+        made_.push_back(before.made_[band]);
+        for (const Spot& spot : made_.back()) order_.push_back(&spot);
+    }
+    return std::pair{there, here};
+}
+
 std::optional<size_t> SpotList::Last() {
     // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
     // any other of the band: it is made alone, and the band only once the part looks further.
@@ -557,6 +570,15 @@ std::optional<size_t> SpotList::Last() {
     return std::nullopt;
 }
 
+// The spots set off at a length, as the last resort close by: in their order, a band as many later.
+std::vector<Spot> CloseBy(std::vector<Spot> setOff) {
+    for (Spot& spot : setOff) {
+        spot.How = Stand::LED_CLOSE_BY;
+        spot.Cost += (LED_CLOSE_BY_BAND - LED_BAND) * SPOT_BAND;
+    }
+    return setOff;
+}
+
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
@@ -571,9 +593,16 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
     return {std::move(bands), spots.MayMarkLast() ? NAME_SCALES.size() : 0,
-            [&name, seeking, row, spots](int band) mutable {
+            [&name, seeking, row, spots,
+             setOff = std::array<std::optional<std::vector<Spot>>, RIM_LENGTH + 1>{}](int band) mutable {
+                // Close by, a name stands where it would be set off at the band's length, and only reads otherwise:
+                // so its spots are those set off at that length, as the icons left them.
+                const int length = band - LED_CLOSE_BY_BAND;
+                if (length >= 0 && setOff[size_t(length)]) return CloseBy(*setOff[size_t(length)]);
                 AddNameBand(spots, name, seeking, row, band);
-                return spots.Sorted();
+                std::vector<Spot> made = spots.Sorted();
+                if (band >= LED_BAND && band < LED_CLOSE_BY_BAND) setOff[size_t(band - LED_BAND)] = made;
+                return made;
             },
             [&name, seeking, spots](int band) {
                 Spots alone = spots.Alone();

@@ -132,6 +132,10 @@ public:
     // The part's spot of the last layout in each of the bands before `band` that holds one, cheapest first, each made
     // alone: what a part that grows asks of them, without their other spots.
     std::vector<Spot> KeptBefore(int band) const;
+    // Takes the bands from the `from`th on, as far as `before` has made them, from a list of the same part's spots
+    // that differs from this one only in its first `from` bands; makes those first. Returns where the bands taken
+    // begin down the order of `before` and of this list, or nothing where `before` made none of them.
+    std::optional<std::pair<size_t, size_t>> TakeBandsFrom(const SpotList& before, size_t from);
 
 private:
     // Whether there is a spot `at` so far down the order, making the bands that come before it.
@@ -150,6 +154,9 @@ private:
 
 // The name's spots; `row`, its own place's row where it stands on the place.
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
+// Only so many of the name's first bands, beside its icon, hold spots beside that row: the others are the same wherever
+// the row stands.
+constexpr size_t NAME_BANDS_BY_ROW = 2;
 SpotList RowSpots(const RowShape& row, const Seeking& seeking);
 
 // The largest scale at which a row of counters is drawn at this zoom.

@@ -189,6 +189,17 @@ private:
     struct Choices {
         Choices(SpotList spots, const QRectF& row) : Spots{std::move(spots)}, Row{row} {}
 
+        // Where the name's row on its place moved since `before` was made: its spots that do not stand beside the row
+        // are the same, and so is what the icons and the arrows said of each.
+        void TakeUnmoved(const Choices& before) {
+            const auto taken = Spots.TakeBandsFrom(before.Spots, NAME_BANDS_BY_ROW);
+            if (!taken || taken->first >= before.Footings.size()) return;
+            const auto [there, here] = *taken;
+            Footings.resize(Spots.Made());
+            std::copy(before.Footings.begin() + ptrdiff_t(there), before.Footings.end(),
+                      Footings.begin() + ptrdiff_t(here));
+        }
+
         SpotList Spots;
         QRectF Row;
         std::vector<Footing> Footings;  // By the spots' places in the order.
@@ -258,7 +269,10 @@ private:
     std::shared_ptr<Choices> ChoicesOf(const Claim& claim) {
         std::shared_ptr<Choices>& made = choices_[size_t(&claim - claims_.data())];
         const QRectF row = claim.Kind == PartKind::NAME ? RowOnPlace(claim.Place) : QRectF{};
-        if (!made || !SameBox(made->Row, row)) made = std::make_shared<Choices>(SpotsOf(claim), row);
+        if (made && SameBox(made->Row, row)) return made;
+        auto fresh = std::make_shared<Choices>(SpotsOf(claim), row);
+        if (made) fresh->TakeUnmoved(*made);
+        made = fresh;
         return made;
     }
 
@@ -694,7 +708,7 @@ private:
     double NearnessCost(const Claim& claim, const QRectF& ink) const {
         double nearest = NEAR_ICON_REACH;
         room_.ForIconsNear(ink, NEAR_ICON_REACH, [&](const Icon& icon) {
-            if (icon.Owner != claim.Place) nearest = std::min(nearest, RimGap(ink, icon));
+            if (icon.Owner != claim.Place) nearest = RimGapWithin(ink, icon, nearest);
         });
         return NEAR_ICON_COST * (1 - nearest / NEAR_ICON_REACH);
     }
