@@ -16,11 +16,11 @@ namespace {
 // Directions from the icon, in the order of preference.
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
-constexpr std::array NAME_SCALES{1.0, 0.85};
+constexpr std::array NAME_SCALES{NAME_DRAWN_SCALES[0], NAME_DRAWN_SCALES[1]};
 // A name that must be drawn may also slide along its icon's rim, shrink a little further, or stand farther off.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
-constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
+constexpr std::array MORE_NAME_SCALES = NAME_DRAWN_SCALES;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
 // icons: set off, its name also tries the ways between those above.

@@ -633,7 +633,7 @@ private:
 
     // How far below its letters a name is painted at the spot's scale.
     double DescentOf(const Claim& claim, const Spot& spot) const {
-        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.Descent * spot.Scale : 0;
+        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.DescentAt(spot.Scale) : 0;
     }
 
     // The nearer another icon, the costlier.
@@ -824,8 +824,9 @@ LayoutResult LayOut(const LayoutRequest& request) {
     return Planner{again, inTheWay}.Run();
 }
 
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
-                           const MarkerFocus& focus, std::span<const MarkerLayout> last) {
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                           std::span<const MarkerLayout> last) {
     LayoutRequest request{.Arrows = focus.Arrows,
                           .Spread = spread,
                           .DetailSpread = detailSpread,
@@ -835,13 +836,14 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
         const LocationMarker& marker = *markers[size_t(i)];
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
-                                  .Name = marker.ShapeOfName(),
+                                  .Name = marker.ShapeOfName(pixelsPerUnit),
                                   .Row = marker.ShapeOfRow(),
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
     LayoutResult result = LayOut(request);
-    for (int i = 0; i < Count(markers); ++i) markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)]);
+    for (int i = 0; i < Count(markers); ++i)
+        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name);
     return result;
 }
 
