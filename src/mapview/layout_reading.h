@@ -35,6 +35,19 @@ struct Reading {
 // the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
 
+// A leader keeps this far from every other icon's rim at either end of the step: on a screen of a pixel or more to the
+// unit, the middle of its line, a pixel and a half wide, then passes more than two pixels from the rim as painted,
+// which lies up to a quarter of a pixel beyond its reckoning, and the eye sees it pass the icon by. Nearer than
+// `LEADER_CLEARANCE` it may still seem to come from that icon: it may be taken, but costs more (see the planner's
+// footings).
+constexpr double LEADER_FLOOR = 2.5;
+constexpr double LEADER_CLEARANCE = 4;
+
+// Whether the leader of a part set off from `own`, whose box is `box`, passes within `gap` of another icon's rim at
+// either end of the step, as `reading` tells the step.
+bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
+                        const Reading& reading, double gap);
+
 // A part set off from its place stands clear of every other icon, and its leader passes none; and either it stands
 // nearer its own icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps, or
 // it stands off from every other icon by the reading's `StandOff`. `box` is the part's whole box, `ink` what of it is

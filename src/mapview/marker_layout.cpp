@@ -38,6 +38,9 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
+// A leader that passes close by another icon may seem to come from it, which reads about as ill as a leader a length
+// longer.
+constexpr double NEAR_LEADER_COST = SPOT_BAND;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
@@ -592,7 +595,17 @@ private:
                 .Clear = true,
                 .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
-                .Nearness = NearnessCost(claim, ink)};
+                .Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink)};
+    }
+
+    // Of a part set off, as it is judged to read (see `ReadsAsOwnAt`).
+    double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const {
+        if (!IsLed(spot)) return 0;
+        const QRectF& box = claim.Kind == PartKind::NAME ? onMap : ink;
+        return LeaderPassesWithin(room_, icons_[size_t(claim.Place)], box, LeaderTo(claim, spot),
+                                  LedReading(claim, spot), LEADER_CLEARANCE)
+                   ? NEAR_LEADER_COST
+                   : 0;
     }
 
     // All about a place's icon, where its name would stand on any side of it.
