@@ -118,6 +118,8 @@ struct LayoutRequest {
     bool ShowNames = true;
     // Of one army counter: places closer together than this crowd.
     double CounterWidth = 26;
+    // The screen's pixels to a unit, by which what is painted is measured to the pixel.
+    double PixelsPerUnit = 1;
 };
 
 struct LayoutResult {

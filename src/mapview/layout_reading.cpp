@@ -235,7 +235,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const auto nearPart = [&](const Icon& icon) {
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    if (LeaderPassesWithin(room, own, box, leader, reading, LEADER_FLOOR) ||
+    if (LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor) ||
         room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any

@@ -634,7 +634,8 @@ private:
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
                 .AtThisZoom = now,
                 .Descent = DescentOf(claim, spot),
-                .StandOff = request_.CounterWidth};
+                .StandOff = request_.CounterWidth,
+                .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit)};
     }
 
     // `kept`: the part stands where it stood in the last layout.
@@ -844,7 +845,8 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
                           .Spread = spread,
                           .DetailSpread = detailSpread,
                           .ShowNames = showNames,
-                          .CounterWidth = LocationMarker::CounterWidth()};
+                          .CounterWidth = LocationMarker::CounterWidth(),
+                          .PixelsPerUnit = pixelsPerUnit};
     for (int i = 0; i < Count(markers); ++i) {
         const LocationMarker& marker = *markers[size_t(i)];
         request.Places.push_back({.Position = marker.Position(),
