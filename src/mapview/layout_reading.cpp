@@ -19,10 +19,9 @@ constexpr double FAR_END_SHARE = 3;
 constexpr double NAME_ALLOWANCE = 1.5;
 constexpr double COUNTERS_ALLOWANCE = 2;
 // A part set off with a leader keeps this far from every other icon, a row a little farther, so as not to seem a
-// neighbour's; and so does its leader.
+// neighbour's.
 constexpr double LED_NAME_CLEARANCE = 4;
 constexpr double LED_ROW_CLEARANCE = 5;
-constexpr double LEADER_CLEARANCE = 4;
 // A part set off is judged with more allowance than one beside its icon, for the difference between its reckoned
 // size and its painted letters or pictures, and between the icons' reckoned and painted rims: where its leader's end
 // alone tells whose it is, the eye must see it so.
@@ -201,6 +200,32 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         });
 }
 
+bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
+                        const Reading& reading, double gap) {
+    // As the places draw apart, the leader's start keeps its place on its own icon's rim, and its end moves out with
+    // the part.
+    const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
+    std::array<QLineF, 2> leaders;
+    for (size_t i = 0; i < stretches.size(); ++i)
+        leaders[i] = {leader.p1(), leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1)};
+    // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader.
+    const QRectF around = QRectF{leader.p1(), leader.p2()}.normalized() | box;
+    return room.AnyIconNear(
+        around, gap,
+        [&](const Icon& icon) {
+            if (icon.Owner == own.Owner) return false;
+            for (size_t i = 0; i < stretches.size(); ++i) {
+                const Icon moved = stretches[i](icon);
+                const QLineF& along = leaders[i];
+                if (!FartherAlong(QRectF{along.p1(), along.p2()}.normalized(), moved, gap) &&
+                    RimGapIs(NearestOnLine(along, moved.Centre), moved, [&](double rim) { return rim < gap; }))
+                    return true;
+            }
+            return false;
+        },
+        gap + 1);
+}
+
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
                    bool name, const Reading& reading) {
     const double clearance = name ? LED_NAME_CLEARANCE : LED_ROW_CLEARANCE;
@@ -210,21 +235,15 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const QRectF around = box.united(alongLeader);
     const double share = reading.Crowded ? 1 : OWN_GAP_SHARE;
     const double standOff = reading.StandOff + allowance;
-    const double reach =
-        std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
+    const double reach = std::max({clearance, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
     // first, as most spots set off where the places crowd fail so; those along its leader, where most fail, then those
-    // about the part, each in its own squares, as a long leader's corner to corner takes in many icons near neither.
-    const double closer = std::max(clearance, LEADER_CLEARANCE) + 1;
+    // about the part, in its own squares, as a long leader's corner to corner takes in many icons near neither.
     const auto nearPart = [&](const Icon& icon) {
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    const auto nearLeader = [&](const Icon& icon) {
-        return icon.Owner != own.Owner && !FartherAlong(alongLeader, icon, LEADER_CLEARANCE) &&
-               RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; });
-    };
-    if (room.AnyIconNear(alongLeader, reach + reading.Descent, nearLeader, closer) ||
-        room.AnyIconNear(box, reach + reading.Descent, nearPart, closer))
+    if (LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor) ||
+        room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as

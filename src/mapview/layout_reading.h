@@ -9,6 +9,17 @@
 // Whose place the eye takes a name or a row of counters for: the one rule that every spot must pass.
 namespace varnholt {
 
+// How far a leader keeps from every other icon's rim at either end of the step, on a screen of so many pixels to the
+// unit: the middle of its line, a pixel and a half wide, then passes more than two pixels from the rim as painted,
+// which lies up to a quarter of a pixel beyond its reckoning, and the eye sees it pass the icon by. Nearer than
+// `LEADER_CLEARANCE` it may still seem to come from that icon: it may be taken, but costs more (see the planner's
+// footings).
+inline double LeaderFloorAt(double pixelsPerUnit) {
+    constexpr double FLOOR_PIXELS = 2.5;
+    return FLOOR_PIXELS / pixelsPerUnit;
+}
+constexpr double LEADER_CLEARANCE = 4;
+
 struct Reading {
     // Until the next layout the parts move apart with the places, by up to this share of their distance from their
     // icon.
@@ -27,6 +38,8 @@ struct Reading {
     // A part set off farther than this from every other icon's rim, about a counter's width, stands by no place: out
     // on open ground or at sea its leader alone shows whose it is.
     double StandOff = INFINITY;
+    // How far its leader keeps from every other icon's rim (see `LeaderFloorAt`).
+    double LeaderFloor = LeaderFloorAt(1);
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
@@ -34,6 +47,11 @@ struct Reading {
 // its far end, if it is long, may come nearer to a neighbour but not close to it; a row of counters is followed from
 // the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
+
+// Whether the leader of a part set off from `own`, whose box is `box`, passes within `gap` of another icon's rim at
+// either end of the step, as `reading` tells the step.
+bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
+                        const Reading& reading, double gap);
 
 // A part set off from its place stands clear of every other icon, and its leader passes none; and either it stands
 // nearer its own icon than any other and, unless its place crowds, reads as its own by the same share of rim gaps, or

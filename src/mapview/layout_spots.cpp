@@ -16,11 +16,11 @@ namespace {
 // Directions from the icon, in the order of preference.
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
-constexpr std::array NAME_SCALES{1.0, 0.85};
+constexpr std::array NAME_SCALES{NAME_DRAWN_SCALES[0], NAME_DRAWN_SCALES[1]};
 // A name that must be drawn may also slide along its icon's rim, shrink a little further, or stand farther off.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
-constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
+constexpr std::array MORE_NAME_SCALES = NAME_DRAWN_SCALES;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
 // icons: set off, its name also tries the ways between those above.
@@ -45,6 +45,8 @@ constexpr size_t RIM_DIRECTIONS = std::size(NAME_SPOTS) + std::size(MORE_NAME_SP
 // the first length that reaches its longest (see `LeaderReach`): a leader's length may come a little short of its
 // band's, by the icon's rim.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+// A leader shorter than this, about a pixel, would not show.
+constexpr double SHORTEST_LEADER = 1;
 // Close by, a name set off tries the lengths up to this, and as its last resort so too.
 constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
@@ -383,9 +385,13 @@ double LargestRowScale(double detail) {
 
 namespace {
 
-// Whether a name whose letters stand there is set off within its reach.
+// Whether a name whose letters stand there is set off within its reach, and far enough from its icon's rim for its
+// leader to show: a name whose letters reach the rim shows none, and reads as one beside its icon.
 bool Reaches(const QRectF& letters, const Seeking& seeking) {
-    return !seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest;
+    const QPointF nearest{std::clamp(0.0, letters.left(), letters.right()),
+                          std::clamp(0.0, letters.top(), letters.bottom())};
+    return QLineF{{}, nearest}.length() - seeking.Radius >= SHORTEST_LEADER &&
+           (!seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest);
 }
 
 // How many of the leader's lengths are tried: those up to the first that reaches `longest`.

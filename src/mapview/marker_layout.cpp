@@ -38,6 +38,9 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
+// A leader that passes close by another icon may seem to come from it, which reads about as ill as a leader a length
+// longer.
+constexpr double NEAR_LEADER_COST = SPOT_BAND;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
@@ -660,7 +663,17 @@ private:
                 .Clear = true,
                 .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
-                .Nearness = NearnessCost(claim, ink)};
+                .Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink)};
+    }
+
+    // Of a part set off, as it is judged to read (see `ReadsAsOwnAt`).
+    double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const {
+        if (!IsLed(spot)) return 0;
+        const QRectF& box = claim.Kind == PartKind::NAME ? onMap : ink;
+        return LeaderPassesWithin(room_, icons_[size_t(claim.Place)], box, LeaderTo(claim, spot),
+                                  LedReading(claim, spot), LEADER_CLEARANCE)
+                   ? NEAR_LEADER_COST
+                   : 0;
     }
 
     // All about a place's icon, where its name would stand on any side of it.
@@ -689,7 +702,8 @@ private:
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
                 .AtThisZoom = now,
                 .Descent = DescentOf(claim, spot),
-                .StandOff = request_.CounterWidth};
+                .StandOff = request_.CounterWidth,
+                .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit)};
     }
 
     // `kept`: the part stands where it stood in the last layout.
@@ -701,7 +715,7 @@ private:
 
     // How far below its letters a name is painted at the spot's scale.
     double DescentOf(const Claim& claim, const Spot& spot) const {
-        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.Descent * spot.Scale : 0;
+        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.DescentAt(spot.Scale) : 0;
     }
 
     // The nearer another icon, the costlier.
@@ -892,24 +906,27 @@ LayoutResult LayOut(const LayoutRequest& request) {
     return Planner{again, inTheWay}.Run();
 }
 
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
-                           const MarkerFocus& focus, std::span<const MarkerLayout> last) {
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                           std::span<const MarkerLayout> last) {
     LayoutRequest request{.Arrows = focus.Arrows,
                           .Spread = spread,
                           .DetailSpread = detailSpread,
                           .ShowNames = showNames,
-                          .CounterWidth = LocationMarker::CounterWidth()};
+                          .CounterWidth = LocationMarker::CounterWidth(),
+                          .PixelsPerUnit = pixelsPerUnit};
     for (int i = 0; i < Count(markers); ++i) {
         const LocationMarker& marker = *markers[size_t(i)];
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
-                                  .Name = marker.ShapeOfName(),
+                                  .Name = marker.ShapeOfName(pixelsPerUnit),
                                   .Row = marker.ShapeOfRow(),
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
     LayoutResult result = LayOut(request);
-    for (int i = 0; i < Count(markers); ++i) markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)]);
+    for (int i = 0; i < Count(markers); ++i)
+        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name);
     return result;
 }
 
