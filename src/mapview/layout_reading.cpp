@@ -11,10 +11,8 @@
 namespace varnholt {
 namespace {
 
-// The share of rim gaps by which a part reads as its own, and how much nearer than a neighbour a long name's far end
-// must stay to its own icon.
+// The share of rim gaps by which a part reads as its own.
 constexpr double OWN_GAP_SHARE = 2.0 / 3;
-constexpr double FAR_END_SHARE = 3;
 // For the difference between a part's reckoned size and what is painted of it.
 constexpr double NAME_ALLOWANCE = 1.5;
 constexpr double COUNTERS_ALLOWANCE = 2;
@@ -64,11 +62,6 @@ bool FartherAlong(const QRectF& box, const Icon& icon, double gap) {
     const QPointF nearest = NearestIn(box, icon.Centre);
     const double along = std::max(std::abs(nearest.x() - icon.Centre.x()), std::abs(nearest.y() - icon.Centre.y()));
     return along - icon.Radius > gap + 2 * ROUNDING;
-}
-
-QPointF FarthestCorner(const QRectF& box, QPointF from) {
-    return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
-            from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
 }
 
 // Until the next layout the places draw apart, and their parts with them: about its own icon, every centre stands
@@ -153,10 +146,8 @@ double RimGapWithin(const QRectF& box, const Icon& icon, double within) {
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
-    const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
-                                   name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0,
-                                   name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
+    const double reach = std::max((RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
+                                  name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0);
     // The part as it stands at either end of the step, and its gaps to its own icon there.
     struct Judged {
         Stretch Step;
@@ -164,38 +155,28 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         QPointF Middle;
         double Edge = 0;
         double MiddleGap = 0;
-        QPointF End;
-        double FarGap = 0;
     };
     const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
     std::array<Judged, 2> judged;
     for (size_t i = 0; i < judged.size(); ++i) {
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
-        const QPointF end = FarthestCorner(part, own.Centre);
         // The eye takes a name's edge and middle from all that is painted of it, its descenders with its letters.
         const QRectF painted = Descending(part, reading);
-        judged[i] = {stretch,
-                     painted,
-                     painted.center(),
-                     RimGap(painted, own) + allowance,
-                     RimGap(painted.center(), own) + allowance,
-                     end,
-                     name && !reading.Kept ? RimGap(end, own) : 0};
+        judged[i] = {stretch, painted, painted.center(), RimGap(painted, own) + allowance,
+                     RimGap(painted.center(), own) + allowance};
     }
-    // An icon farther off than every gap below fails none of them: the middle and the far end lie within what is
-    // painted, and so are no nearer an icon than it is.
+    // An icon farther off than every gap below fails none of them: the middle lies within what is painted, and so is
+    // no nearer an icon than it is.
     double widest = 0;
-    for (const Judged& at : judged)
-        widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
+    for (const Judged& at : judged) widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0});
     return !AnyOtherWithin(
         room, own, ink, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare, widest,
         [&](const Icon& other) {
             return std::ranges::any_of(judged, [&](const Judged& at) {
                 const Icon icon = at.Step(other);
                 return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
-                       (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
-                       RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
+                       (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; }));
             });
         });
 }

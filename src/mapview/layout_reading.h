@@ -31,10 +31,6 @@ struct Reading {
     bool AtThisZoom = false;
     // A name's descenders reach this far below its letters, toward an icon below it.
     double Descent = 0;
-    // The part keeps its spot of the last layout, where the eye has seen it as its own place's: it need only keep its
-    // edge and, a name, its middle plainly nearer its own icon. The rest is the margin that a part coming to a spot
-    // anew keeps, lest it stand there only by a hair.
-    bool Kept = false;
     // A part set off farther than this from every other icon's rim, about a counter's width, stands by no place: out
     // on open ground or at sea its leader alone shows whose it is.
     double StandOff = INFINITY;
@@ -43,9 +39,10 @@ struct Reading {
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of
-// its gap to any other icon's rim. A name, which the eye takes in whole, also has its middle nearer its own rim, and
-// its far end, if it is long, may come nearer to a neighbour but not close to it; a row of counters is followed from
-// the icon that it stands against. `ink` is what of the part is painted; `name`, whether it is a name.
+// its gap to any other icon's rim. A name, which the eye takes in whole, also has its middle nearer its own rim: where
+// it stands so, beside its own icon, its far end may come as near a neighbour as that share allows, as the eye reads a
+// name from the icon that it starts at; a row of counters is followed from the icon that it stands against. `ink` is
+// what of the part is painted; `name`, whether it is a name.
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading);
 
 // Whether the leader of a part set off from `own`, whose box is `box`, passes within `gap` of another icon's rim at

@@ -169,9 +169,6 @@ private:
     struct Footing {
         bool Asked = false;
         bool Clear = false;  // No other place's icon lies under it, and it reads as its own there.
-        // So too were it coming to the spot anew, as a part that others make way for is judged: a kept spot is
-        // judged more leniently.
-        bool ClearAnew = false;
         bool OverArrow = false;
         double Nearness = 0;  // What coming near other icons costs.
     };
@@ -432,7 +429,7 @@ private:
         bool made = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
-            if (!FootingOf(claim, choices, at).ClearAnew) return true;
+            if (!FootingOf(claim, choices, at).Clear) return true;
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             const auto fixed = [&](const Claim* mover) {
                 return mover->Rank == Tier::FOCUS && mover->Place != claim.Place;
@@ -533,7 +530,7 @@ private:
         bool taken = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(greater, spots, past, [&](size_t at, const Spot& spot) {
-            if (!FootingOf(greater, spots, at).ClearAnew) return true;
+            if (!FootingOf(greater, spots, at).Clear) return true;
             const std::vector<const Claim*> lesser = InTheWayOf(greater, spot);
             if (lesser.empty() || std::ranges::any_of(lesser, [&](const Claim* part) { return part <= &claim; }))
                 return true;
@@ -574,7 +571,7 @@ private:
     // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
     std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
         const Footing footing = FootingOf(claim, choices, at);
-        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        if (!footing.Clear) return {};
         const Spot& spot = *choices.Spots.At(at);
         if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
         Blocker& blocker = choices.Blockers[at];
@@ -587,7 +584,7 @@ private:
 
     // The same of a spot that is none of the part's choices.
     std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const {
-        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        if (!footing.Clear) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
         if (InTheWay(claim, spot, ink, anew).Part >= 0) return {};
         return CostOf(claim, spot, ink, footing);
@@ -655,13 +652,9 @@ private:
         const QRectF ink = Ink(claim, spot, onMap);
         if (claim.Kind == PartKind::NAME && !spot.Kept && IsWithheld(claim, ink)) return {.Asked = true};
         // No spot that the icons refuse is made (see `IconsLeave`).
-        const bool anew = ReadsAsOwnAt(claim, spot, onMap);
-        // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
-        const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(room_, claim, spot, ink, true) : anew;
-        if (!reads) return {.Asked = true};
+        if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
         return {.Asked = true,
                 .Clear = true,
-                .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
                 .Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink)};
     }
@@ -706,11 +699,9 @@ private:
                 .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit)};
     }
 
-    // `kept`: the part stands where it stood in the last layout.
-    bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink,
-                    bool kept = false) const {
+    bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return varnholt::ReadsAsOwn(room, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot), .Kept = kept});
+                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
     }
 
     // How far below its letters a name is painted at the spot's scale.
