@@ -650,7 +650,8 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
         const QRectF ink = Ink(claim, spot, onMap);
-        if (claim.Kind == PartKind::NAME && !spot.Kept && IsWithheld(claim, ink)) return {.Asked = true};
+        // Even where it stood before: the greater place's name would have stood there now.
+        if (claim.Kind == PartKind::NAME && IsWithheld(claim, ink)) return {.Asked = true};
         // No spot that the icons refuse is made (see `IconsLeave`).
         if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
         return {.Asked = true,
