@@ -284,8 +284,9 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
     return met;
 }
 
-std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {
-    std::vector<int> inTheWay = PartsMeeting(part.Box, part.Kind);
+std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
+                                          const QRectF& except) const {
+    std::vector<int> inTheWay = PartsMeeting(meeting, part.Kind);
     const auto add = [&](int number) {
         if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
         return false;

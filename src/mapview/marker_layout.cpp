@@ -442,13 +442,14 @@ private:
         return made;
     }
 
-    // The parts that stand in the way of the part at the spot, which would make way for it there.
+    // The parts that stand in the way of the part at the spot, which would make way for it there: those that keep it
+    // from the spot as it is priced, and no others, lest a part that leaves room enough be moved, and fail to move.
     std::vector<const Claim*> InTheWayOf(const Claim& claim, const Spot& spot) const {
         const QRectF held = Ink(claim, spot, OnMap(claim, spot));
         const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
         std::vector<const Claim*> parts;
-        for (const int number :
-             room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
+        for (const int number : room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)),
+                                                    KeptApart(claim, spot, held, false), leader, OwnRow(claim.Place))) {
             const HeldPart& part = room_.Part(number);
             parts.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
         }
@@ -613,6 +614,11 @@ private:
         return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
     }
 
+    // What of the part at the spot keeps apart from the other parts (see `RoomOf`).
+    QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        return spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink;
+    }
+
     // A part that the part at the spot would meet, or -1.
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         switch (spot.How) {
@@ -620,8 +626,7 @@ private:
             case Stand::ON_PLACE:
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
-                return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
-                                         claim.Kind, true, true);
+                return room_.PartMeeting(KeptApart(claim, spot, ink, anew), claim.Kind, true, true);
             case Stand::AMONG_COUNTERS: {
                 const int part = room_.PartMeeting(ink, claim.Kind, true, false);
                 return part >= 0 ? part : room_.RowCovered(ink);
