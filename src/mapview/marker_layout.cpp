@@ -675,10 +675,11 @@ private:
                    : 0;
     }
 
-    // All about a place's icon, where its name would stand on any side of it.
+    // All about a place's icon, where its name would stand on any side of it: beside its icon as it is drawn, which
+    // for a place that gave way is none at all.
     QRectF NameRoom(int place) const {
         const PlaceToLay& of = request_.Places[size_t(place)];
-        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (of.IconDiameter * detail_ / 2 + NAME_ROOM_GAP);
+        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (icons_[size_t(place)].Radius + NAME_ROOM_GAP);
         return {of.Position * request_.Spread - QPointF{around.width(), around.height()}, 2 * around};
     }
 
