@@ -77,5 +77,30 @@ TEST(LaidOutIcons, PortsLargerThanTheCapitalThatTheyCrowdDrawSmallerThanIt) {
     }
 }
 
+// A name kept below its capital's icon, with a village's icon off the far corner of its letters, down and to the
+// right, its rim 5 units from that corner: farther than a name keeps from an icon, though a square about the
+// village's icon would reach the name's room. The round icon leaves that room, and the name keeps its spot.
+TEST(LaidOutIcons, ANameKeepsItsSpotByTheCornerOfARoundIconThatLeavesItRoom) {
+    PlaceToLay capital = At({0, 0}, {.Mandatory = true, .Objective = true, .Prominence = 75});
+    capital.IconDiameter = 20;
+    capital.Name.Margin = {4, 1};
+    LayoutRequest request{.Spread = 40, .DetailSpread = 40};
+    request.Places = {capital};
+    const MarkerLayout alone = LayOut(request).Layouts[0];
+    const QRectF letters = capital.Name.Letters(alone.Name, alone.NameScale);
+    ASSERT_LT(letters.bottom(), 0) << "the name does not stand below its icon";
+
+    const double radius = 10;
+    const double diagonal = (radius + 5) * M_SQRT1_2;
+    PlaceToLay village = At(QPointF{letters.right() + diagonal, letters.top() - diagonal} / request.Spread, {});
+    village.IconDiameter = 2 * radius / alone.IconScale;
+    capital.Last = alone;
+    request.Places = {capital, village};
+    const LayoutResult result = LayOut(request);
+    ASSERT_EQ(result.Layouts[1].IconScale, alone.IconScale) << "the village's icon is not drawn at full size";
+    EXPECT_EQ(result.Layouts[0].Name, alone.Name) << "the name left its spot for " << result.Layouts[0].Name.left()
+                                                  << " across and " << result.Layouts[0].Name.top() << " up";
+}
+
 }  // namespace
 }  // namespace varnholt
