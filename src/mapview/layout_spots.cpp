@@ -174,20 +174,6 @@ bool SameBox(const QRectF& a, const QRectF& b) {
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
 }
 
-// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
-// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
-// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
-// along its own width.
-QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
-    const auto along = [&](double low, double high, double length) {
-        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
-        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
-        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
-    };
-    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
-            size.width(), size.height()};
-}
-
 // What of a part is painted in a box at a scale.
 using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 
@@ -335,6 +321,20 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
 }
 
 }  // namespace
+
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
+// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
+// along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
+        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
 
 double AsGoodAs(const Spot& spot) {
     const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;

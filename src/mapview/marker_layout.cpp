@@ -64,6 +64,33 @@ struct Search {
     bool Turns = true;        // Also on another side of its icon than the one where it stood in the last layout.
 };
 
+// The place's last layout with its name where it stands in `laid`, and its row where the eye saw it, carried along to
+// its icon there.
+MarkerLayout NameFrom(const PlaceToLay& place, const MarkerLayout& laid) {
+    MarkerLayout from = place.Last;
+    const auto radius = [&](const MarkerLayout& layout) { return place.IconDiameter * layout.IconScale / 2; };
+    if (!from.Forces.isNull())
+        from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
+    from.IconScale = laid.IconScale;
+    from.Name = laid.Name;
+    from.NameScale = laid.NameScale;
+    from.NameLed = laid.NameLed;
+    return from;
+}
+
+// The request laid out again where the names that found no spot in the first layout stand as they do in `laid`, so
+// that the places that gave way to them stay given way. Every other part starts from where the eye saw it: one that
+// moved in the first layout moved for a place that has since given way, or for a part that finds its spot anew, as its
+// own row may.
+LayoutRequest WithNamesFound(const LayoutRequest& request, const std::vector<int>& unnamed, const LayoutResult& laid) {
+    LayoutRequest again = request;
+    for (const int place : unnamed) {
+        PlaceToLay& to = again.Places[size_t(place)];
+        if (!laid.Layouts[size_t(place)].Name.isNull()) to.Last = NameFrom(to, laid.Layouts[size_t(place)]);
+    }
+    return again;
+}
+
 class Planner {
 public:
     // `givenWay`: the places that show nothing, having given way to a greater name.
@@ -119,16 +146,6 @@ public:
         for (const Claim& claim : claims_)
             if (claim.Kind == PartKind::NAME && claim.Wanted && !IsPlaced(claim)) unnamed.push_back(claim.Place);
         return unnamed;
-    }
-
-    // The request laid out again: where the places that must be named stand as in this layout, so that each keeps
-    // its spot where it still may, and only the names that found none move.
-    LayoutRequest FromNamesTaken(const LayoutResult& laid) const {
-        LayoutRequest again = request_;
-        for (const Claim& claim : claims_)
-            if (claim.Kind == PartKind::NAME && claim.Wanted && IsPlaced(claim))
-                again.Places[size_t(claim.Place)].Last = laid.Layouts[size_t(claim.Place)];
-        return again;
     }
 
     // The places drawn now that may give way to those names.
@@ -896,12 +913,11 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    const LayoutRequest again = first.FromNamesTaken(laid);
-    Planner second{again, yielding, true};
-    second.Run();
+    Planner second{request, yielding, true};
+    const LayoutResult ahead = second.Run();
     const std::vector<bool> inTheWay = second.YieldersInTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
-    return Planner{again, inTheWay}.Run();
+    return Planner{WithNamesFound(request, unnamed, ahead), inTheWay}.Run();
 }
 
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
