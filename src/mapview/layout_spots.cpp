@@ -16,11 +16,11 @@ namespace {
 // Directions from the icon, in the order of preference.
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
-constexpr std::array NAME_SCALES{1.0, 0.85};
+constexpr std::array NAME_SCALES{NAME_DRAWN_SCALES[0], NAME_DRAWN_SCALES[1]};
 // A name that must be drawn may also slide along its icon's rim, shrink a little further, or stand farther off.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
-constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
+constexpr std::array MORE_NAME_SCALES = NAME_DRAWN_SCALES;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
 // icons: set off, its name also tries the ways between those above.
@@ -45,6 +45,8 @@ constexpr size_t RIM_DIRECTIONS = std::size(NAME_SPOTS) + std::size(MORE_NAME_SP
 // the first length that reaches its longest (see `LeaderReach`): a leader's length may come a little short of its
 // band's, by the icon's rim.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+// A leader shorter than this, about a pixel, would not show.
+constexpr double SHORTEST_LEADER = 1;
 // Close by, a name set off tries the lengths up to this, and as its last resort so too.
 constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
@@ -170,20 +172,6 @@ std::pair<int, int> SideOf(const QRectF& ink) {
 bool SameBox(const QRectF& a, const QRectF& b) {
     return std::abs(a.left() - b.left()) < 1e-6 && std::abs(a.top() - b.top()) < 1e-6 &&
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
-}
-
-// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
-// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
-// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
-// along its own width.
-QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
-    const auto along = [&](double low, double high, double length) {
-        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
-        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
-        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
-    };
-    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
-            size.width(), size.height()};
 }
 
 // What of a part is painted in a box at a scale.
@@ -334,6 +322,20 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
 
 }  // namespace
 
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
+// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
+// along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
+        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
+
 double AsGoodAs(const Spot& spot) {
     const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
     const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
@@ -383,9 +385,13 @@ double LargestRowScale(double detail) {
 
 namespace {
 
-// Whether a name whose letters stand there is set off within its reach.
+// Whether a name whose letters stand there is set off within its reach, and far enough from its icon's rim for its
+// leader to show: a name whose letters reach the rim shows none, and reads as one beside its icon.
 bool Reaches(const QRectF& letters, const Seeking& seeking) {
-    return !seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest;
+    const QPointF nearest{std::clamp(0.0, letters.left(), letters.right()),
+                          std::clamp(0.0, letters.top(), letters.bottom())};
+    return QLineF{{}, nearest}.length() - seeking.Radius >= SHORTEST_LEADER &&
+           (!seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest);
 }
 
 // How many of the leader's lengths are tried: those up to the first that reaches `longest`.

@@ -106,6 +106,10 @@ double AsGoodAs(const Spot& spot);
 // Whether the spot stands on the side of its icon where the part stood in the last layout, or the part stood nowhere.
 bool KeepsSide(const Spot& spot);
 
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew from `lastRadius` to
+// `radius` or shrank.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size);
+
 // A part's spots, cheapest first, made a band at a time as a search goes down them: most parts take one of their
 // first few, while a name that must be drawn has hundreds to fall back on. No spot costs more than one of a later
 // band, so that the spots of each band, in their order, follow those of the one before.

@@ -217,6 +217,11 @@ void LocationMarker::SetTraditional(bool traditional) {
     damage_.SetOpacity(traditional ? 0.5 : 1);
 }
 
+void LocationMarker::SetLayout(const MarkerLayout& layout, const NameShape& name) {
+    laidOutName_ = name;
+    SetLayout(layout);
+}
+
 void LocationMarker::SetLayout(const MarkerLayout& layout) {
     layout_ = layout;
     Arrange();
@@ -254,15 +259,29 @@ void LocationMarker::Arrange() {
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
-    return ShapeOfName().Letters(nameBox, scale);
+    return laidOutName_.Letters(nameBox, scale);
 }
 
-NameShape LocationMarker::ShapeOfName() const {
+NameShape LocationMarker::ShapeOfName(double pixelsPerUnit) const {
     const QString& text = name_.Content();
+    const TextStyle& style = name_.Style();
     const bool descends =
         std::ranges::any_of(text, [](QChar letter) { return QStringView{u"gjpqy,;"}.contains(letter); });
-    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height,
-            descends ? DESCENT_EMS * name_.Style().Height : 0};
+    NameShape shape{NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * style.Height,
+                    descends ? DESCENT_EMS * style.Height : 0};
+    for (size_t i = 0; i < NAME_DRAWN_SCALES.size() && pixelsPerUnit > 0; ++i) {
+        const double scale = NAME_DRAWN_SCALES[i];
+        const int pixels =
+            Text::PaintedPixels(std::clamp(style.Height * scale * pixelsPerUnit, style.MinPixels, style.MaxPixels));
+        const QRectF letters = name_.InkAt(pixels, false);
+        const QRectF painted = name_.InkAt(pixels);
+        // From the screen's pixels, y down, about the text's point, which stands a little above the box's middle.
+        const QPointF lift{0, NAME_LIFT_EMS * style.Height * scale};
+        shape.Painted[i] = QRectF{QPointF{letters.left(), -letters.bottom()} / pixelsPerUnit + lift,
+                                  QPointF{letters.right(), -letters.top()} / pixelsPerUnit + lift};
+        shape.PaintedDescent[i] = (painted.bottom() - letters.bottom()) / pixelsPerUnit;
+    }
+    return shape;
 }
 
 RowShape LocationMarker::ShapeOfRow() const {

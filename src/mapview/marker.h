@@ -21,6 +21,9 @@ public:
     void Show(const Location& location, const MarkerState& state);
     void SetIconColour(QColor colour);
     void SetTraditional(bool traditional);
+    // `name`: the name's shape that the layout reckoned with, as `ShapeOfName` gave it, by which a leader runs to the
+    // letters; without it, the name keeps the shape of the last layout.
+    void SetLayout(const MarkerLayout& layout, const varnholt::NameShape& name);
     void SetLayout(const MarkerLayout& layout);
     const MarkerLayout& Layout() const { return layout_; }
     // Between two layouts the zoom still changes. The parts then move apart with the places, at the same rate,
@@ -40,10 +43,11 @@ public:
     // beyond them at either end, and above the supply badges that hang below them. The marks' strip above them stays.
     QRectF Counters(const QRectF& forcesBox, double scale) const;
     QSizeF NameSize() const;
-    // Where the letters themselves stand in a name's box, which leaves room around them.
+    // Where the letters themselves stand in a name's box, which leaves room around them, as last laid out.
     QRectF Letters(const QRectF& nameBox, double scale) const;
-    // What the layout needs to know of the name and of the row.
-    varnholt::NameShape ShapeOfName() const;
+    // What the layout needs to know of the name and of the row: of the name, what is painted of it on a screen of so
+    // many pixels to the unit.
+    varnholt::NameShape ShapeOfName(double pixelsPerUnit) const;
     varnholt::RowShape ShapeOfRow() const;
 
     // Where room is short, the greater comes first: objectives, then the larger places.
@@ -92,6 +96,7 @@ private:
     double picturesBeyond_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
+    varnholt::NameShape laidOutName_;
     double stretch_ = 1;
 
     Node& icon_;
