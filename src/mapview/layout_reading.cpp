@@ -191,8 +191,12 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
     // the part.
     const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
     std::array<QLineF, 2> leaders;
-    for (size_t i = 0; i < stretches.size(); ++i)
+    // And the box that each spans, asked of every icon about it.
+    std::array<QRectF, 2> spans;
+    for (size_t i = 0; i < stretches.size(); ++i) {
         leaders[i] = {leader.p1(), leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1)};
+        spans[i] = QRectF{leaders[i].p1(), leaders[i].p2()}.normalized();
+    }
     // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader.
     const QRectF around = QRectF{leader.p1(), leader.p2()}.normalized() | box;
     return room.AnyIconNear(
@@ -201,9 +205,8 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
             if (icon.Owner == own.Owner) return false;
             for (size_t i = 0; i < stretches.size(); ++i) {
                 const Icon moved = stretches[i](icon);
-                const QLineF& along = leaders[i];
-                if (!FartherAlong(QRectF{along.p1(), along.p2()}.normalized(), moved, gap) &&
-                    RimGapIs(NearestOnLine(along, moved.Centre), moved, [&](double rim) { return rim < gap; }))
+                if (!FartherAlong(spans[i], moved, gap) &&
+                    RimGapIs(NearestOnLine(leaders[i], moved.Centre), moved, [&](double rim) { return rim < gap; }))
                     return true;
             }
             return false;
