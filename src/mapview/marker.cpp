@@ -263,6 +263,13 @@ QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
 }
 
 NameShape LocationMarker::ShapeOfName(double pixelsPerUnit) const {
+    const bool measured =
+        measuredName_ && measuredName_->PixelsPerUnit == pixelsPerUnit && measuredName_->Style == name_.Style();
+    if (!measured) measuredName_ = MeasuredName{pixelsPerUnit, name_.Style(), MeasureName(pixelsPerUnit)};
+    return measuredName_->Shape;
+}
+
+NameShape LocationMarker::MeasureName(double pixelsPerUnit) const {
     const QString& text = name_.Content();
     const TextStyle& style = name_.Style();
     const bool descends =

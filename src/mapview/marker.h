@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "mapview/forces.h"
 #include "mapview/layout_plan.h"
 #include "platform/scene/line.h"
@@ -69,6 +71,7 @@ private:
     void SetupDamageIcon(float damage);
     void SetupNeutralIcon(const MarkerState& state);
     void SetupForces();
+    varnholt::NameShape MeasureName(double pixelsPerUnit) const;
     void SetLandForcesPresent(Side side, const Presence& presence);
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
@@ -97,6 +100,14 @@ private:
     PerSide<Presence> forces_;
     MarkerLayout layout_;
     varnholt::NameShape laidOutName_;
+    // The name's shape as last measured, for the screen and the style that it was measured for: the layout asks for it
+    // at every step of the zoom, and measuring the painted letters at each scale costs more than a layout's search.
+    struct MeasuredName {
+        double PixelsPerUnit = 0;
+        TextStyle Style;
+        varnholt::NameShape Shape;
+    };
+    mutable std::optional<MeasuredName> measuredName_;
     double stretch_ = 1;
 
     Node& icon_;
