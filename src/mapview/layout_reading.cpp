@@ -123,6 +123,33 @@ QRectF NotBeyondThroughStep(const QRectF& painted, QPointF middle, double stretc
     return Padded(painted, beyond + 1);
 }
 
+// Where the middles lie, before the places draw apart, of all the icons that may come within `gap` of a leader whose
+// boxes at either end of the step are `spans`: none whose rim, the largest `largestRadius`, keeps farther off along
+// either axis (see `FartherAlong`). A unit more, for the rounding of the sums.
+QRectF NearLeaders(const std::array<QRectF, 2>& spans, const std::array<Stretch, 2>& stretches, double gap,
+                   double largestRadius) {
+    QPointF least{INFINITY, INFINITY};
+    QPointF most{-INFINITY, -INFINITY};
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const QRectF reach = Padded(spans[i], gap + largestRadius + 1);
+        // An icon drawn apart by the stretch stood nearer its own place before by as much.
+        const QPointF own = stretches[i].Own;
+        for (const QPointF corner : {reach.topLeft(), reach.bottomRight()}) {
+            const QPointF before = own + (corner - own) / stretches[i].By;
+            least = {std::min(least.x(), before.x()), std::min(least.y(), before.y())};
+            most = {std::max(most.x(), before.x()), std::max(most.y(), before.y())};
+        }
+    }
+    return {least, most};
+}
+
+// What two boxes share, edge by edge: where they share nothing, its edges cross, and a search of the icons' squares
+// under it meets only those squares that lie under both.
+QRectF Shared(const QRectF& a, const QRectF& b) {
+    return {QPointF{std::max(a.left(), b.left()), std::max(a.top(), b.top())},
+            QPointF{std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())}};
+}
+
 // Whether `test` holds for another place's icon, among those filed within `reach` of `around`, that may come within
 // `gap` of what is `painted` of the part at either end of the step: none farther off can pass a test of that gap.
 template <class Test>
@@ -197,21 +224,21 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
         leaders[i] = {leader.p1(), leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1)};
         spans[i] = QRectF{leaders[i].p1(), leaders[i].p2()}.normalized();
     }
-    // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader.
+    // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader; of
+    // those, only the ones about the leader are asked, as most about a name set off lie beyond its leader's end.
     const QRectF around = QRectF{leader.p1(), leader.p2()}.normalized() | box;
-    return room.AnyIconNear(
-        around, gap,
-        [&](const Icon& icon) {
-            if (icon.Owner == own.Owner) return false;
-            for (size_t i = 0; i < stretches.size(); ++i) {
-                const Icon moved = stretches[i](icon);
-                if (!FartherAlong(spans[i], moved, gap) &&
-                    RimGapIs(NearestOnLine(leaders[i], moved.Centre), moved, [&](double rim) { return rim < gap; }))
-                    return true;
-            }
-            return false;
-        },
-        gap + 1);
+    const QRectF near = Shared(Padded(around, gap + 1 + room.LargestRadius()),
+                               NearLeaders(spans, stretches, gap, room.LargestRadius()));
+    return room.AnyIconNear(around, gap, near, [&](const Icon& icon) {
+        if (icon.Owner == own.Owner) return false;
+        for (size_t i = 0; i < stretches.size(); ++i) {
+            const Icon moved = stretches[i](icon);
+            if (!FartherAlong(spans[i], moved, gap) &&
+                RimGapIs(NearestOnLine(leaders[i], moved.Centre), moved, [&](double rim) { return rim < gap; }))
+                return true;
+        }
+        return false;
+    });
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
