@@ -280,24 +280,25 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
     // The first two judged stand as the part does all through the step.
     const auto throughStep = std::span{judged}.first(2);
-    // An icon farther off than every gap below passes none of them.
-    double widest = standOff;
-    for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
-    bool nearerOther = false;
-    bool byOther = false;
-    AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare,
-                   widest, [&](const Icon& other) {
-                       nearerOther = nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
-                                         return RimGapIs(at.Painted, at.Step(other),
-                                                         [&](double gap) { return at.Gap >= at.Share * gap; });
-                                     });
-                       byOther =
-                           byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
-                               return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
-                           });
-                       return nearerOther && byOther;
-                   });
-    return !nearerOther || !byOther;
+    // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
+    // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
+    // reads as its own is told so without a look at every icon that far off.
+    const auto anyOtherWithin = [&](double gap, const auto& test) {
+        return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
+                              reading.StretchShare, gap, test);
+    };
+    double nearer = 0;
+    for (const Judged& at : judged) nearer = std::max(nearer, at.Gap / at.Share);
+    const bool nearerOther = anyOtherWithin(nearer, [&](const Icon& other) {
+        return std::ranges::any_of(judged, [&](const Judged& at) {
+            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+        });
+    });
+    return !nearerOther || !anyOtherWithin(standOff, [&](const Icon& other) {
+        return std::ranges::any_of(throughStep, [&](const Judged& at) {
+            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+        });
+    });
 }
 
 }  // namespace varnholt
