@@ -29,6 +29,16 @@ constexpr QPointF THREADED_NAME_SPOTS[] = {
     {0.125, 1},  {-0.125, 1},  {0.375, 1},  {-0.375, 1},  {0.625, 1},  {-0.625, 1},  {0.875, 1},  {-0.875, 1},
     {1, -0.125}, {-1, -0.125}, {1, -0.375}, {-1, -0.375}, {1, -0.625}, {-1, -0.625}, {1, -0.875}, {-1, -0.875},
     {1, 0.125},  {-1, 0.125},  {1, 0.375},  {-1, 0.375},  {1, 0.625},  {-1, 0.625},  {1, 0.875},  {-1, 0.875}};
+// And, threading more finely, between all of those (see `LeaderReach::Finer`).
+constexpr QPointF FINER_NAME_SPOTS[] = {
+    {0.0625, -1}, {-0.0625, -1}, {0.1875, -1}, {-0.1875, -1}, {0.3125, -1}, {-0.3125, -1}, {0.4375, -1}, {-0.4375, -1},
+    {0.5625, -1}, {-0.5625, -1}, {0.6875, -1}, {-0.6875, -1}, {0.8125, -1}, {-0.8125, -1}, {0.9375, -1}, {-0.9375, -1},
+    {0.0625, 1},  {-0.0625, 1},  {0.1875, 1},  {-0.1875, 1},  {0.3125, 1},  {-0.3125, 1},  {0.4375, 1},  {-0.4375, 1},
+    {0.5625, 1},  {-0.5625, 1},  {0.6875, 1},  {-0.6875, 1},  {0.8125, 1},  {-0.8125, 1},  {0.9375, 1},  {-0.9375, 1},
+    {1, -0.0625}, {-1, -0.0625}, {1, -0.1875}, {-1, -0.1875}, {1, -0.3125}, {-1, -0.3125}, {1, -0.4375}, {-1, -0.4375},
+    {1, -0.5625}, {-1, -0.5625}, {1, -0.6875}, {-1, -0.6875}, {1, -0.8125}, {-1, -0.8125}, {1, -0.9375}, {-1, -0.9375},
+    {1, 0.0625},  {-1, 0.0625},  {1, 0.1875},  {-1, 0.1875},  {1, 0.3125},  {-1, 0.3125},  {1, 0.4375},  {-1, 0.4375},
+    {1, 0.5625},  {-1, 0.5625},  {1, 0.6875},  {-1, 0.6875},  {1, 0.8125},  {-1, 0.8125},  {1, 0.9375},  {-1, 0.9375}};
 // The parts' directions, one after another.
 template <size_t... N>
 constexpr auto Joined(const QPointF (&... parts)[N]) {
@@ -39,8 +49,9 @@ constexpr auto Joined(const QPointF (&... parts)[N]) {
 }
 // The directions in which a name is set off, in their order: beside its icon and along its rim, and, for a leader
 // that must thread between crowded icons, between those (see `LeaderReach::Directions`).
-constexpr std::array LED_NAME_SPOTS = Joined(NAME_SPOTS, MORE_NAME_SPOTS, THREADED_NAME_SPOTS);
+constexpr std::array LED_NAME_SPOTS = Joined(NAME_SPOTS, MORE_NAME_SPOTS, THREADED_NAME_SPOTS, FINER_NAME_SPOTS);
 constexpr size_t RIM_DIRECTIONS = std::size(NAME_SPOTS) + std::size(MORE_NAME_SPOTS);
+constexpr size_t THREADED_DIRECTIONS = RIM_DIRECTIONS + std::size(THREADED_NAME_SPOTS);
 // Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader, up to
 // the first length that reaches its longest (see `LeaderReach`): a leader's length may come a little short of its
 // band's, by the icon's rim.
@@ -109,6 +120,8 @@ constexpr int NAME_MORE_BAND = 2;       // A name sliding along its icon's rim, 
 constexpr int NAME_FAR_BAND = 5;        // Standing farther off.
 constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
 constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
+// Set off threading finely, after every length: in the band of the rim's leader, which only a name close by tries.
+constexpr int LED_FINER_BAND = LED_BAND + RIM_LENGTH;
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // A name's kept spot stands in its bands beside its icon, a row's in those of its scales.
@@ -356,8 +369,9 @@ LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Dista
     if (claim.Kind == PartKind::NAME && claim.Wanted && rank.Objective) {
         return {.Longest = FAR_OFF_AIM_LEADER,
                 .Measured = true,
-                .Directions = LED_NAME_SPOTS.size(),
+                .Directions = THREADED_DIRECTIONS,
                 .Step = THREADED_LENGTH_STEP,
+                .Finer = rank.Mandatory,
                 .LongestLastResort = FAR_OFF_LAST_RESORT_LEADER};
     }
     return {.Longest = FAR_OFF_LONGEST_LEADER,
@@ -427,6 +441,26 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
     }
 }
 
+// The spots of the name set off threading finely: at each scale, every step of the reach from the shortest, in the
+// ways between its directions, and in those too below the first band's length; the shorter leaders first.
+void AddFinerLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking) {
+    const LeaderReach& reach = seeking.Leaders;
+    const double longest = LEADER_LENGTHS[size_t(LengthsTo(reach.Longest) - 1)];
+    for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
+        const double scale = MORE_NAME_SCALES[size_t(i)];
+        for (double along = reach.Step; along <= longest; along += reach.Step) {
+            const size_t from = along < LEADER_LENGTHS[0] ? 0 : THREADED_DIRECTIONS;
+            const double rank = i * PER_LED_SCALE + (PER_LED_SCALE - 1) * along / longest;
+            for (size_t d = from; d < LED_NAME_SPOTS.size(); ++d) {
+                const QRectF box =
+                    SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
+                const QRectF letters = name.Letters(box, scale);
+                spots.Add(box, scale, Stand::LED, LED_FINER_BAND, rank, [&] { return Reaches(letters, seeking); });
+            }
+        }
+    }
+}
+
 // The name's spot of the last layout, carried along, at the band's scale.
 void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, double scale, int band) {
     spots.AddKept(name.Size * scale, scale, band,
@@ -455,6 +489,8 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
         AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
     } else if (band == NAME_FAR_BAND) {
         AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
+    } else if (band == LED_FINER_BAND && !seeking.Leaders.Rim) {
+        AddFinerLedNameBand(spots, name, seeking);
     } else {
         AddLedNameBand(spots, name, seeking, band);
     }
@@ -594,7 +630,7 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
         for (const auto& [first, longest] :
              {std::pair{LED_BAND, reach.Longest}, std::pair{LED_CLOSE_BY_BAND, reach.LongestLastResort}}) {
             for (int l = 0; l < LengthsTo(longest); ++l) bands.push_back(first + l);
-            if (reach.Rim) bands.push_back(first + RIM_LENGTH);
+            if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};

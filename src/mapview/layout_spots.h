@@ -71,6 +71,10 @@ struct LeaderReach {
     double Step = 0;
     // Whether, after every length, the name may stand just off its icon's rim (see `RIM_LEADER`).
     bool Rim = false;
+    // Whether, after every length, the name also tries the ways between its directions, at every step of the reach
+    // and as short as a step: a place hemmed in on every side may leave its name only a narrow way out, or room only
+    // a hair off its rim.
+    bool Finer = false;
     // As the last resort, set off close by its place (see `Stand::LED_CLOSE_BY`): the lengths up to the first that
     // reaches this.
     double LongestLastResort = 0;
@@ -79,7 +83,8 @@ struct LeaderReach {
 // The reach of the claim's name at this distance. From far off a leader longer than two counters, across the crowded
 // network, reads worse than no name at all. But an objective, whose neighbours crowd it so that no spot within two
 // counters reads as its own, is named out on open ground or at sea up to four counters off, on a leader that passes
-// no other icon and threads its way between them.
+// no other icon and threads its way between them. A place that a side must take, which the map names at every zoom,
+// threads its way the most finely.
 LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance);
 
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
