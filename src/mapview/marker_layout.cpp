@@ -69,8 +69,7 @@ struct Search {
 MarkerLayout NameFrom(const PlaceToLay& place, const MarkerLayout& laid) {
     MarkerLayout from = place.Last;
     const auto radius = [&](const MarkerLayout& layout) { return place.IconDiameter * layout.IconScale / 2; };
-    if (!from.Forces.isNull())
-        from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
+    if (!from.Forces.isNull()) from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
     from.IconScale = laid.IconScale;
     from.Name = laid.Name;
     from.NameScale = laid.NameScale;
@@ -935,13 +934,14 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
                                   .Name = marker.ShapeOfName(pixelsPerUnit),
-                                  .Row = marker.ShapeOfRow(),
+                                  .Row = marker.ShapeOfRow(pixelsPerUnit),
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
     LayoutResult result = LayOut(request);
     for (int i = 0; i < Count(markers); ++i)
-        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name);
+        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name,
+                                      request.Places[size_t(i)].Row);
     return result;
 }
 
