@@ -631,9 +631,10 @@ private:
         return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
     }
 
-    // What of the part at the spot keeps apart from the other parts (see `RoomOf`).
+    // What of the part at the spot keeps apart from the other parts (see `RoomOf`): at its kept spot, a little less.
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
-        return spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink;
+        const QRectF room = RoomOf(claim, spot, ink);
+        return spot.Kept && !anew ? Padded(room, -KEPT_SLACK) : room;
     }
 
     // A part that the part at the spot would meet, or -1.
@@ -800,10 +801,9 @@ private:
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
     }
 
-    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot come to anew
-    // is priced by the letters alone, as parts keep far enough apart to leave the descenders room; but a part that
-    // keeps its spot of the last layout keeps a little less from the others, and so keeps it from its own descenders
-    // as the others do from its, whichever of them stood first.
+    // What a part holds against the others, and keeps apart from them: all that is painted of it, its ink and below
+    // a name's letters its descenders, so that whether two parts may stand together does not hang on which of them
+    // stood first.
     QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
