@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QRectF>
 #include <array>
+#include <optional>
 #include <vector>
 
 // What the map's layout of names and counters takes and gives: plain numbers, so that it can be tried on a handful of
@@ -65,22 +66,37 @@ private:
     }
 };
 
-// A row of counters' box at full scale, with its size marks above the counters and the supply badges below them.
+// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
+// read.
+constexpr std::array ROW_DRAWN_SCALES{1.35, 1.15, 0.95, 0.8};
+
+// A row of counters' box at full scale, from the supply badges below the counters to the top of the size marks'
+// letters above them.
 struct RowShape {
     QSizeF Size;  // Empty where the place shows no row.
-    // How far what is painted reaches beyond the box's lower and upper edges; less than 0 where it stays within.
+    // How far what is painted reaches beyond the box's lower and upper edges, at full scale; less than 0 where it
+    // stays within: the row's shape where nothing more is known of it, as of a made-up place.
     double InkBelow = 0;
     double InkAbove = 0;
+    // At each of the scales that a row is drawn at, how far the size marks' letters reach above the box, as the screen
+    // paints them: at a whole number of pixels, with an outline a pixel or two wide however small they are, so that
+    // the marks of a row drawn smaller are not quite so much shorter. Not known where the row shows no marks.
+    std::array<std::optional<double>, ROW_DRAWN_SCALES.size()> PaintedAbove;
     // From the box in to the counters themselves: the marks reaching out at either end, the badges below.
     double CountersLeft = 0;
     double CountersRight = 0;
     double CountersBelow = 0;
 
-    QRectF Ink(const QRectF& box, double scale) const {
-        return box.adjusted(0, -InkBelow * scale, 0, InkAbove * scale);
-    }
+    QRectF Ink(const QRectF& box, double scale) const { return box.adjusted(0, -InkBelow * scale, 0, AboveAt(scale)); }
     QRectF Counters(const QRectF& box, double scale) const {
         return box.adjusted(CountersLeft * scale, CountersBelow * scale, -CountersRight * scale, 0);
+    }
+
+private:
+    double AboveAt(double scale) const {
+        for (size_t i = 0; i < PaintedAbove.size(); ++i)
+            if (ROW_DRAWN_SCALES[i] == scale && PaintedAbove[i]) return *PaintedAbove[i];
+        return InkAbove * scale;
     }
 };
 

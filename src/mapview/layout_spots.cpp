@@ -91,9 +91,6 @@ constexpr double ROW_STANDOFF = 3;
 // shrinks: it keeps to its side, and at its full size its counters read better than a hair farther from a name.
 constexpr QPointF ROW_SIDES[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
 constexpr double ROW_SLIDES[] = {0.0625, -0.0625, 0.125, -0.125, 0.25, -0.25};
-// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
-// read.
-constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double ROW_HEAD_START = 0.2;
 
@@ -125,7 +122,7 @@ constexpr int LED_FINER_BAND = LED_BAND + RIM_LENGTH;
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // A name's kept spot stands in its bands beside its icon, a row's in those of its scales.
-static_assert(KEPT_BANDS == NAME_FAR_BAND && ROW_SCALES.size() <= size_t(KEPT_BANDS));
+static_assert(KEPT_BANDS == NAME_FAR_BAND && ROW_DRAWN_SCALES.size() <= size_t(KEPT_BANDS));
 // Within a band.
 constexpr double ON_PLACE_RANK = 50;
 constexpr double STANDOFF_RANK = 100;
@@ -386,9 +383,10 @@ namespace {
 // smallest of all, down to the smallest.
 std::span<const double> RowScalesAt(double detail) {
     const auto largest =
-        std::ranges::find_if(ROW_SCALES, [&](double scale) { return scale <= detail + ROW_HEAD_START; });
-    const auto first = largest == ROW_SCALES.end() ? ROW_SCALES.size() - 1 : size_t(largest - ROW_SCALES.begin());
-    return std::span{ROW_SCALES}.subspan(first);
+        std::ranges::find_if(ROW_DRAWN_SCALES, [&](double scale) { return scale <= detail + ROW_HEAD_START; });
+    const auto first =
+        largest == ROW_DRAWN_SCALES.end() ? ROW_DRAWN_SCALES.size() - 1 : size_t(largest - ROW_DRAWN_SCALES.begin());
+    return std::span{ROW_DRAWN_SCALES}.subspan(first);
 }
 
 }  // namespace

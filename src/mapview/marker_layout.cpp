@@ -69,8 +69,7 @@ struct Search {
 MarkerLayout NameFrom(const PlaceToLay& place, const MarkerLayout& laid) {
     MarkerLayout from = place.Last;
     const auto radius = [&](const MarkerLayout& layout) { return place.IconDiameter * layout.IconScale / 2; };
-    if (!from.Forces.isNull())
-        from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
+    if (!from.Forces.isNull()) from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
     from.IconScale = laid.IconScale;
     from.Name = laid.Name;
     from.NameScale = laid.NameScale;
@@ -640,9 +639,10 @@ private:
         return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
     }
 
-    // What of the part at the spot keeps apart from the other parts (see `RoomOf`).
+    // What of the part at the spot keeps apart from the other parts (see `RoomOf`): at its kept spot, a little less.
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
-        return spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink;
+        const QRectF room = RoomOf(claim, spot, ink);
+        return spot.Kept && !anew ? Padded(room, -KEPT_SLACK) : room;
     }
 
     // A part that the part at the spot would meet, or -1.
@@ -809,10 +809,9 @@ private:
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
     }
 
-    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot come to anew
-    // is priced by the letters alone, as parts keep far enough apart to leave the descenders room; but a part that
-    // keeps its spot of the last layout keeps a little less from the others, and so keeps it from its own descenders
-    // as the others do from its, whichever of them stood first.
+    // What a part holds against the others, and keeps apart from them: all that is painted of it, its ink and below
+    // a name's letters its descenders, so that whether two parts may stand together does not hang on which of them
+    // stood first.
     QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
@@ -943,13 +942,14 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
                                   .Name = marker.ShapeOfName(pixelsPerUnit),
-                                  .Row = marker.ShapeOfRow(),
+                                  .Row = marker.ShapeOfRow(pixelsPerUnit),
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
     LayoutResult result = LayOut(request);
     for (int i = 0; i < Count(markers); ++i)
-        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name);
+        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name,
+                                      request.Places[size_t(i)].Row);
     return result;
 }
 
