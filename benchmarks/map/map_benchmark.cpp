@@ -105,16 +105,18 @@ void LayOutFromFarthest(benchmark::State& state) {
     const double farthest = asia.Spread();
     const double nearer = farthest * std::exp2(1 / LAYOUTS_PER_DOUBLING);
     const bool names = asia.Shared.Settings.ShowLabels;
-    std::vector<MarkerLayout> last = LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {}).Layouts;
+    const double unit = asia.Shared.Layout.Unit();
+    std::vector<MarkerLayout> last = LayOutMarkers(markers, farthest, SteppedDown(farthest), unit, names, {}).Layouts;
     for (auto _ : state) {
         if (state.range() != 0) {
             state.PauseTiming();
             last.clear();
-            for (const MarkerLayout& layout : LayOutMarkers(markers, nearer, SteppedDown(nearer), names, {}).Layouts)
+            for (const MarkerLayout& layout :
+                 LayOutMarkers(markers, nearer, SteppedDown(nearer), unit, names, {}).Layouts)
                 last.push_back(Stretched(layout, farthest / nearer));
             state.ResumeTiming();
         }
-        last = LayOutMarkers(markers, farthest, SteppedDown(farthest), names, {}, last).Layouts;
+        last = LayOutMarkers(markers, farthest, SteppedDown(farthest), unit, names, {}, last).Layouts;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QLineF>
 #include <QMarginsF>
 #include <QRectF>
+#include <array>
+#include <optional>
 #include <vector>
 
 // What the map's layout of names and counters takes and gives: plain numbers, so that it can be tried on a handful of
@@ -28,35 +30,73 @@ struct MarkerLayout {
 // As the places draw apart between two layouts, their parts move with them, keeping their size.
 MarkerLayout Stretched(MarkerLayout layout, double stretch);
 
-// A name's box at full scale, and the margin between it and the painted letters on each side.
+// The scales at which a name is drawn, from the largest.
+constexpr std::array NAME_DRAWN_SCALES{1.0, 0.85, 0.75};
+
+// A name's box at full scale, and what of it is painted.
 struct NameShape {
     QSizeF Size;  // Empty where no name is shown.
+    // The margin between the box and the painted letters on each side, and how far below its letters a name's
+    // descenders and their outline may be painted, at full scale: the name's shape where nothing more is known of it,
+    // as of a made-up place.
     QSizeF Margin;
-    // How far below its letters a name's descenders and their outline may be painted, at full scale.
     double Descent = 0;
+    // At each of the scales that a name is drawn at, from its box's middle: its letters as the screen paints them,
+    // with their outline, above the line that they stand on, and how far its descenders reach below them. The screen
+    // paints the letters at a whole number of pixels, and their outline a pixel or two wide, however small they are,
+    // so that a name drawn smaller is not quite so much narrower. Null where not known.
+    std::array<QRectF, NAME_DRAWN_SCALES.size()> Painted;
+    std::array<double, NAME_DRAWN_SCALES.size()> PaintedDescent{};
 
     QRectF Letters(const QRectF& box, double scale) const {
+        if (const QRectF* painted = PaintedAt(scale)) return painted->translated(box.center());
         return box.adjusted(Margin.width() * scale, Margin.height() * scale, -Margin.width() * scale,
                             -Margin.height() * scale);
     }
+    double DescentAt(double scale) const {
+        const QRectF* painted = PaintedAt(scale);
+        return painted ? PaintedDescent[size_t(painted - Painted.data())] : Descent * scale;
+    }
+
+private:
+    const QRectF* PaintedAt(double scale) const {
+        for (size_t i = 0; i < Painted.size(); ++i)
+            if (NAME_DRAWN_SCALES[i] == scale && !Painted[i].isNull()) return &Painted[i];
+        return nullptr;
+    }
 };
 
-// A row of counters' box at full scale, with its size marks above the counters and the supply badges below them.
+// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
+// read.
+constexpr std::array ROW_DRAWN_SCALES{1.35, 1.15, 0.95, 0.8};
+
+// A row of counters' box at full scale, from the supply badges below the counters to the top of the size marks'
+// letters above them.
 struct RowShape {
     QSizeF Size;  // Empty where the place shows no row.
-    // How far what is painted reaches beyond the box's lower and upper edges; less than 0 where it stays within.
+    // How far what is painted reaches beyond the box's lower and upper edges, at full scale; less than 0 where it
+    // stays within: the row's shape where nothing more is known of it, as of a made-up place.
     double InkBelow = 0;
     double InkAbove = 0;
+    // At each of the scales that a row is drawn at, how far the size marks' letters reach above the box, as the screen
+    // paints them: at a whole number of pixels, with an outline a pixel or two wide however small they are, so that
+    // the marks of a row drawn smaller are not quite so much shorter. Not known where the row shows no marks.
+    std::array<std::optional<double>, ROW_DRAWN_SCALES.size()> PaintedAbove;
     // From the box in to the counters themselves: the marks reaching out at either end, the badges below.
     double CountersLeft = 0;
     double CountersRight = 0;
     double CountersBelow = 0;
 
-    QRectF Ink(const QRectF& box, double scale) const {
-        return box.adjusted(0, -InkBelow * scale, 0, InkAbove * scale);
-    }
+    QRectF Ink(const QRectF& box, double scale) const { return box.adjusted(0, -InkBelow * scale, 0, AboveAt(scale)); }
     QRectF Counters(const QRectF& box, double scale) const {
         return box.adjusted(CountersLeft * scale, CountersBelow * scale, -CountersRight * scale, 0);
+    }
+
+private:
+    double AboveAt(double scale) const {
+        for (size_t i = 0; i < PaintedAbove.size(); ++i)
+            if (ROW_DRAWN_SCALES[i] == scale && PaintedAbove[i]) return *PaintedAbove[i];
+        return InkAbove * scale;
     }
 };
 
@@ -94,6 +134,8 @@ struct LayoutRequest {
     bool ShowNames = true;
     // Of one army counter: places closer together than this crowd.
     double CounterWidth = 26;
+    // The screen's pixels to a unit, by which what is painted is measured to the pixel.
+    double PixelsPerUnit = 1;
 };
 
 struct LayoutResult {

@@ -50,6 +50,12 @@ constexpr double NAME_SPOTS_REACH = 52;
 // the name finds room beside its own icon, large enough to be seen and picked.
 constexpr double SMALLER_ICON = 0.5;
 
+// The share of its size at which a lesser place's icon draws where it gives way to a greater name: smaller than the
+// greater place's own icon too, as a port or a base may draw a larger icon than the capital that it crowds.
+double SmallerShare(const PlaceToLay& greater, const PlaceToLay& lesser) {
+    return SMALLER_ICON * std::min(1.0, greater.IconDiameter / lesser.IconDiameter);
+}
+
 // Forces that the player knows of, or a row at the front, which the player must see and pick.
 bool HoldsForces(const PlaceToLay& place) {
     return place.Rank.KnownForces || (place.Rank.AtFront && !place.Row.Size.isEmpty());
@@ -133,7 +139,7 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
             if (int(i) == claim.Place || !AmongNameSpots(request, greater, lesser)) continue;
             const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
             const bool smaller = GivesWay(lesser.Rank, greater.Rank);
-            shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SMALLER_ICON : 1);
+            shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SmallerShare(greater, lesser) : 1);
         }
     }
     return shares;

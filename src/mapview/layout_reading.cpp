@@ -11,18 +11,15 @@
 namespace varnholt {
 namespace {
 
-// The share of rim gaps by which a part reads as its own, and how much nearer than a neighbour a long name's far end
-// must stay to its own icon.
+// The share of rim gaps by which a part reads as its own.
 constexpr double OWN_GAP_SHARE = 2.0 / 3;
-constexpr double FAR_END_SHARE = 3;
 // For the difference between a part's reckoned size and what is painted of it.
 constexpr double NAME_ALLOWANCE = 1.5;
 constexpr double COUNTERS_ALLOWANCE = 2;
 // A part set off with a leader keeps this far from every other icon, a row a little farther, so as not to seem a
-// neighbour's; and so does its leader.
+// neighbour's.
 constexpr double LED_NAME_CLEARANCE = 4;
 constexpr double LED_ROW_CLEARANCE = 5;
-constexpr double LEADER_CLEARANCE = 4;
 // A part set off is judged with more allowance than one beside its icon, for the difference between its reckoned
 // size and its painted letters or pictures, and between the icons' reckoned and painted rims: where its leader's end
 // alone tells whose it is, the eye must see it so.
@@ -70,11 +67,6 @@ bool FartherAlong(const QRectF& box, const Icon& icon, double gap) {
     const QPointF nearest = NearestIn(box, icon.Centre);
     const double along = AlongFartherAxis(nearest, icon.Centre);
     return along - icon.Radius > gap + 2 * ROUNDING;
-}
-
-QPointF FarthestCorner(const QRectF& box, QPointF from) {
-    return {from.x() - box.left() > box.right() - from.x() ? box.left() : box.right(),
-            from.y() - box.top() > box.bottom() - from.y() ? box.top() : box.bottom()};
 }
 
 // Until the next layout the places draw apart, and their parts with them: about its own icon, every centre stands
@@ -131,6 +123,33 @@ QRectF NotBeyondThroughStep(const QRectF& painted, QPointF middle, double stretc
     return Padded(painted, beyond + 1);
 }
 
+// Where the middles lie, before the places draw apart, of all the icons that may come within `gap` of a leader whose
+// boxes at either end of the step are `spans`: none whose rim, the largest `largestRadius`, keeps farther off along
+// either axis (see `FartherAlong`). A unit more, for the rounding of the sums.
+QRectF NearLeaders(const std::array<QRectF, 2>& spans, const std::array<Stretch, 2>& stretches, double gap,
+                   double largestRadius) {
+    QPointF least{INFINITY, INFINITY};
+    QPointF most{-INFINITY, -INFINITY};
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const QRectF reach = Padded(spans[i], gap + largestRadius + 1);
+        // An icon drawn apart by the stretch stood nearer its own place before by as much.
+        const QPointF own = stretches[i].Own;
+        for (const QPointF corner : {reach.topLeft(), reach.bottomRight()}) {
+            const QPointF before = own + (corner - own) / stretches[i].By;
+            least = {std::min(least.x(), before.x()), std::min(least.y(), before.y())};
+            most = {std::max(most.x(), before.x()), std::max(most.y(), before.y())};
+        }
+    }
+    return {least, most};
+}
+
+// What two boxes share, edge by edge: where they share nothing, its edges cross, and a search of the icons' squares
+// under it meets only those squares that lie under both.
+QRectF Shared(const QRectF& a, const QRectF& b) {
+    return {QPointF{std::max(a.left(), b.left()), std::max(a.top(), b.top())},
+            QPointF{std::min(a.right(), b.right()), std::min(a.bottom(), b.bottom())}};
+}
+
 // Whether `test` holds for another place's icon, among those filed within `reach` of `around`, that may come within
 // `gap` of what is `painted` of the part at either end of the step: none farther off can pass a test of that gap.
 template <class Test>
@@ -158,10 +177,8 @@ double RimGapWithin(const QRectF& box, const Icon& icon, double within) {
 bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool name, const Reading& reading) {
     const double allowance = Allowance(name);
     // Only an icon this near to the part can fail it.
-    const QPointF farEnd = FarthestCorner(ink, own.Centre);
-    const double reach = std::max({(RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
-                                   name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0,
-                                   name ? RimGap(farEnd, own) / FAR_END_SHARE : 0.0});
+    const double reach = std::max((RimGap(ink, own) + allowance) / OWN_GAP_SHARE,
+                                  name ? RimGap(Descending(ink, reading).center(), own) + allowance : 0.0);
     // The part as it stands at either end of the step, and its gaps to its own icon there.
     struct Judged {
         Stretch Step;
@@ -169,40 +186,59 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
         QPointF Middle;
         double Edge = 0;
         double MiddleGap = 0;
-        QPointF End;
-        double FarGap = 0;
     };
     const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
     std::array<Judged, 2> judged;
     for (size_t i = 0; i < judged.size(); ++i) {
         const Stretch& stretch = stretches[i];
         const QRectF part = stretch(ink);
-        const QPointF end = FarthestCorner(part, own.Centre);
         // The eye takes a name's edge and middle from all that is painted of it, its descenders with its letters.
         const QRectF painted = Descending(part, reading);
-        judged[i] = {stretch,
-                     painted,
-                     painted.center(),
-                     RimGap(painted, own) + allowance,
-                     RimGap(painted.center(), own) + allowance,
-                     end,
-                     name && !reading.Kept ? RimGap(end, own) : 0};
+        judged[i] = {stretch, painted, painted.center(), RimGap(painted, own) + allowance,
+                     RimGap(painted.center(), own) + allowance};
     }
-    // An icon farther off than every gap below fails none of them: the middle and the far end lie within what is
-    // painted, and so are no nearer an icon than it is.
+    // An icon farther off than every gap below fails none of them: the middle lies within what is painted, and so is
+    // no nearer an icon than it is.
     double widest = 0;
-    for (const Judged& at : judged)
-        widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0, at.FarGap / FAR_END_SHARE});
+    for (const Judged& at : judged) widest = std::max({widest, at.Edge / OWN_GAP_SHARE, name ? at.MiddleGap : 0.0});
     return !AnyOtherWithin(
         room, own, ink, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare, widest,
         [&](const Icon& other) {
             return std::ranges::any_of(judged, [&](const Judged& at) {
                 const Icon icon = at.Step(other);
                 return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
-                       (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; })) ||
-                       RimGapIs(at.End, icon, [&](double gap) { return at.FarGap > FAR_END_SHARE * gap; });
+                       (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; }));
             });
         });
+}
+
+bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
+                        const Reading& reading, double gap) {
+    // As the places draw apart, the leader's start keeps its place on its own icon's rim, and its end moves out with
+    // the part.
+    const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
+    std::array<QLineF, 2> leaders;
+    // And the box that each spans, asked of every icon about it.
+    std::array<QRectF, 2> spans;
+    for (size_t i = 0; i < stretches.size(); ++i) {
+        leaders[i] = {leader.p1(), leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1)};
+        spans[i] = QRectF{leaders[i].p1(), leaders[i].p2()}.normalized();
+    }
+    // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader; of
+    // those, only the ones about the leader are asked, as most about a name set off lie beyond its leader's end.
+    const QRectF around = QRectF{leader.p1(), leader.p2()}.normalized() | box;
+    const QRectF near = Shared(Padded(around, gap + 1 + room.LargestRadius()),
+                               NearLeaders(spans, stretches, gap, room.LargestRadius()));
+    return room.AnyIconNear(around, gap, near, [&](const Icon& icon) {
+        if (icon.Owner == own.Owner) return false;
+        for (size_t i = 0; i < stretches.size(); ++i) {
+            const Icon moved = stretches[i](icon);
+            if (!FartherAlong(spans[i], moved, gap) &&
+                RimGapIs(NearestOnLine(leaders[i], moved.Centre), moved, [&](double rim) { return rim < gap; }))
+                return true;
+        }
+        return false;
+    });
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
@@ -214,21 +250,15 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const QRectF around = box.united(alongLeader);
     const double share = reading.Crowded ? 1 : OWN_GAP_SHARE;
     const double standOff = reading.StandOff + allowance;
-    const double reach =
-        std::max({clearance, LEADER_CLEARANCE, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
+    const double reach = std::max({clearance, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
     // first, as most spots set off where the places crowd fail so; those along its leader, where most fail, then those
-    // about the part, each in its own squares, as a long leader's corner to corner takes in many icons near neither.
-    const double closer = std::max(clearance, LEADER_CLEARANCE) + 1;
+    // about the part, in its own squares, as a long leader's corner to corner takes in many icons near neither.
     const auto nearPart = [&](const Icon& icon) {
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    const auto nearLeader = [&](const Icon& icon) {
-        return icon.Owner != own.Owner && !FartherAlong(alongLeader, icon, LEADER_CLEARANCE) &&
-               RimGapIs(NearestOnLine(leader, icon.Centre), icon, [](double gap) { return gap < LEADER_CLEARANCE; });
-    };
-    if (room.AnyIconNear(alongLeader, reach + reading.Descent, nearLeader, closer) ||
-        room.AnyIconNear(box, reach + reading.Descent, nearPart, closer))
+    if (LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor) ||
+        room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
@@ -250,24 +280,25 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
     // The first two judged stand as the part does all through the step.
     const auto throughStep = std::span{judged}.first(2);
-    // An icon farther off than every gap below passes none of them.
-    double widest = standOff;
-    for (const Judged& at : judged) widest = std::max(widest, at.Gap / at.Share);
-    bool nearerOther = false;
-    bool byOther = false;
-    AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(), reading.StretchShare,
-                   widest, [&](const Icon& other) {
-                       nearerOther = nearerOther || std::ranges::any_of(judged, [&](const Judged& at) {
-                                         return RimGapIs(at.Painted, at.Step(other),
-                                                         [&](double gap) { return at.Gap >= at.Share * gap; });
-                                     });
-                       byOther =
-                           byOther || std::ranges::any_of(throughStep, [&](const Judged& at) {
-                               return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
-                           });
-                       return nearerOther && byOther;
-                   });
-    return !nearerOther || !byOther;
+    // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
+    // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
+    // reads as its own is told so without a look at every icon that far off.
+    const auto anyOtherWithin = [&](double gap, const auto& test) {
+        return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
+                              reading.StretchShare, gap, test);
+    };
+    double nearer = 0;
+    for (const Judged& at : judged) nearer = std::max(nearer, at.Gap / at.Share);
+    const bool nearerOther = anyOtherWithin(nearer, [&](const Icon& other) {
+        return std::ranges::any_of(judged, [&](const Judged& at) {
+            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+        });
+    });
+    return !nearerOther || !anyOtherWithin(standOff, [&](const Icon& other) {
+        return std::ranges::any_of(throughStep, [&](const Judged& at) {
+            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+        });
+    });
 }
 
 }  // namespace varnholt

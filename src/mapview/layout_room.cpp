@@ -21,17 +21,32 @@ constexpr double ARROW_REACH = 5;
 // A part may touch another place's round icon, but not lie over its middle.
 constexpr double ICON_CORE = 0.7;
 
-QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
+double Apart(PartKind kind, PartKind other) {
     const int rows = (kind == PartKind::ROW) + (other == PartKind::ROW);
-    return Padded(box, rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART);
+    return rows == 0 ? NAMES_APART : rows == 1 ? NAME_AND_ROW_APART : ROWS_APART;
+}
+
+QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
+    return Padded(box, Apart(kind, other));
 }
 
 bool Overlap(const QRectF& a, const QRectF& b) {
     return Edges{a}.Overlap(Edges{b});
 }
 
+// The square about an icon's core.
 QRectF CoreOf(const Icon& icon) {
     return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
+}
+
+// Whether the box comes within `spacing` of the icon's core, round as the icon is painted: at a corner of the box the
+// icon's rim leaves room that a square about it would refuse.
+bool NearerThan(const QRectF& box, const Icon& icon, double spacing) {
+    const QPointF centre = icon.Centre;
+    const double across = std::max({box.left() - centre.x(), centre.x() - box.right(), 0.0});
+    const double down = std::max({box.top() - centre.y(), centre.y() - box.bottom(), 0.0});
+    const double reach = icon.Radius * ICON_CORE + spacing;
+    return across * across + down * down < reach * reach;
 }
 
 // Seen from `about`, where a point that moves with `anchor` stands once the places have drawn apart by `by`.
@@ -220,10 +235,13 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
-    // Most icons about the box lie clear of it, which their cores tell more cheaply than their squares.
-    return AnyIconIn<true>(
-        Padded(Padded(box, SEPARATION), largestRadius_), Padded(kept, ICON_CORE * largestRadius_ + 1),
-        [&](const FiledIcon& filed) { return filed.Core.Overlap(edges) && filed.Icon.Owner != owner; });
+    // Most icons about the box lie clear of it, which the square about their round core tells without a square root:
+    // a box clear of the square is clear of the round core within it.
+    return AnyIconIn<true>(Padded(Padded(box, SEPARATION), largestRadius_),
+                           Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
+                               return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
+                                      NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME));
+                           });
 }
 
 int TakenRoom::LeaderCovered(const HeldPart& part) const {
@@ -280,8 +298,9 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
     return met;
 }
 
-std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const {
-    std::vector<int> inTheWay = PartsMeeting(part.Box, part.Kind);
+std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
+                                          const QRectF& except) const {
+    std::vector<int> inTheWay = PartsMeeting(meeting, part.Kind);
     const auto add = [&](int number) {
         if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
         return false;

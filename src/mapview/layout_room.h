@@ -95,10 +95,11 @@ public:
     // A part other than `except` that the leader of the part crosses, or the one whose leader it crosses; -1 where
     // there is none.
     int PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
-    // The parts that stand in the way of the part, set off along `leader` where it has one: those that it meets or
-    // whose leaders cross it, as `PartMeeting` and `LeaderCovered` find them, and those that its leader meets, as
-    // `PartMetByLeader` does.
-    std::vector<int> PartsInTheWay(const HeldPart& part, const QLineF& leader, const QRectF& except) const;
+    // The parts that stand in the way of the part, set off along `leader` where it has one: those that `meeting`, the
+    // room that it keeps from other parts, meets, and those whose leaders cross the part, as `PartMeeting` and
+    // `LeaderCovered` find them, and those that its leader meets, as `PartMetByLeader` does.
+    std::vector<int> PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
+                                   const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those

@@ -16,11 +16,11 @@ namespace {
 // Directions from the icon, in the order of preference.
 constexpr QPointF NAME_SPOTS[] = {{0, -1},    {1, 0},   {-1, 0},   {0, 1},  {0.5, -1}, {-0.5, -1}, {1, -0.5},
                                   {-1, -0.5}, {1, 0.5}, {-1, 0.5}, {1, -1}, {-1, -1},  {1, 1},     {-1, 1}};
-constexpr std::array NAME_SCALES{1.0, 0.85};
+constexpr std::array NAME_SCALES{NAME_DRAWN_SCALES[0], NAME_DRAWN_SCALES[1]};
 // A name that must be drawn may also slide along its icon's rim, shrink a little further, or stand farther off.
 constexpr QPointF MORE_NAME_SPOTS[] = {{0.25, -1}, {-0.25, -1}, {0.25, 1},  {-0.25, 1},  {0.75, -1}, {-0.75, -1},
                                        {0.75, 1},  {-0.75, 1},  {1, -0.25}, {-1, -0.25}, {1, 0.25},  {-1, 0.25}};
-constexpr std::array MORE_NAME_SCALES{1.0, 0.85, 0.75};
+constexpr std::array MORE_NAME_SCALES = NAME_DRAWN_SCALES;
 constexpr QPointF FAR_NAME_SPOTS[] = {{0, -2}, {0, 2}, {0, -3}, {0, 3}, {0, -4}, {0, 4}};
 // From far off, where a place that a side must take is crowded, its leader must find its way between the neighbours'
 // icons: set off, its name also tries the ways between those above.
@@ -29,6 +29,16 @@ constexpr QPointF THREADED_NAME_SPOTS[] = {
     {0.125, 1},  {-0.125, 1},  {0.375, 1},  {-0.375, 1},  {0.625, 1},  {-0.625, 1},  {0.875, 1},  {-0.875, 1},
     {1, -0.125}, {-1, -0.125}, {1, -0.375}, {-1, -0.375}, {1, -0.625}, {-1, -0.625}, {1, -0.875}, {-1, -0.875},
     {1, 0.125},  {-1, 0.125},  {1, 0.375},  {-1, 0.375},  {1, 0.625},  {-1, 0.625},  {1, 0.875},  {-1, 0.875}};
+// And, threading more finely, between all of those (see `LeaderReach::Finer`).
+constexpr QPointF FINER_NAME_SPOTS[] = {
+    {0.0625, -1}, {-0.0625, -1}, {0.1875, -1}, {-0.1875, -1}, {0.3125, -1}, {-0.3125, -1}, {0.4375, -1}, {-0.4375, -1},
+    {0.5625, -1}, {-0.5625, -1}, {0.6875, -1}, {-0.6875, -1}, {0.8125, -1}, {-0.8125, -1}, {0.9375, -1}, {-0.9375, -1},
+    {0.0625, 1},  {-0.0625, 1},  {0.1875, 1},  {-0.1875, 1},  {0.3125, 1},  {-0.3125, 1},  {0.4375, 1},  {-0.4375, 1},
+    {0.5625, 1},  {-0.5625, 1},  {0.6875, 1},  {-0.6875, 1},  {0.8125, 1},  {-0.8125, 1},  {0.9375, 1},  {-0.9375, 1},
+    {1, -0.0625}, {-1, -0.0625}, {1, -0.1875}, {-1, -0.1875}, {1, -0.3125}, {-1, -0.3125}, {1, -0.4375}, {-1, -0.4375},
+    {1, -0.5625}, {-1, -0.5625}, {1, -0.6875}, {-1, -0.6875}, {1, -0.8125}, {-1, -0.8125}, {1, -0.9375}, {-1, -0.9375},
+    {1, 0.0625},  {-1, 0.0625},  {1, 0.1875},  {-1, 0.1875},  {1, 0.3125},  {-1, 0.3125},  {1, 0.4375},  {-1, 0.4375},
+    {1, 0.5625},  {-1, 0.5625},  {1, 0.6875},  {-1, 0.6875},  {1, 0.8125},  {-1, 0.8125},  {1, 0.9375},  {-1, 0.9375}};
 // The parts' directions, one after another.
 template <size_t... N>
 constexpr auto Joined(const QPointF (&... parts)[N]) {
@@ -39,12 +49,15 @@ constexpr auto Joined(const QPointF (&... parts)[N]) {
 }
 // The directions in which a name is set off, in their order: beside its icon and along its rim, and, for a leader
 // that must thread between crowded icons, between those (see `LeaderReach::Directions`).
-constexpr std::array LED_NAME_SPOTS = Joined(NAME_SPOTS, MORE_NAME_SPOTS, THREADED_NAME_SPOTS);
+constexpr std::array LED_NAME_SPOTS = Joined(NAME_SPOTS, MORE_NAME_SPOTS, THREADED_NAME_SPOTS, FINER_NAME_SPOTS);
 constexpr size_t RIM_DIRECTIONS = std::size(NAME_SPOTS) + std::size(MORE_NAME_SPOTS);
+constexpr size_t THREADED_DIRECTIONS = RIM_DIRECTIONS + std::size(THREADED_NAME_SPOTS);
 // Where no spot beside the place reads as its own, a name that must be drawn is set off this far with a leader, up to
 // the first length that reaches its longest (see `LeaderReach`): a leader's length may come a little short of its
 // band's, by the icon's rim.
 constexpr double LEADER_LENGTHS[] = {8, 16, 24, 32, 40, 48, 64, 80, 96};
+// A leader shorter than this, about a pixel, would not show.
+constexpr double SHORTEST_LEADER = 1;
 // Close by, a name set off tries the lengths up to this, and as its last resort so too.
 constexpr double CLOSE_BY_LONGEST_LEADER = 64;
 // Failing those, close by, a name may stand just off its icon's top or bottom, across its middle, with a leader this
@@ -78,9 +91,6 @@ constexpr double ROW_STANDOFF = 3;
 // shrinks: it keeps to its side, and at its full size its counters read better than a hair farther from a name.
 constexpr QPointF ROW_SIDES[] = {{0, 1}, {1, 0}, {-1, 0}, {0, -1}};
 constexpr double ROW_SLIDES[] = {0.0625, -0.0625, 0.125, -0.125, 0.25, -0.25};
-// The scales at which a row of counters is drawn, the largest first: any smaller, and its size marks could not be
-// read.
-constexpr std::array ROW_SCALES{1.35, 1.15, 0.95, 0.8};
 // Counters tell more than icons, and so shrink later.
 constexpr double ROW_HEAD_START = 0.2;
 
@@ -107,10 +117,12 @@ constexpr int NAME_MORE_BAND = 2;       // A name sliding along its icon's rim, 
 constexpr int NAME_FAR_BAND = 5;        // Standing farther off.
 constexpr int AMONG_COUNTERS_BAND = 6;  // A row against others: 6 to 9 by its scale.
 constexpr int LED_BAND = 10;            // Set off, a band a leader's length.
+// Set off threading finely, after every length: in the band of the rim's leader, which only a name close by tries.
+constexpr int LED_FINER_BAND = LED_BAND + RIM_LENGTH;
 constexpr int LED_CLOSE_BY_BAND = 20;
 constexpr int OVER_COUNTERS_BAND = 50;
 // A name's kept spot stands in its bands beside its icon, a row's in those of its scales.
-static_assert(KEPT_BANDS == NAME_FAR_BAND && ROW_SCALES.size() <= size_t(KEPT_BANDS));
+static_assert(KEPT_BANDS == NAME_FAR_BAND && ROW_DRAWN_SCALES.size() <= size_t(KEPT_BANDS));
 // Within a band.
 constexpr double ON_PLACE_RANK = 50;
 constexpr double STANDOFF_RANK = 100;
@@ -170,20 +182,6 @@ std::pair<int, int> SideOf(const QRectF& ink) {
 bool SameBox(const QRectF& a, const QRectF& b) {
     return std::abs(a.left() - b.left()) < 1e-6 && std::abs(a.top() - b.top()) < 1e-6 &&
            std::abs(a.width() - b.width()) < 1e-6 && std::abs(a.height() - b.height()) < 1e-6;
-}
-
-// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
-// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
-// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
-// along its own width.
-QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
-    const auto along = [&](double low, double high, double length) {
-        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
-        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
-        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
-    };
-    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
-            size.width(), size.height()};
 }
 
 // What of a part is painted in a box at a scale.
@@ -334,6 +332,20 @@ void AddBesideRow(Spots& spots, const Seeking& seeking, const QRectF& row, QSize
 
 }  // namespace
 
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew or shrank: its edge
+// toward the icon as far from the rim, but never past the icon's middle, where an edge that lay over a large icon, as
+// off a corner, would bring the part across to the eye as the icon shrinks; or, across the icon's middle, as far
+// along its own width.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size) {
+    const auto along = [&](double low, double high, double length) {
+        if (low > 0) return std::max(low + radius - lastRadius, 0.0);
+        if (high < 0) return std::min(high - radius + lastRadius, 0.0) - length;
+        return (low + high) / 2 * length / std::max(high - low, 1e-9) - length / 2;
+    };
+    return {along(last.left(), last.right(), size.width()), along(last.top(), last.bottom(), size.height()),
+            size.width(), size.height()};
+}
+
 double AsGoodAs(const Spot& spot) {
     const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
     const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
@@ -354,8 +366,9 @@ LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Dista
     if (claim.Kind == PartKind::NAME && claim.Wanted && rank.Objective) {
         return {.Longest = FAR_OFF_AIM_LEADER,
                 .Measured = true,
-                .Directions = LED_NAME_SPOTS.size(),
+                .Directions = THREADED_DIRECTIONS,
                 .Step = THREADED_LENGTH_STEP,
+                .Finer = rank.Mandatory,
                 .LongestLastResort = FAR_OFF_LAST_RESORT_LEADER};
     }
     return {.Longest = FAR_OFF_LONGEST_LEADER,
@@ -370,9 +383,10 @@ namespace {
 // smallest of all, down to the smallest.
 std::span<const double> RowScalesAt(double detail) {
     const auto largest =
-        std::ranges::find_if(ROW_SCALES, [&](double scale) { return scale <= detail + ROW_HEAD_START; });
-    const auto first = largest == ROW_SCALES.end() ? ROW_SCALES.size() - 1 : size_t(largest - ROW_SCALES.begin());
-    return std::span{ROW_SCALES}.subspan(first);
+        std::ranges::find_if(ROW_DRAWN_SCALES, [&](double scale) { return scale <= detail + ROW_HEAD_START; });
+    const auto first =
+        largest == ROW_DRAWN_SCALES.end() ? ROW_DRAWN_SCALES.size() - 1 : size_t(largest - ROW_DRAWN_SCALES.begin());
+    return std::span{ROW_DRAWN_SCALES}.subspan(first);
 }
 
 }  // namespace
@@ -383,9 +397,13 @@ double LargestRowScale(double detail) {
 
 namespace {
 
-// Whether a name whose letters stand there is set off within its reach.
+// Whether a name whose letters stand there is set off within its reach, and far enough from its icon's rim for its
+// leader to show: a name whose letters reach the rim shows none, and reads as one beside its icon.
 bool Reaches(const QRectF& letters, const Seeking& seeking) {
-    return !seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest;
+    const QPointF nearest{std::clamp(0.0, letters.left(), letters.right()),
+                          std::clamp(0.0, letters.top(), letters.bottom())};
+    return QLineF{{}, nearest}.length() - seeking.Radius >= SHORTEST_LEADER &&
+           (!seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest);
 }
 
 // How many of the leader's lengths are tried: those up to the first that reaches `longest`.
@@ -421,6 +439,26 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
     }
 }
 
+// The spots of the name set off threading finely: at each scale, every step of the reach from the shortest, in the
+// ways between its directions, and in those too below the first band's length; the shorter leaders first.
+void AddFinerLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking) {
+    const LeaderReach& reach = seeking.Leaders;
+    const double longest = LEADER_LENGTHS[size_t(LengthsTo(reach.Longest) - 1)];
+    for (int i = 0; i < Count(MORE_NAME_SCALES); ++i) {
+        const double scale = MORE_NAME_SCALES[size_t(i)];
+        for (double along = reach.Step; along <= longest; along += reach.Step) {
+            const size_t from = along < LEADER_LENGTHS[0] ? 0 : THREADED_DIRECTIONS;
+            const double rank = i * PER_LED_SCALE + (PER_LED_SCALE - 1) * along / longest;
+            for (size_t d = from; d < LED_NAME_SPOTS.size(); ++d) {
+                const QRectF box =
+                    SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
+                const QRectF letters = name.Letters(box, scale);
+                spots.Add(box, scale, Stand::LED, LED_FINER_BAND, rank, [&] { return Reaches(letters, seeking); });
+            }
+        }
+    }
+}
+
 // The name's spot of the last layout, carried along, at the band's scale.
 void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, double scale, int band) {
     spots.AddKept(name.Size * scale, scale, band,
@@ -449,6 +487,8 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
         AddBeside(spots, seeking, MORE_NAME_SPOTS, name.Size * scale, scale, band);
     } else if (band == NAME_FAR_BAND) {
         AddBeside(spots, seeking, FAR_NAME_SPOTS, name.Size, 1, band);
+    } else if (band == LED_FINER_BAND && !seeking.Leaders.Rim) {
+        AddFinerLedNameBand(spots, name, seeking);
     } else {
         AddLedNameBand(spots, name, seeking, band);
     }
@@ -588,7 +628,7 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
         for (const auto& [first, longest] :
              {std::pair{LED_BAND, reach.Longest}, std::pair{LED_CLOSE_BY_BAND, reach.LongestLastResort}}) {
             for (int l = 0; l < LengthsTo(longest); ++l) bands.push_back(first + l);
-            if (reach.Rim) bands.push_back(first + RIM_LENGTH);
+            if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
     Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};

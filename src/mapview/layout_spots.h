@@ -71,6 +71,10 @@ struct LeaderReach {
     double Step = 0;
     // Whether, after every length, the name may stand just off its icon's rim (see `RIM_LEADER`).
     bool Rim = false;
+    // Whether, after every length, the name also tries the ways between its directions, at every step of the reach
+    // and as short as a step: a place hemmed in on every side may leave its name only a narrow way out, or room only
+    // a hair off its rim.
+    bool Finer = false;
     // As the last resort, set off close by its place (see `Stand::LED_CLOSE_BY`): the lengths up to the first that
     // reaches this.
     double LongestLastResort = 0;
@@ -79,7 +83,8 @@ struct LeaderReach {
 // The reach of the claim's name at this distance. From far off a leader longer than two counters, across the crowded
 // network, reads worse than no name at all. But an objective, whose neighbours crowd it so that no spot within two
 // counters reads as its own, is named out on open ground or at sea up to four counters off, on a leader that passes
-// no other icon and threads its way between them.
+// no other icon and threads its way between them. A place that a side must take, which the map names at every zoom,
+// threads its way the most finely.
 LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance);
 
 // What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
@@ -105,6 +110,10 @@ double AsGoodAs(const Spot& spot);
 
 // Whether the spot stands on the side of its icon where the part stood in the last layout, or the part stood nowhere.
 bool KeepsSide(const Spot& spot);
+
+// The part's box of the last layout, of `size` now, carried along with its icon as that grew from `lastRadius` to
+// `radius` or shrank.
+QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size);
 
 // A part's spots, cheapest first, made a band at a time as a search goes down them: most parts take one of their
 // first few, while a name that must be drawn has hundreds to fall back on. No spot costs more than one of a later

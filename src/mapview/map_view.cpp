@@ -329,8 +329,8 @@ void MapView::LayOutAt(double spread) {
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
     // What stood well stays where it was, or at least on its side of its icon.
-    LayoutResult laidOut =
-        LayOutMarkers(markers_, spread, laidOutStep_, services_.Settings.ShowLabels, focus, laidOut_);
+    LayoutResult laidOut = LayOutMarkers(markers_, spread, laidOutStep_, services_.Layout.Unit(),
+                                         services_.Settings.ShowLabels, focus, laidOut_);
     holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
     // A layout that no longer holds where the view already stands is never painted: the next one starts from what

@@ -1,6 +1,7 @@
 #include "mapview/marker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -33,10 +34,10 @@ constexpr double HELICOPTER_INK = 0.62;
 constexpr double NAVY_INK = 0.62;
 constexpr double UNKNOWN_AXIS_INK = 0.98;
 constexpr double UNKNOWN_ALLIED_INK = 0.69;
-// With the size mark's outline.
-constexpr double MARK_HEIGHT = 13;
-// The mark's painted letters stay this far below the top of the strip that holds them.
-constexpr double MARK_HEADROOM = 3;
+// A size mark stands over its counter, its point so far above the counter's middle; its letters, with their outline,
+// reach so far above the counter at full scale, which is where the row's box ends.
+constexpr double MARK_RISE = 14;
+constexpr double MARK_REACH = 10;
 // The badge of an army short of supply hangs below its counter's lower right corner, by this much with its outline.
 constexpr double SUPPLY_BADGE_DROP = 3;
 const TextStyle MARK_STYLE{.Height = 9.5, .Outline = MAP_INK, .Weight = QFont::ExtraBold};
@@ -156,6 +157,7 @@ void LocationMarker::StyleName(bool large) {
 void LocationMarker::SetupForces() {
     counters_.DestroyChildren();
     marked_ = false;
+    marks_.clear();
     badged_ = false;
     forcesWidth_ = 0;
     picturesBeyond_ = -COUNTER_HEIGHT / 2;
@@ -177,7 +179,8 @@ void LocationMarker::SetLandForcesPresent(Side side, const Presence& presence) {
     if (presence.Men <= 0) return;
     Sprite& army = AddCounter("army", ARMY_WIDTH, ARMY_INK, TeamColour(side, presence.LandFriendlyAI));
     Text& mark = army.Add<Text>(QString::fromStdString(NatoStrengthMarkings(presence.Men)), MARK_STYLE);
-    mark.SetPosition({0, (COUNTER_HEIGHT + MARK_HEIGHT) / 2 - 2});
+    mark.SetPosition({0, MARK_RISE});
+    marks_.push_back(&mark);
     marked_ = true;
     // With its outline.
     const double halfMark = mark.WidthInEms() * MARK_STYLE.Height / 2 + 1;
@@ -217,6 +220,12 @@ void LocationMarker::SetTraditional(bool traditional) {
     damage_.SetOpacity(traditional ? 0.5 : 1);
 }
 
+void LocationMarker::SetLayout(const MarkerLayout& layout, const NameShape& name, const RowShape& row) {
+    laidOutName_ = name;
+    laidOutRow_ = row;
+    SetLayout(layout);
+}
+
 void LocationMarker::SetLayout(const MarkerLayout& layout) {
     layout_ = layout;
     Arrange();
@@ -254,27 +263,63 @@ void LocationMarker::Arrange() {
 }
 
 QRectF LocationMarker::Letters(const QRectF& nameBox, double scale) const {
-    return ShapeOfName().Letters(nameBox, scale);
+    return laidOutName_.Letters(nameBox, scale);
 }
 
-NameShape LocationMarker::ShapeOfName() const {
+NameShape LocationMarker::ShapeOfName(double pixelsPerUnit) const {
+    const bool measured =
+        measuredName_ && measuredName_->PixelsPerUnit == pixelsPerUnit && measuredName_->Style == name_.Style();
+    if (!measured) measuredName_ = MeasuredName{pixelsPerUnit, name_.Style(), MeasureName(pixelsPerUnit)};
+    return measuredName_->Shape;
+}
+
+NameShape LocationMarker::MeasureName(double pixelsPerUnit) const {
     const QString& text = name_.Content();
+    const TextStyle& style = name_.Style();
     const bool descends =
         std::ranges::any_of(text, [](QChar letter) { return QStringView{u"gjpqy,;"}.contains(letter); });
-    return {NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * name_.Style().Height,
-            descends ? DESCENT_EMS * name_.Style().Height : 0};
+    NameShape shape{NameSize(), QSizeF{NAME_MARGIN_EMS / 2, (NAME_HEIGHT_EMS - LETTERS_HEIGHT_EMS) / 2} * style.Height,
+                    descends ? DESCENT_EMS * style.Height : 0};
+    for (size_t i = 0; i < NAME_DRAWN_SCALES.size() && pixelsPerUnit > 0; ++i) {
+        const double scale = NAME_DRAWN_SCALES[i];
+        const int pixels =
+            Text::PaintedPixels(std::clamp(style.Height * scale * pixelsPerUnit, style.MinPixels, style.MaxPixels));
+        const QRectF letters = name_.InkAt(pixels, false);
+        const QRectF painted = name_.InkAt(pixels);
+        // From the screen's pixels, y down, about the text's point, which stands a little above the box's middle.
+        const QPointF lift{0, NAME_LIFT_EMS * style.Height * scale};
+        shape.Painted[i] = QRectF{QPointF{letters.left(), -letters.bottom()} / pixelsPerUnit + lift,
+                                  QPointF{letters.right(), -letters.top()} / pixelsPerUnit + lift};
+        shape.PaintedDescent[i] = (painted.bottom() - letters.bottom()) / pixelsPerUnit;
+    }
+    return shape;
 }
 
-RowShape LocationMarker::ShapeOfRow() const {
+RowShape LocationMarker::ShapeOfRow(double pixelsPerUnit) const {
     // What is painted lies within the box but for a picture that fills its square, which reaches a little above and
     // below the counters: below, past the supply badges that reach the box's lower edge, and above, where no size mark
     // stands over it.
-    return {.Size = ForcesSize(1),
-            .InkBelow = badged_ ? std::max(0.0, picturesBeyond_ - BadgeDrop()) : picturesBeyond_,
-            .InkAbove = marked_ ? -MARK_HEADROOM : picturesBeyond_,
-            .CountersLeft = -marksLeft_,
-            .CountersRight = std::max(0.0, marksRight_ - forcesWidth_),
-            .CountersBelow = BadgeDrop()};
+    RowShape shape{.Size = ForcesSize(1),
+                   .InkBelow = badged_ ? std::max(0.0, picturesBeyond_ - BadgeDrop()) : picturesBeyond_,
+                   .InkAbove = marked_ ? 0 : picturesBeyond_,
+                   .CountersLeft = -marksLeft_,
+                   .CountersRight = std::max(0.0, marksRight_ - forcesWidth_),
+                   .CountersBelow = BadgeDrop()};
+    for (size_t i = 0; i < ROW_DRAWN_SCALES.size() && marked_ && pixelsPerUnit > 0; ++i)
+        shape.PaintedAbove[i] = MarksReach(ROW_DRAWN_SCALES[i], pixelsPerUnit);
+    return shape;
+}
+
+// How far the size marks' letters reach above the row's box at the scale, as painted on a screen of so many pixels to
+// the unit: from each mark's point, which stands on no particular pixel, the pixels that the letters touch.
+double LocationMarker::MarksReach(double scale, double pixelsPerUnit) const {
+    const int pixels = Text::PaintedPixels(
+        std::clamp(MARK_STYLE.Height * scale * pixelsPerUnit, MARK_STYLE.MinPixels, MARK_STYLE.MaxPixels));
+    double reach = -std::numeric_limits<double>::infinity();
+    for (const Text* mark : marks_)
+        reach = std::max(
+            reach, (MARK_RISE - COUNTER_HEIGHT / 2 - MARK_REACH) * scale - mark->InkAt(pixels).top() / pixelsPerUnit);
+    return reach;
 }
 
 // From the rim of the icon to the nearest point of the letters or of the row of counters.
@@ -291,7 +336,7 @@ void LocationMarker::LeadTo(Line& leader, const QRectF& box, double radius) {
 // With the size marks, of which a long one reaches out beyond its counter, and the supply badges below.
 QSizeF LocationMarker::ForcesSize(double scale) const {
     return QSizeF{std::max(forcesWidth_, marksRight_) - marksLeft_,
-                  COUNTER_HEIGHT + (marked_ ? MARK_HEIGHT : 0) + BadgeDrop()} *
+                  COUNTER_HEIGHT + (marked_ ? MARK_REACH : 0) + BadgeDrop()} *
            scale;
 }
 
@@ -304,7 +349,7 @@ double LocationMarker::CounterWidth() {
 }
 
 QRectF LocationMarker::ForcesInk(const QRectF& forcesBox, double scale) const {
-    return ShapeOfRow().Ink(forcesBox, scale);
+    return laidOutRow_.Ink(forcesBox, scale);
 }
 
 QRectF LocationMarker::Counters(const QRectF& forcesBox, double scale) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "mapview/forces.h"
 #include "mapview/layout_plan.h"
 #include "platform/scene/line.h"
@@ -21,6 +24,9 @@ public:
     void Show(const Location& location, const MarkerState& state);
     void SetIconColour(QColor colour);
     void SetTraditional(bool traditional);
+    // `name`, `row`: the shapes that the layout reckoned with, as `ShapeOfName` and `ShapeOfRow` gave them, by which a
+    // leader runs to the letters and the row's paint is told; without them, the parts keep those of the last layout.
+    void SetLayout(const MarkerLayout& layout, const varnholt::NameShape& name, const varnholt::RowShape& row);
     void SetLayout(const MarkerLayout& layout);
     const MarkerLayout& Layout() const { return layout_; }
     // Between two layouts the zoom still changes. The parts then move apart with the places, at the same rate,
@@ -34,17 +40,19 @@ public:
     // Of one army counter: places closer together than this crowd.
     static double CounterWidth();
     QSizeF ForcesSize(double scale) const;
-    // The row of counters at the box as painted.
+    // The row of counters at the box as painted, in the shape of the last layout.
     QRectF ForcesInk(const QRectF& forcesBox, double scale) const;
     // Where the counters stand in the row's box: from the first to the last, without the size marks that reach out
-    // beyond them at either end, and above the supply badges that hang below them. The marks' strip above them stays.
+    // beyond them at either end, and above the supply badges that hang below them. The marks above them stay.
     QRectF Counters(const QRectF& forcesBox, double scale) const;
     QSizeF NameSize() const;
-    // Where the letters themselves stand in a name's box, which leaves room around them.
+    // Where the letters themselves stand in a name's box, which leaves room around them, as last laid out.
     QRectF Letters(const QRectF& nameBox, double scale) const;
-    // What the layout needs to know of the name and of the row.
-    varnholt::NameShape ShapeOfName() const;
-    varnholt::RowShape ShapeOfRow() const;
+    // What the layout needs to know of the name and of the row: of the name, what is painted of it on a screen of so
+    // many pixels to the unit.
+    varnholt::NameShape ShapeOfName(double pixelsPerUnit) const;
+    // Of the row, on a screen of so many pixels to the unit, or without the screen's rounding where that is 0.
+    varnholt::RowShape ShapeOfRow(double pixelsPerUnit = 0) const;
 
     // Where room is short, the greater comes first: objectives, then the larger places.
     int Prominence() const;
@@ -65,6 +73,7 @@ private:
     void SetupDamageIcon(float damage);
     void SetupNeutralIcon(const MarkerState& state);
     void SetupForces();
+    varnholt::NameShape MeasureName(double pixelsPerUnit) const;
     void SetLandForcesPresent(Side side, const Presence& presence);
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
@@ -74,6 +83,7 @@ private:
     static void LeadTo(Line& leader, const QRectF& box, double radius);
     // How far below the counters the row's box reaches for the supply badges, at full scale.
     double BadgeDrop() const;
+    double MarksReach(double scale, double pixelsPerUnit) const;
     void StyleName(bool large);
 
     bool ocean_;
@@ -84,7 +94,8 @@ private:
     bool atFront_ = false;
     double diameter_ = 0;
     double forcesWidth_ = 0;
-    bool marked_ = false;   // Land forces carry a size mark above the row.
+    bool marked_ = false;  // Land forces carry a size mark above the row.
+    std::vector<const Text*> marks_;
     bool badged_ = false;   // An army short of supply carries a badge that hangs below the row.
     double marksLeft_ = 0;  // Where the size marks reach, from the first counter's left edge.
     double marksRight_ = 0;
@@ -92,6 +103,16 @@ private:
     double picturesBeyond_ = 0;
     PerSide<Presence> forces_;
     MarkerLayout layout_;
+    varnholt::NameShape laidOutName_;
+    varnholt::RowShape laidOutRow_;
+    // The name's shape as last measured, for the screen and the style that it was measured for: the layout asks for it
+    // at every step of the zoom, and measuring the painted letters at each scale costs more than a layout's search.
+    struct MeasuredName {
+        double PixelsPerUnit = 0;
+        TextStyle Style;
+        varnholt::NameShape Shape;
+    };
+    mutable std::optional<MeasuredName> measuredName_;
     double stretch_ = 1;
 
     Node& icon_;

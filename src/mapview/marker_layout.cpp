@@ -38,6 +38,9 @@ constexpr double PAINTED_RIMS_SPREAD = 1;
 constexpr double OVER_ARROW_COST = 1.5 * SPOT_BAND;
 constexpr double NEAR_ICON_COST = 0.9;
 constexpr double NEAR_ICON_REACH = 20;
+// A leader that passes close by another icon may seem to come from it, which reads about as ill as a leader a length
+// longer.
+constexpr double NEAR_LEADER_COST = SPOT_BAND;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
@@ -60,6 +63,32 @@ struct Search {
     bool Anew = false;        // Judged as coming to them anew, though one be the part's spot of the last layout.
     bool Turns = true;        // Also on another side of its icon than the one where it stood in the last layout.
 };
+
+// The place's last layout with its name where it stands in `laid`, and its row where the eye saw it, carried along to
+// its icon there.
+MarkerLayout NameFrom(const PlaceToLay& place, const MarkerLayout& laid) {
+    MarkerLayout from = place.Last;
+    const auto radius = [&](const MarkerLayout& layout) { return place.IconDiameter * layout.IconScale / 2; };
+    if (!from.Forces.isNull()) from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
+    from.IconScale = laid.IconScale;
+    from.Name = laid.Name;
+    from.NameScale = laid.NameScale;
+    from.NameLed = laid.NameLed;
+    return from;
+}
+
+// The request laid out again where the names that found no spot in the first layout stand as they do in `laid`, so
+// that the places that gave way to them stay given way. Every other part starts from where the eye saw it: one that
+// moved in the first layout moved for a place that has since given way, or for a part that finds its spot anew, as its
+// own row may.
+LayoutRequest WithNamesFound(const LayoutRequest& request, const std::vector<int>& unnamed, const LayoutResult& laid) {
+    LayoutRequest again = request;
+    for (const int place : unnamed) {
+        PlaceToLay& to = again.Places[size_t(place)];
+        if (!laid.Layouts[size_t(place)].Name.isNull()) to.Last = NameFrom(to, laid.Layouts[size_t(place)]);
+    }
+    return again;
+}
 
 class Planner {
 public:
@@ -93,6 +122,14 @@ public:
         choices_.resize(claims_.size());
         for (int i = 0; i < Count(request.Places); ++i)
             if (givenWay[size_t(i)]) withheld_.push_back({i, NameRoom(i)});
+        // A place whose name room reaches into one withheld is kept out of some of its own spots for a greater
+        // name that is not drawn: a lesser name keeps out of its room in turn, lest it stand where the greater one
+        // could not.
+        for (const Claim& claim : claims_) {
+            if (claim.Kind != PartKind::NAME || claim.Wanted) continue;
+            const QRectF room = NameRoom(claim.Place);
+            if (IsWithheld(claim, room)) withheld_.push_back({claim.Place, room});
+        }
     }
 
     LayoutResult Run() {
@@ -116,16 +153,6 @@ public:
         for (const Claim& claim : claims_)
             if (claim.Kind == PartKind::NAME && claim.Wanted && !IsPlaced(claim)) unnamed.push_back(claim.Place);
         return unnamed;
-    }
-
-    // The request laid out again: where the places that must be named stand as in this layout, so that each keeps
-    // its spot where it still may, and only the names that found none move.
-    LayoutRequest FromNamesTaken(const LayoutResult& laid) const {
-        LayoutRequest again = request_;
-        for (const Claim& claim : claims_)
-            if (claim.Kind == PartKind::NAME && claim.Wanted && IsPlaced(claim))
-                again.Places[size_t(claim.Place)].Last = laid.Layouts[size_t(claim.Place)];
-        return again;
     }
 
     // The places drawn now that may give way to those names.
@@ -166,9 +193,6 @@ private:
     struct Footing {
         bool Asked = false;
         bool Clear = false;  // No other place's icon lies under it, and it reads as its own there.
-        // So too were it coming to the spot anew, as a part that others make way for is judged: a kept spot is
-        // judged more leniently.
-        bool ClearAnew = false;
         bool OverArrow = false;
         double Nearness = 0;  // What coming near other icons costs.
     };
@@ -442,7 +466,7 @@ private:
         bool done = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
         ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
-            if (!FootingOf(claim, choices, at).ClearAnew) return true;
+            if (!FootingOf(claim, choices, at).Clear) return true;
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
             ++tried;
@@ -452,13 +476,14 @@ private:
         return done;
     }
 
-    // The parts that stand in the way of the part at the spot, which would make way for it there.
+    // The parts that stand in the way of the part at the spot, which would make way for it there: those that keep it
+    // from the spot as it is priced, and no others, lest a part that leaves room enough be moved, and fail to move.
     std::vector<const Claim*> InTheWayOf(const Claim& claim, const Spot& spot) const {
         const QRectF held = Ink(claim, spot, OnMap(claim, spot));
         const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
         std::vector<const Claim*> parts;
-        for (const int number :
-             room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)), leader, OwnRow(claim.Place))) {
+        for (const int number : room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)),
+                                                    KeptApart(claim, spot, held, false), leader, OwnRow(claim.Place))) {
             const HeldPart& part = room_.Part(number);
             parts.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
         }
@@ -572,7 +597,7 @@ private:
     // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
     std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
         const Footing footing = FootingOf(claim, choices, at);
-        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        if (!footing.Clear) return {};
         const Spot& spot = *choices.Spots.At(at);
         if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
         Blocker& blocker = choices.Blockers[at];
@@ -585,7 +610,7 @@ private:
 
     // The same of a spot that is none of the part's choices.
     std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const {
-        if (!footing.Clear || (anew && !footing.ClearAnew)) return {};
+        if (!footing.Clear) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
         if (InTheWay(claim, spot, ink, anew).Part >= 0) return {};
         return CostOf(claim, spot, ink, footing);
@@ -614,6 +639,12 @@ private:
         return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
     }
 
+    // What of the part at the spot keeps apart from the other parts (see `RoomOf`): at its kept spot, a little less.
+    QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        const QRectF room = RoomOf(claim, spot, ink);
+        return spot.Kept && !anew ? Padded(room, -KEPT_SLACK) : room;
+    }
+
     // A part that the part at the spot would meet, or -1.
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         switch (spot.How) {
@@ -621,8 +652,7 @@ private:
             case Stand::ON_PLACE:
             case Stand::LED:
             case Stand::LED_CLOSE_BY:
-                return room_.PartMeeting(spot.Kept && !anew ? Padded(RoomOf(claim, spot, ink), -KEPT_SLACK) : ink,
-                                         claim.Kind, true, true);
+                return room_.PartMeeting(KeptApart(claim, spot, ink, anew), claim.Kind, true, true);
             case Stand::AMONG_COUNTERS: {
                 const int part = room_.PartMeeting(ink, claim.Kind, true, false);
                 return part >= 0 ? part : room_.RowCovered(ink);
@@ -651,23 +681,31 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot) const {
         const QRectF onMap = OnMap(claim, spot);
         const QRectF ink = Ink(claim, spot, onMap);
-        if (claim.Kind == PartKind::NAME && !spot.Kept && IsWithheld(claim, ink)) return {.Asked = true};
+        // Even where it stood before: the greater place's name would have stood there now.
+        if (claim.Kind == PartKind::NAME && IsWithheld(claim, ink)) return {.Asked = true};
         // No spot that the icons refuse is made (see `IconsLeave`).
-        const bool anew = ReadsAsOwnAt(claim, spot, onMap);
-        // A part that keeps its spot of the last layout is judged as the eye has seen it there (see `Reading::Kept`).
-        const bool reads = spot.Kept && !IsLed(spot) ? ReadsAsOwn(room_, claim, spot, ink, true) : anew;
-        if (!reads) return {.Asked = true};
+        if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
         return {.Asked = true,
                 .Clear = true,
-                .ClearAnew = anew,
                 .OverArrow = room_.CoversArrows(ink),
-                .Nearness = NearnessCost(claim, ink)};
+                .Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink)};
     }
 
-    // All about a place's icon, where its name would stand on any side of it.
+    // Of a part set off, as it is judged to read (see `ReadsAsOwnAt`).
+    double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const {
+        if (!IsLed(spot)) return 0;
+        const QRectF& box = claim.Kind == PartKind::NAME ? onMap : ink;
+        return LeaderPassesWithin(room_, icons_[size_t(claim.Place)], box, LeaderTo(claim, spot),
+                                  LedReading(claim, spot), LEADER_CLEARANCE)
+                   ? NEAR_LEADER_COST
+                   : 0;
+    }
+
+    // All about a place's icon, where its name would stand on any side of it: beside its icon as it is drawn, which
+    // for a place that gave way is none at all.
     QRectF NameRoom(int place) const {
         const PlaceToLay& of = request_.Places[size_t(place)];
-        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (of.IconDiameter * detail_ / 2 + NAME_ROOM_GAP);
+        const QSizeF around = of.Name.Size + QSizeF{1, 1} * (icons_[size_t(place)].Radius + NAME_ROOM_GAP);
         return {of.Position * request_.Spread - QPointF{around.width(), around.height()}, 2 * around};
     }
 
@@ -690,19 +728,18 @@ private:
                 .Crowded = claim.Kind == PartKind::NAME && crowded_[size_t(claim.Place)][!now],
                 .AtThisZoom = now,
                 .Descent = DescentOf(claim, spot),
-                .StandOff = request_.CounterWidth};
+                .StandOff = request_.CounterWidth,
+                .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit)};
     }
 
-    // `kept`: the part stands where it stood in the last layout.
-    bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink,
-                    bool kept = false) const {
+    bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return varnholt::ReadsAsOwn(room, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot), .Kept = kept});
+                                    {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
     }
 
     // How far below its letters a name is painted at the spot's scale.
     double DescentOf(const Claim& claim, const Spot& spot) const {
-        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.Descent * spot.Scale : 0;
+        return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.DescentAt(spot.Scale) : 0;
     }
 
     // The nearer another icon, the costlier.
@@ -772,10 +809,9 @@ private:
         return PlaceOf(claim).Row.Ink(onMap, spot.Scale);
     }
 
-    // What a part holds against the others: its ink, and below a name's letters its descenders. A spot come to anew
-    // is priced by the letters alone, as parts keep far enough apart to leave the descenders room; but a part that
-    // keeps its spot of the last layout keeps a little less from the others, and so keeps it from its own descenders
-    // as the others do from its, whichever of them stood first.
+    // What a part holds against the others, and keeps apart from them: all that is painted of it, its ink and below
+    // a name's letters its descenders, so that whether two parts may stand together does not hang on which of them
+    // stood first.
     QRectF RoomOf(const Claim& claim, const Spot& spot, const QRectF& ink) const {
         return ink.adjusted(0, -DescentOf(claim, spot), 0, 0);
     }
@@ -885,32 +921,35 @@ LayoutResult LayOut(const LayoutRequest& request) {
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    const LayoutRequest again = first.FromNamesTaken(laid);
-    Planner second{again, yielding, true};
-    second.Run();
+    Planner second{request, yielding, true};
+    const LayoutResult ahead = second.Run();
     const std::vector<bool> inTheWay = second.YieldersInTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
-    return Planner{again, inTheWay}.Run();
+    return Planner{WithNamesFound(request, unnamed, ahead), inTheWay}.Run();
 }
 
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
-                           const MarkerFocus& focus, std::span<const MarkerLayout> last) {
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                           std::span<const MarkerLayout> last) {
     LayoutRequest request{.Arrows = focus.Arrows,
                           .Spread = spread,
                           .DetailSpread = detailSpread,
                           .ShowNames = showNames,
-                          .CounterWidth = LocationMarker::CounterWidth()};
+                          .CounterWidth = LocationMarker::CounterWidth(),
+                          .PixelsPerUnit = pixelsPerUnit};
     for (int i = 0; i < Count(markers); ++i) {
         const LocationMarker& marker = *markers[size_t(i)];
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
-                                  .Name = marker.ShapeOfName(),
-                                  .Row = marker.ShapeOfRow(),
+                                  .Name = marker.ShapeOfName(pixelsPerUnit),
+                                  .Row = marker.ShapeOfRow(pixelsPerUnit),
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
     LayoutResult result = LayOut(request);
-    for (int i = 0; i < Count(markers); ++i) markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)]);
+    for (int i = 0; i < Count(markers); ++i)
+        markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name,
+                                      request.Places[size_t(i)].Row);
     return result;
 }
 

@@ -32,8 +32,10 @@ struct MarkerFocus {
 };
 
 // Lays the map's markers out, and shows them so. `last` holds their layouts as last laid out, or nothing on a new map.
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread, bool showNames,
-                           const MarkerFocus& focus, std::span<const MarkerLayout> last = {});
+// `pixelsPerUnit`: the screen's pixels to an interface unit, at which the markers' names are painted.
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                           std::span<const MarkerLayout> last = {});
 
 // The index of the marker that a tap means, or -1: the one under it, else the nearest within a finger's width.
 int MarkerAt(std::span<LocationMarker* const> markers, QPointF position, double spread);

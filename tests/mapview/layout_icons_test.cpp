@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include <gtest/gtest.h>
 
 #include "mapview/layout_plan.h"
@@ -48,6 +51,55 @@ TEST(LaidOutIcons, FromFarOffTheLesserPlacesBesideAGreaterNameGiveWay) {
     request.Spread = request.DetailSpread = 40;
     const std::vector<MarkerLayout> closer = LayOut(request).Layouts;
     for (const MarkerLayout& layout : closer) EXPECT_EQ(layout.IconScale, closer[0].IconScale);
+}
+
+// From far off, a capital that must be held in a half ring of ports that hold forces, open to the east, each drawing a
+// larger icon than the capital's, as Kunsan's stands by Taejon: drawn at half their size, they would still leave the
+// capital's name no spot that reads as its own. They draw smaller than the capital's icon, still to be seen and picked,
+// and the capital is named.
+TEST(LaidOutIcons, PortsLargerThanTheCapitalThatTheyCrowdDrawSmallerThanIt) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (const int degrees : {60, 90, 135, 180, 225, 270, 300}) {
+        const double angle = degrees * std::numbers::pi / 180;
+        PlaceToLay port = At(QPointF{std::cos(angle), std::sin(angle)} * 0.8, {.Men = 5000, .KnownForces = true});
+        port.IconDiameter = 30;
+        request.Places.push_back(port);
+    }
+    const LayoutResult result = LayOut(request);
+    const MarkerLayout& capital = result.Layouts[0];
+    EXPECT_FALSE(capital.Name.isNull()) << "the capital is not named";
+    const double capitalIcon = request.Places[0].IconDiameter * capital.IconScale;
+    for (size_t i = 1; i < request.Places.size(); ++i) {
+        const double icon = request.Places[i].IconDiameter * result.Layouts[i].IconScale;
+        EXPECT_GT(icon, 0) << "a port that holds forces draws no icon";
+        EXPECT_LT(icon, capitalIcon) << "a port draws an icon as large as the capital's";
+    }
+}
+
+// A name kept below its capital's icon, with a village's icon off the far corner of its letters, down and to the
+// right, its rim 5 units from that corner: farther than a name keeps from an icon, though a square about the
+// village's icon would reach the name's room. The round icon leaves that room, and the name keeps its spot.
+TEST(LaidOutIcons, ANameKeepsItsSpotByTheCornerOfARoundIconThatLeavesItRoom) {
+    PlaceToLay capital = At({0, 0}, {.Mandatory = true, .Objective = true, .Prominence = 75});
+    capital.IconDiameter = 20;
+    capital.Name.Margin = {4, 1};
+    LayoutRequest request{.Spread = 40, .DetailSpread = 40};
+    request.Places = {capital};
+    const MarkerLayout alone = LayOut(request).Layouts[0];
+    const QRectF letters = capital.Name.Letters(alone.Name, alone.NameScale);
+    ASSERT_LT(letters.bottom(), 0) << "the name does not stand below its icon";
+
+    const double radius = 10;
+    const double diagonal = (radius + 5) * M_SQRT1_2;
+    PlaceToLay village = At(QPointF{letters.right() + diagonal, letters.top() - diagonal} / request.Spread, {});
+    village.IconDiameter = 2 * radius / alone.IconScale;
+    capital.Last = alone;
+    request.Places = {capital, village};
+    const LayoutResult result = LayOut(request);
+    ASSERT_EQ(result.Layouts[1].IconScale, alone.IconScale) << "the village's icon is not drawn at full size";
+    EXPECT_EQ(result.Layouts[0].Name, alone.Name) << "the name left its spot for " << result.Layouts[0].Name.left()
+                                                  << " across and " << result.Layouts[0].Name.top() << " up";
 }
 
 }  // namespace

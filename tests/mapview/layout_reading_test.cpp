@@ -203,6 +203,35 @@ TEST(LaidOutReading, ANameSetOffKeepsItsSideOfItsIconWhileItsSpotIsFree) {
     EXPECT_TRUE(again.NameLed);
 }
 
+// A leader from a place's rim to a long name up and to the right of it, judged as the places draw apart until the next
+// layout, its end moving out with the name: a town just beyond its end, which it clears at this zoom, comes under it
+// by the next. One that it passes nearer than the clearance, but clear of the floor, it may still pass, at a cost.
+TEST(LaidOutReading, ALeaderKeepsItsFloorFromOtherIconsAllThroughTheStep) {
+    struct Case {
+        QPointF Other;
+        double Radius;
+        double StretchShare;
+        bool WithinClearance;
+        bool WithinFloor;
+    };
+    const Case cases[] = {{{25, -6}, 2, 0.12, false, false},
+                          {{25, -3.5}, 1, 0.12, true, false},
+                          {{56, 0.5}, 0.5, 0, false, false},
+                          {{56, 0.5}, 0.5, 0.12, true, true}};
+    const Icon own{{0, 0}, 5, 0};
+    const QRectF name{50, 2, 200, 20};
+    const QPointF end = name.topLeft();
+    const QLineF leader{end * (own.Radius / QLineF{{}, end}.length()), end};
+    for (const Case& one : cases) {
+        const TakenRoom room{{own, {one.Other, one.Radius, 1}}};
+        const Reading reading{.StretchShare = one.StretchShare};
+        EXPECT_EQ(LeaderPassesWithin(room, own, name, leader, reading, LEADER_CLEARANCE), one.WithinClearance)
+            << one.Other.x() << ", " << one.Other.y() << " drawing apart by " << one.StretchShare;
+        EXPECT_EQ(LeaderPassesWithin(room, own, name, leader, reading, LeaderFloorAt(1)), one.WithinFloor)
+            << one.Other.x() << ", " << one.Other.y() << " drawing apart by " << one.StretchShare;
+    }
+}
+
 // A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
 // the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
 // of the icon's middle, where it once was carried its old way into the rim and across the middle; and so does all

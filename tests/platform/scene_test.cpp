@@ -286,6 +286,41 @@ TEST_F(SceneTest, LinesTextsAndEffectsLeaveNoTraceOutsideTheirBounds) {
     EXPECT_TRUE(repaintedInParts == Grab());
 }
 
+// What a text reckons it paints is what the screen shows of it, to the pixel: the map keeps its names that far apart.
+// At 100 pixels a unit: small and large, with descenders, italic, and on a half pixel, where the font is painted at
+// the larger size.
+TEST_F(SceneTest, ATextPaintsWhereItsInkIsReckoned) {
+    struct Case {
+        const char* Content;
+        TextStyle Style;
+    };
+    const Case cases[] = {
+        {"Hue", {.Height = 0.13, .Outline = Qt::black}},
+        {"Pyongyang", {.Height = 0.195, .Outline = Qt::black}},
+        {"Quy Nhon", {.Height = 0.225, .Outline = Qt::black, .Weight = QFont::Bold}},
+        {"Gulf of Tonkin", {.Height = 0.13, .Colour = Qt::cyan, .Outline = Qt::black, .Italic = true}},
+        {"Jolo", {.Height = 0.11, .Outline = Qt::transparent}}};
+    scene.SetBackground(QColor{70, 100, 80});
+    for (const Case& one : cases) {
+        Text& text = root.Add<Text>(one.Content, one.Style);
+        text.SetPosition(scene.ToScene(scene.ToPixel({0, 0}).toPoint()));
+        Settle();
+        const QImage painted = Grab();
+        const QPointF point = scene.ToPixel(text.Position());
+        QRect ink;
+        for (int y = int(point.y()) - 50; y < int(point.y()) + 50; ++y) {
+            for (int x = int(point.x()) - 150; x < int(point.x()) + 150; ++x)
+                if (painted.pixelColor(x, y) != QColor{70, 100, 80}) ink |= QRect{x, y, 1, 1};
+        }
+        const QRectF reckoned = text.InkAt(Text::PaintedPixels(one.Style.Height * scene.PixelsPerUnit()));
+        for (const double edge :
+             {reckoned.left() - (ink.left() - point.x()), reckoned.right() - (ink.right() + 1 - point.x()),
+              reckoned.top() - (ink.top() - point.y()), reckoned.bottom() - (ink.bottom() + 1 - point.y())})
+            EXPECT_LE(std::abs(edge), 1) << one.Content;
+        root.DestroyChildren();
+    }
+}
+
 TEST_F(SceneTest, AfterAZoomAFrameSharpensWhatItHasTimeForAndLaterFramesTheRest) {
     for (int i = 0; i < 12; ++i) {
         const QString dot = Svg("dot" + std::to_string(i), "<circle cx='1' cy='1' r='0.9' fill='#fff'/>");

@@ -99,7 +99,7 @@ QRectF Measured(const Key& key, const std::function<QRectF()>& measure) {
 }
 
 QRectF TextInk(const QString& content, const TextStyle& style, double pixelsPerUnit) {
-    const int pixels = std::max(qRound(std::clamp(style.Height * pixelsPerUnit, style.MinPixels, style.MaxPixels)), 1);
+    const int pixels = Text::PaintedPixels(std::clamp(style.Height * pixelsPerUnit, style.MinPixels, style.MaxPixels));
     const std::tuple key{
         content, int(style.Weight), style.Italic, style.Colour.rgba(), style.Outline.rgba(), style.Anchor.toInt(),
         pixels};

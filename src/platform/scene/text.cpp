@@ -1,6 +1,7 @@
 #include "platform/scene/text.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,8 @@ constexpr int MEASURING_PIXELS = 100;
 constexpr double LINE_HEIGHT_EMS = 1.2;
 constexpr double BASELINE_EMS = 0.96;
 constexpr double OUTLINE_EMS = 0.09;
+// A letter's bowl may dip a little below the line that it stands on; a descender reaches farther than this.
+constexpr double DESCENDERS_EMS = 0.1;
 // Room for the outline, stacked accents and the overhang of italics.
 constexpr double MARGIN_EMS = 0.25;
 
@@ -33,16 +36,20 @@ QImage Recoloured(QImage image, QColor colour) {
 }
 
 // Copying the letters around a circle is many times faster than stroking their contours.
-QImage Halo(const QImage& letters, double radius) {
+QImage Halo(const QImage& letters, int reach) {
     QImage halo = BlankImage(letters.size());
     QPainter painter{&halo};
-    const int reach = qRound(radius);
     for (int y = -reach; y <= reach; ++y) {
         for (int x = -reach; x <= reach; ++x) {
             if (std::abs(std::hypot(x, y) - reach) < 0.6) painter.drawImage(x, y, letters);
         }
     }
     return halo;
+}
+
+// The outline is painted a whole number of pixels around the letters, a little under a tenth of their size.
+int OutlinePixels(int fontPixels) {
+    return qRound(std::max(OUTLINE_EMS * fontPixels, 1.0));
 }
 
 double AnchorShare(Qt::Alignment anchor, Qt::AlignmentFlag start, Qt::AlignmentFlag end) {
@@ -52,7 +59,10 @@ double AnchorShare(Qt::Alignment anchor, Qt::AlignmentFlag start, Qt::AlignmentF
 }  // namespace
 
 void Text::SetStyle(const TextStyle& style) {
-    if (style.Weight != style_.Weight || style.Italic != style_.Italic) widthInEms_ = -1;
+    if (style.Weight != style_.Weight || style.Italic != style_.Italic) {
+        widthInEms_ = -1;
+        inkInEms_ = {};
+    }
     cacheName_.clear();
     Change(style_, style);
 }
@@ -62,6 +72,37 @@ double Text::WidthInEms() const {
         widthInEms_ = QFontMetricsF{FontOf(style_, MEASURING_PIXELS)}.horizontalAdvance(text_) / MEASURING_PIXELS;
     }
     return widthInEms_;
+}
+
+QRectF Text::InkAt(int fontPixels, bool descenders) const {
+    if (text_.isEmpty()) return {};
+    if (inkInEms_[0].isNull()) {
+        // The outlines of the letters are those of the font at any size, scaled: the screen paints them so.
+        QPainterPath outlines;
+        outlines.addText(0, 0, FontOf(style_, MEASURING_PIXELS), text_);
+        const QTransform toEms = QTransform::fromScale(1.0 / MEASURING_PIXELS, 1.0 / MEASURING_PIXELS);
+        inkInEms_[0] = toEms.mapRect(outlines.boundingRect());
+        QRectF above;
+        for (int i = 0; i < outlines.elementCount(); ++i) {
+            const QPointF point = toEms.map(QPointF{outlines.elementAt(i)});
+            if (point.y() <= DESCENDERS_EMS) above |= QRectF{point, QSizeF{1e-9, 1e-9}};
+        }
+        inkInEms_[1] = above.isNull() ? inkInEms_[0] : above;
+    }
+    const QRectF& ems = inkInEms_[descenders ? 0 : 1];
+    // As `Lettering` draws the letters, and the canvas stamps them on whole pixels.
+    const QPointF start{MARGIN_EMS * fontPixels, std::round((MARGIN_EMS + BASELINE_EMS) * fontPixels)};
+    const QRectF letters{start + ems.topLeft() * fontPixels, ems.size() * fontPixels};
+    const QPointF corner = Box({}, fontPixels).topLeft().toPoint();
+    const QRectF pixels{QPointF{std::floor(letters.left()), std::floor(letters.top())},
+                        QPointF{std::ceil(letters.right()), std::ceil(letters.bottom())}};
+    const int outline = style_.Outline.alpha() == 0 ? 0 : OutlinePixels(fontPixels);
+    return pixels.translated(corner) + QMarginsF{1, 1, 1, 1} * outline;
+}
+
+int Text::PaintedPixels(double pixels) {
+    constexpr double ROUNDING = 1e-6;
+    return std::max(qRound(pixels + ROUNDING), 1);
 }
 
 double Text::FontPixels(const Placement& place) const {
@@ -89,7 +130,7 @@ void Text::Paint(Canvas& canvas, const Placement& place) {
     const auto lettering = [&](int size) { return canvas.Pictures().Get(key(size), [&] { return Lettering(size); }); };
 
     const double wanted = FontPixels(place) * canvas.Density();
-    const int exact = std::max(qRound(wanted), 1);
+    const int exact = PaintedPixels(wanted);
     if (canvas.IsZooming() && canvas.Pictures().Find(key(exact)).isNull()) {
         return canvas.Painter().drawImage(Box(place, FontPixels(place)), lettering(StepSize(wanted)));
     }
@@ -105,7 +146,7 @@ QImage Text::Lettering(int fontPixels) const {
     pen.end();
     if (style_.Outline.alpha() == 0) return letters;
 
-    QImage outlined = Recoloured(Halo(letters, std::max(OUTLINE_EMS * fontPixels, 1.0)), style_.Outline);
+    QImage outlined = Recoloured(Halo(letters, OutlinePixels(fontPixels)), style_.Outline);
     QPainter{&outlined}.drawImage(0, 0, letters);
     return outlined;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <array>
 
 #include "platform/scene/node.h"
 
@@ -31,6 +32,14 @@ public:
     void SetStyle(const TextStyle& style);
     // The width of the text as a multiple of its font size.
     double WidthInEms() const;
+    // What is painted of the letters and their outline with the font at a whole number of pixels, from the node's
+    // point, y down: the pixels that they touch where that point lies on a pixel's corner. `descenders`: with the
+    // strokes of a g or a y that reach below the line that the letters stand on.
+    QRectF InkAt(int fontPixels, bool descenders = true) const;
+    // The whole number of pixels at which a font so many pixels high is painted. One that lies on a half pixel but for
+    // the rounding of the sums that made it is painted at the larger size, however the view stands: else a name would
+    // flick between two sizes as the map zooms.
+    static int PaintedPixels(double pixels);
 
 protected:
     QRectF Bounds(const Placement& place) const override;
@@ -44,6 +53,9 @@ private:
     QString text_;
     TextStyle style_;
     mutable double widthInEms_ = -1;  // measured on first use
+    // The letters' outlines, from the start of the line that they stand on, as multiples of the font size: with their
+    // descenders and without. Measured on first use.
+    mutable std::array<QRectF, 2> inkInEms_;
     QString cacheName_;
 };
 
