@@ -442,10 +442,10 @@ TEST_F(LaidOutMap, CrowdedPlacesReadRightOnEveryScreen) {
     }
 }
 
-// Where a city's name takes the only spot beside it that is plainly its own, its counters stand on it and the name
-// beside them, as on a printed map: Taejon's and Kwangju's divisions and Bien Hoa's were once left out, though no
-// neighbour stood within a counter's width of them.
-TEST_F(LaidOutMap, CountersStandOnTheirCityWithTheNameBesideThemWhereTheNameTookTheirOnlySpot) {
+// Where a city's name takes the only spot beside it that is plainly its own, its counters still stand by the city at
+// full size, plainly its own: on it with the name beside them, or beside it. Taejon's and Kwangju's divisions and Bien
+// Hoa's were once left out, though no neighbour stood within a counter's width of them.
+TEST_F(LaidOutMap, ACityKeepsItsCountersAtFullSizeWhereItsNameTookTheOnlySpotBesideIt) {
     struct Look {
         PlayedOpening Opening;
         const char* Place;
@@ -462,9 +462,12 @@ TEST_F(LaidOutMap, CountersStandOnTheirCityWithTheNameBesideThemWhereTheNameTook
         map.CentreOn(place, look.Zoom);
         const DrawnMarker drawn = DrawnMarkers(View())[size_t(place.LocationManagerIndex)];
         const std::string where = fmt::format("{} at zoom {}", varnholt::NameOf(look.Opening), look.Zoom);
-        EXPECT_TRUE(drawn.Counters.contains(drawn.Centre)) << look.Place << "'s counters are not on it in " << where;
+        EXPECT_FALSE(drawn.Counters.isNull()) << look.Place << "'s counters are left out in " << where;
         EXPECT_FALSE(drawn.NameInk.isNull()) << look.Place << " is unnamed in " << where;
-        const std::vector<std::string> faults = Faults(look.Zoom <= opening);
+        // Whose the counters read as, and whether they are drawn smaller while there is room for them whole.
+        std::vector<std::string> faults = Faults(look.Zoom <= opening);
+        std::ranges::move(RoomFaults(View(), *game, Shared().Settings.ShowLabels, Shared().Layout.Unit()),
+                          std::back_inserter(faults));
         EXPECT_TRUE(faults.empty()) << where << ":" << Listed(faults);
     }
 }
