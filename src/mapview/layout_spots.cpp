@@ -198,12 +198,12 @@ public:
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
         if (!last_.isNull()) lastSide_ = SideOf(ink_(last_, lastScale_));
-        // A part standing among other rows takes its spot anew; so does a name set off that need not be drawn, and a
-        // row set off close by, where rows stand beside their icons. A name that must be drawn keeps its side set off
-        // as it does beside its icon, taking its spot in its turn.
+        // A part standing among other rows takes its spot anew; so does a name set off that need not be drawn. A row
+        // set off, and a name that must be drawn, keep their side set off as they do beside their icons, taking their
+        // spots in their turn: a row set off from far off, where the view comes close, would else go round its place
+        // as every row takes its spot beside its icon at once.
         led_ = row ? seeking.Last->ForcesLed : seeking.Last->NameLed;
-        keepable_ = !last_.isNull() && !(row && seeking.Last->ForcesAmongCounters) &&
-                    (!led_ || (row ? seeking.FarOff : seeking.Wanted));
+        keepable_ = !last_.isNull() && !(row && seeking.Last->ForcesAmongCounters) && (!led_ || row || seeking.Wanted);
     }
 
     // The last spot, carried along, first in the band of its scale; one set off comes after the spots of the band

@@ -70,6 +70,31 @@ TEST(LaidOutSpots, ANameSetOffCloseByKeepsItsSideWhileItsSpotIsFree) {
     }
 }
 
+// From far off, the capital's counters stood set off to the right of its icon; now, close by, its name, which stayed
+// below and to the left, reaches into every spot against the icon's rim on the right. The counters stay set off on
+// their side, where once they went round the icon to a spot beside it above.
+TEST(LaidOutSpots, ARowSetOffFromFarOffKeepsItsSideCloseBy) {
+    LayoutRequest request{.Spread = SPREAD, .DetailSpread = DETAIL_SPREAD};
+    PlaceToLay capital =
+        At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75, .Men = 5000},
+           {.Size = {50, 20}, .Margin = {4, 3}}, {20, 20});
+    const double rowScale = LargestRowScale(1);
+    const QRectF row{14, -10 * rowScale, 20 * rowScale, 20 * rowScale};
+    capital.Last = {.IconScale = 1,
+                    .ForcesScale = rowScale,
+                    .NameScale = 1,
+                    .Forces = row,
+                    .Name = {-40, -24, 50, 20},
+                    .ForcesLed = true};
+    request.Places.push_back(capital);
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_EQ(layout.Name, capital.Last.Name) << "the name moved";
+    ASSERT_FALSE(layout.Forces.isNull()) << "the capital's counters are left out";
+    EXPECT_TRUE(layout.Forces.left() > 0 && layout.Forces.top() < 0 && layout.Forces.bottom() > 0)
+        << "the counters left the right of the icon for " << layout.Forces.left() << " to " << layout.Forces.right()
+        << " across and " << layout.Forces.top() << " to " << layout.Forces.bottom() << " up";
+}
+
 // Three towns a little way apart, each with a name that must be drawn and a row of counters behind the front, laid
 // out a wheel notch out from where they were last laid out, to where rows behind the front need no longer be drawn.
 // The first town's name, set off the last time, now finds room beside its icon, below it. Once the other parts have
