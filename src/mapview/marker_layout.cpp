@@ -519,17 +519,18 @@ private:
         std::ranges::sort(movers);
         Lifted lifted;
         for (const Claim* mover : movers) LiftInto(lifted, *mover);
-        // A greater part moves for a lesser one to a spot as good as its own: at its scale, standing as it stood, and
-        // on its side of its icon where it had kept it; failing that, only where the lesser part must be drawn and
-        // found no spot at all, to any other spot but its last resort, as a part that may be left out is not worth
-        // turning a greater one about its icon; failing that too, where the lesser part is the name of the focus or
-        // of a place that a side must take, to a spot that only parts coming after it hold (see `MoveAmongLesser`).
-        // A place's own name, moving for its row, may go anywhere, and take its last resort; but its row, which came
-        // first, never shrinks for its name. Once the parts before a row have settled, though, a name that came before
-        // its row moves for it only as any greater part does: the room that it would leave could no longer go to the
-        // greater parts that were refused it there, and would stand empty while they stand turned about their icons.
-        // A lesser part that finds no other spot is left out, and tries again in its own turn; so is a place's own
-        // name that need not be drawn, moving for its row, as the armies come before the names of lesser places.
+        // A greater part moves for a lesser one to a spot as good as its own: in its band (at its scale, and a name
+        // standing as it stood; a row may move from beside its icon onto it), and on its side of its icon where it had
+        // kept it; failing that, only where the lesser part must be drawn and found no spot at all, to any other spot
+        // but its last resort, as a part that may be left out is not worth turning a greater one about its icon;
+        // failing that too, where the lesser part is the name of the focus or of a place that a side must take, to a
+        // spot that only parts coming after it hold (see `MoveAmongLesser`). A place's own name, moving for its row,
+        // may go anywhere, and take its last resort; but its row, which came first, never shrinks for its name. Once
+        // the parts before a row have settled, though, a name that came before its row moves for it only as any greater
+        // part does: the room that it would leave could no longer go to the greater parts that were refused it there,
+        // and would stand empty while they stand turned about their icons. A lesser part that finds no other spot is
+        // left out, and tries again in its own turn; so is a place's own name that need not be drawn, moving for its
+        // row, as the armies come before the names of lesser places.
         const bool mustName = claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY;
         const auto mayGo = [&](const Claim* mover, const Spot& was) {
             const std::shared_ptr<Choices> made = ChoicesOf(*mover);
