@@ -282,8 +282,7 @@ NameShape LocationMarker::MeasureName(double pixelsPerUnit) const {
                     descends ? DESCENT_EMS * style.Height : 0};
     for (size_t i = 0; i < NAME_DRAWN_SCALES.size() && pixelsPerUnit > 0; ++i) {
         const double scale = NAME_DRAWN_SCALES[i];
-        const int pixels =
-            Text::PaintedPixels(std::clamp(style.Height * scale * pixelsPerUnit, style.MinPixels, style.MaxPixels));
+        const int pixels = Text::PaintedPixels(style, scale * pixelsPerUnit);
         const QRectF letters = name_.InkAt(pixels, false);
         const QRectF painted = name_.InkAt(pixels);
         // From the screen's pixels, y down, about the text's point, which stands a little above the box's middle.
@@ -313,8 +312,7 @@ RowShape LocationMarker::ShapeOfRow(double pixelsPerUnit) const {
 // How far the size marks' letters reach above the row's box at the scale, as painted on a screen of so many pixels to
 // the unit: from each mark's point, which stands on no particular pixel, the pixels that the letters touch.
 double LocationMarker::MarksReach(double scale, double pixelsPerUnit) const {
-    const int pixels = Text::PaintedPixels(
-        std::clamp(MARK_STYLE.Height * scale * pixelsPerUnit, MARK_STYLE.MinPixels, MARK_STYLE.MaxPixels));
+    const int pixels = Text::PaintedPixels(MARK_STYLE, scale * pixelsPerUnit);
     double reach = -std::numeric_limits<double>::infinity();
     for (const Text* mark : marks_)
         reach = std::max(

@@ -105,6 +105,10 @@ int Text::PaintedPixels(double pixels) {
     return std::max(qRound(pixels + ROUNDING), 1);
 }
 
+int Text::PaintedPixels(const TextStyle& style, double pixelsPerUnit) {
+    return PaintedPixels(std::clamp(style.Height * pixelsPerUnit, style.MinPixels, style.MaxPixels));
+}
+
 double Text::FontPixels(const Placement& place) const {
     return std::clamp(style_.Height * ScaleY(place.ToPixels), style_.MinPixels, style_.MaxPixels);
 }

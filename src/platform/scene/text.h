@@ -40,6 +40,8 @@ public:
     // the rounding of the sums that made it is painted at the larger size, however the view stands: else a name would
     // flick between two sizes as the map zooms.
     static int PaintedPixels(double pixels);
+    // The same of a text in the style, drawn with so many pixels to each of its units, within the style's bounds.
+    static int PaintedPixels(const TextStyle& style, double pixelsPerUnit);
 
 protected:
     QRectF Bounds(const Placement& place) const override;
