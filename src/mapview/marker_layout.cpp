@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "base/numbers.h"
 #include "mapview/layout_priority.h"
@@ -513,43 +514,72 @@ private:
         lifted.Rooms.resize(from);
     }
 
-    // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`.
+    // How far a part lifted to make way for another may go, each rung tried in turn where the one before finds no
+    // spot.
+    enum class Rung {
+        AS_GOOD,       // A spot as good as its own (see `AsGoodAs`).
+        ANY,           // Any other spot but its last resort.
+        AMONG_LESSER,  // A spot that only parts coming after the claim hold, which make way for it as for the claim.
+        LAST_RESORT,   // Its spot of last resort.
+        LEFT_OUT,      // None: it is left out, and tries again in its own turn.
+    };
+
+    // The rungs that the `mover`, lifted to make way for the `claim`, may go down; `settled`, as in `MakeWay`.
+    // - A greater part moves to a spot as good as its own (see `AsGoodAs`). Only where the lesser part must be drawn
+    //   does it go farther, to any other spot, as a part that may be left out is not worth turning a greater one about
+    //   its icon; and where the lesser part is the name of the focus or of a place that a side must take, to a spot
+    //   that only parts coming after it hold (see `MoveAmongLesser`).
+    // - A place's own name, moving for its row, may go anywhere, and take its last resort; but its row, which came
+    //   first, never shrinks for its name. Once the parts before a row have settled, though, a name that came before
+    //   its row moves for it only as any greater part does: the room that it would leave could no longer go to the
+    //   greater parts that were refused it there, and would stand empty while they stand turned about their icons.
+    //   Where it need not be drawn and came after its row, it may be left out, as the armies come before the names of
+    //   lesser places.
+    // - A lesser part finds another spot, or is left out.
+    static std::span<const Rung> LadderOf(const Claim& mover, const Claim& claim, bool settled) {
+        static constexpr Rung OWN_NAME[] = {Rung::ANY, Rung::LAST_RESORT, Rung::LEFT_OUT};
+        static constexpr Rung LESSER[] = {Rung::ANY, Rung::LEFT_OUT};
+        static constexpr Rung GREATER[] = {Rung::AS_GOOD, Rung::ANY, Rung::AMONG_LESSER};
+        const bool before = &mover < &claim;
+        if (mover.Place == claim.Place && mover.Kind == PartKind::NAME && !(settled && before))
+            return std::span{OWN_NAME}.first(!before && !mover.Wanted ? 3 : 2);
+        if (!before) return LESSER;
+        if (!claim.Wanted || mover.Place == claim.Place) return std::span{GREATER}.first(1);
+        return std::span{GREATER}.first(claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY ? 3 : 2);
+    }
+
+    // Whether the `mover`, lifted from the spot where it `was` to make way for the `claim`, finds one of its `spots`
+    // on the rung, or may be left out there.
+    bool GoesDown(const Claim& claim, const Claim& mover, Choices& spots, const Spot& was, Rung rung, Lifted& lifted) {
+        switch (rung) {
+            case Rung::AS_GOOD: return Place(mover, spots, {.Below = AsGoodAs(was)});
+            case Rung::ANY: return Place(mover, spots);
+            case Rung::AMONG_LESSER: return MoveAmongLesser(claim, mover, spots, lifted);
+            case Rung::LAST_RESORT: return Place(mover, spots, {.LastResort = true});
+            case Rung::LEFT_OUT: return true;
+        }
+        return false;
+    }
+
+    // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`. The parts in
+    // its way are lifted, and each goes down its ladder (see `LadderOf`) until it finds a spot; where one finds none,
+    // all stands as it was.
     bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers,
                  bool settled = false) {
         std::ranges::sort(movers);
         Lifted lifted;
         for (const Claim* mover : movers) LiftInto(lifted, *mover);
-        // A greater part moves for a lesser one to a spot as good as its own: in its band (at its scale, and a name
-        // standing as it stood; a row may move from beside its icon onto it), and on its side of its icon where it had
-        // kept it; failing that, only where the lesser part must be drawn and found no spot at all, to any other spot
-        // but its last resort, as a part that may be left out is not worth turning a greater one about its icon;
-        // failing that too, where the lesser part is the name of the focus or of a place that a side must take, to a
-        // spot that only parts coming after it hold (see `MoveAmongLesser`). A place's own name, moving for its row,
-        // may go anywhere, and take its last resort; but its row, which came first, never shrinks for its name. Once
-        // the parts before a row have settled, though, a name that came before its row moves for it only as any greater
-        // part does: the room that it would leave could no longer go to the greater parts that were refused it there,
-        // and would stand empty while they stand turned about their icons. A lesser part that finds no other spot is
-        // left out, and tries again in its own turn; so is a place's own name that need not be drawn, moving for its
-        // row, as the armies come before the names of lesser places.
-        const bool mustName = claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY;
-        const auto mayGo = [&](const Claim* mover, const Spot& was) {
-            const std::shared_ptr<Choices> made = ChoicesOf(*mover);
-            Choices& spots = *made;
-            if (mover->Place == claim.Place && mover->Kind == PartKind::NAME && !(settled && mover < &claim))
-                return Place(*mover, spots) || Place(*mover, spots, {.LastResort = true}) ||
-                       (mover > &claim && !mover->Wanted);
-            if (mover < &claim)
-                return Place(*mover, spots, {.Below = AsGoodAs(was)}) ||
-                       (claim.Wanted && mover->Place != claim.Place &&
-                        (Place(*mover, spots) || (mustName && MoveAmongLesser(claim, *mover, spots, lifted))));
-            return Place(*mover, spots) || true;
+        const auto goes = [&](const Claim& mover, const Spot& was) {
+            const std::shared_ptr<Choices> spots = ChoicesOf(mover);
+            return std::ranges::any_of(LadderOf(mover, claim, settled),
+                                       [&](Rung rung) { return GoesDown(claim, mover, *spots, was, rung, lifted); });
         };
         if (Price(claim, choices, at)) {
             Take(claim, *choices.Spots.At(at));
             bool moved = true;
             // Those that make way for a greater part join the lifted as it moves, and move in their turn.
             for (size_t i = 0; i < lifted.Parts.size() && moved; ++i)
-                moved = mayGo(lifted.Parts[i], Spot{lifted.Before[i]});
+                moved = goes(*lifted.Parts[i], Spot{lifted.Before[i]});
             if (moved) return true;
             Lift(claim);
         }
