@@ -229,8 +229,9 @@ private:
         QRectF Row;
         std::vector<Footing> Footings;  // By the spots' places in the order.
         std::vector<Blocker> Blockers;  // So too.
-        // The spots that the icons and the arrows leave free among the first `Walked`, in their order.
-        std::vector<size_t> Clear;
+        // The spots among the first `Walked` that the icons and the arrows were not seen to refuse, in their order:
+        // those that they leave free, and those not yet asked of them, as parts stood there (see `Price`).
+        std::vector<size_t> Open;
         size_t Walked = 0;
     };
 
@@ -414,7 +415,7 @@ private:
             return spot.Cost >= search.Below || (IsLastResort(spot) && !search.LastResort) ||
                    (best && spot.Cost >= best->first);
         };
-        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
+        ForOpenSpots(claim, choices, false, past, [&](size_t at, const Spot& spot) {
             if (!search.Turns && !KeepsSide(spot)) return true;
             const std::optional<double> cost = Price(claim, choices, at, search.Anew);
             if (cost && (!best || *cost < best->first)) best = {*cost, at};
@@ -424,25 +425,34 @@ private:
         return best->second;
     }
 
-    // Goes down the part's spots that the icons and the arrows leave it, in their order, while `visit(at, spot)` asks
-    // for more, and up to the first spot that the search wants no spot from on (`past(spot)`), which is told before
-    // the icons are asked of it: as the spots come cheapest first and the spots of last resort last, that one stands
-    // past all that the search may take. As neither the icons nor the arrows move within a layout, a spot that they
-    // refuse is asked of them once: a part that finds no room tries its spots again and again as others move. Passing
-    // over the refused changes no search, for the same reason.
+    // Goes down the part's spots that the icons and the arrows were not seen to refuse, in their order, while
+    // `visit(at, spot)` asks for more, and up to the first spot that the search wants no spot from on (`past(spot)`),
+    // which is told before the icons are asked of it: as the spots come cheapest first and the spots of last resort
+    // last, that one stands past all that the search may take. `askIcons`: only those that the icons leave free, else
+    // also those not yet asked of them, which the visit asks in its turn (see `Price`). As neither the icons nor the
+    // arrows move within a layout, a spot that they refuse is asked of them once: a part that finds no room tries its
+    // spots again and again as others move. Passing over the refused changes no search, for the same reason.
     template <class Past, class Visit>
-    void ForClearSpots(const Claim& claim, Choices& choices, const Past& past, const Visit& visit) const {
-        for (size_t i = 0; i < choices.Clear.size(); ++i) {
-            const Spot& spot = *choices.Spots.At(choices.Clear[i]);
-            if (past(spot) || !visit(choices.Clear[i], spot)) return;
+    void ForOpenSpots(const Claim& claim, Choices& choices, bool askIcons, const Past& past, const Visit& visit) const {
+        for (size_t i = 0; i < choices.Open.size(); ++i) {
+            const size_t at = choices.Open[i];
+            const Spot& spot = *choices.Spots.At(at);
+            if (IconsRefused(choices, at)) continue;
+            if (past(spot)) return;
+            if (askIcons && !FootingOf(claim, choices, at).Clear) continue;
+            if (!visit(at, spot)) return;
         }
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
             if (past(*spot)) return;
             const size_t at = choices.Walked++;
-            if (!FootingOf(claim, choices, at).Clear) continue;
-            choices.Clear.push_back(at);
+            if (askIcons && !FootingOf(claim, choices, at).Clear) continue;
+            choices.Open.push_back(at);
             if (!visit(at, *spot)) return;
         }
+    }
+
+    static bool IconsRefused(const Choices& choices, size_t at) {
+        return at < choices.Footings.size() && choices.Footings[at].Asked && !choices.Footings[at].Clear;
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
@@ -466,8 +476,7 @@ private:
         int tried = 0;
         bool done = false;
         const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
-        ForClearSpots(claim, choices, past, [&](size_t at, const Spot& spot) {
-            if (!FootingOf(claim, choices, at).Clear) return true;
+        ForOpenSpots(claim, choices, true, past, [&](size_t at, const Spot& spot) {
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
             ++tried;
@@ -626,14 +635,22 @@ private:
     // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
     // stand there.
     // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
+    // A part standing over the spot is asked of before the icons, which take far longer to tell of a spot set off:
+    // most spots that a part tries are held by others, and of those the icons need never be asked. A leader crossing
+    // a part, which takes about as long to tell, is asked of last.
     std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
-        const Footing footing = FootingOf(claim, choices, at);
-        if (!footing.Clear) return {};
+        if (IconsRefused(choices, at)) return {};
         const Spot& spot = *choices.Spots.At(at);
         if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
         Blocker& blocker = choices.Blockers[at];
         if (StillInTheWay(claim, spot, blocker, anew)) return {};
         const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
+        if (const int part = PartInTheWay(claim, spot, ink, anew); part >= 0) {
+            blocker = {part, anew};
+            return {};
+        }
+        const Footing footing = FootingOf(claim, choices, at);
+        if (!footing.Clear) return {};
         blocker = InTheWay(claim, spot, ink, anew);
         if (blocker.Part >= 0) return {};
         return CostOf(claim, spot, ink, footing);
