@@ -651,7 +651,7 @@ private:
         }
         const Footing footing = FootingOf(claim, choices, at);
         if (!footing.Clear) return {};
-        blocker = InTheWay(claim, spot, ink, anew);
+        blocker = LeaderInTheWay(claim, spot, ink, anew);
         if (blocker.Part >= 0) return {};
         return CostOf(claim, spot, ink, footing);
     }
@@ -679,6 +679,11 @@ private:
     Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         const int part = PartInTheWay(claim, spot, ink, anew);
         if (part >= 0) return {part, anew};
+        return LeaderInTheWay(claim, spot, ink, anew);
+    }
+
+    // A part whose leader crosses the part at the spot, or that the spot's own leader meets, or none.
+    Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         // A leader may pass under a name's letters no more than through them: what holds room below them is its
         // descenders.
         if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
