@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "base/files.h"
+#include "platform/fonts.h"
 #include "platform/scene/canvas.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
@@ -318,6 +319,29 @@ TEST_F(SceneTest, ATextPaintsWhereItsInkIsReckoned) {
               reckoned.top() - (ink.top() - point.y()), reckoned.bottom() - (ink.bottom() + 1 - point.y())})
             EXPECT_LE(std::abs(edge), 1) << one.Content;
         root.DestroyChildren();
+    }
+}
+
+// A name measures the same however the letters were last painted: the screen paints them at any fraction of a pixel
+// as the map pans, and a name a pixel wider from one moment to the next would lay the same map out anew.
+TEST_F(SceneTest, ATextsInkIsReckonedTheSameWhereverLettersWerePaintedBefore) {
+    const TextStyle style{.Height = 0.15, .Outline = Qt::black, .Weight = QFont::Bold};
+    const auto reckoned = [&] {
+        const Text text{"Seoul", style};
+        std::vector<QRectF> ink;
+        for (int pixels = 8; pixels <= 100; ++pixels) ink.push_back(text.InkAt(pixels));
+        return ink;
+    };
+    const std::vector<QRectF> first = reckoned();
+    for (const double left : {10.25, 10.5, 10.75}) {
+        QImage image{200, 50, QImage::Format_ARGB32_Premultiplied};
+        QPainter painter{&image};
+        QFont font = GameFont();
+        font.setPixelSize(13);
+        font.setWeight(style.Weight);
+        painter.setFont(font);
+        painter.drawText(QPointF{left, 30}, "S");
+        EXPECT_EQ(reckoned(), first) << "after letters painted at " << left;
     }
 }
 

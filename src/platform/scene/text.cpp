@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -77,10 +78,15 @@ double Text::WidthInEms() const {
 QRectF Text::InkAt(int fontPixels, bool descenders) const {
     if (text_.isEmpty()) return {};
     if (inkInEms_[0].isNull()) {
-        // The outlines of the letters are those of the font at any size, scaled: the screen paints them so.
+        // The outlines of the letters are those of the font at any size, scaled: the screen paints them so. They are
+        // taken at the size where the font's own units are whole pixels: at any other, they come out shifted by a
+        // fraction of a pixel by where letters of the same font were last painted, which the panning map leaves at
+        // any fraction, and a name would measure a pixel wider or narrower from one moment to the next.
+        const int units = qRound(QRawFont::fromFont(FontOf(style_, MEASURING_PIXELS)).unitsPerEm());
+        const int measuring = units > 0 ? units : MEASURING_PIXELS;
         QPainterPath outlines;
-        outlines.addText(0, 0, FontOf(style_, MEASURING_PIXELS), text_);
-        const QTransform toEms = QTransform::fromScale(1.0 / MEASURING_PIXELS, 1.0 / MEASURING_PIXELS);
+        outlines.addText(0, 0, FontOf(style_, measuring), text_);
+        const QTransform toEms = QTransform::fromScale(1.0 / measuring, 1.0 / measuring);
         inkInEms_[0] = toEms.mapRect(outlines.boundingRect());
         QRectF above;
         for (int i = 0; i < outlines.elementCount(); ++i) {
