@@ -48,6 +48,9 @@ constexpr double KEPT_SLACK = 1.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
 // where a name may be set off at many lengths, lesser parts stand in dozens of them.
 constexpr int MAKE_WAY_SPOTS = 40;
+// Parts whose better spots others' moves freed take another turn for them up to so many times round: fewer move each
+// time, and beyond the second round hardly any.
+constexpr int IMPROVING_ROUNDS = 4;
 // How far from its icon's rim a name beside it stands, at most.
 constexpr double NAME_ROOM_GAP = 3;
 
@@ -144,7 +147,7 @@ public:
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
-        for (const Claim& claim : claims_) Improve(claim);
+        ImproveAll();
         return {std::move(layouts_), HoldsUntil()};
     }
 
@@ -330,19 +333,46 @@ private:
         return spot.Scale < (claim.Kind == PartKind::NAME ? last.NameScale : last.ForcesScale);
     }
 
+    // Every part in its turn takes a better spot that has come free (see `Improve`). A part that moves may free a
+    // better spot of one that had its turn before, as a row going back to its own side of its icon frees the spot
+    // that it had taken from a greater row's: each such part takes another turn, a few rounds at most.
+    void ImproveAll() {
+        for (const Claim& claim : claims_) Improve(claim);
+        for (int round = 1; round < IMPROVING_ROUNDS; ++round) {
+            bool moved = false;
+            for (const Claim& claim : claims_) moved = (IsFreed(claim) && Improve(claim)) || moved;
+            if (!moved) return;
+        }
+    }
+
+    // Whether a part that stood in the way of a spot that the part would move to (see `Improve`), when the part
+    // last asked for it, has moved since.
+    bool IsFreed(const Claim& claim) const {
+        const std::shared_ptr<Choices>& choices = choices_[size_t(&claim - claims_.data())];
+        if (!choices) return false;
+        const double below = IsPlaced(claim) ? BetterBelow(HeldAt(claim)) : INFINITY;
+        const std::optional<size_t> last = choices->Spots.Last();
+        for (size_t at = 0; at < choices->Blockers.size(); ++at) {
+            const int part = choices->Blockers[at].Part;
+            const bool wanted = choices->Spots.At(at)->Cost < below || at == last;
+            if (wanted && part >= 0 && !room_.IsHeld(part)) return true;
+        }
+        return false;
+    }
+
+    // Below what cost a part standing at the spot would move: to a spot of a better band, or one that stays set off
+    // on its side of its icon also back beside the icon there.
+    static double BetterBelow(const Spot& now) { return IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND; }
+
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
     // its turn has since made way; or places a part left out where there is now room, or where only lesser parts
-    // that came after it have taken the room that it needed.
-    void Improve(const Claim& claim) {
+    // that came after it have taken the room that it needed. Tells whether the part moved.
+    bool Improve(const Claim& claim) {
         const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-        if (!IsPlaced(claim)) {
-            if (!Place(claim, *choices)) MakeWay(claim, *choices, true);
-            return;
-        }
+        if (!IsPlaced(claim)) return Place(claim, *choices) || MakeWay(claim, *choices, true);
         const Spot now = HeldAt(claim);
-        // A part that stays set off on its side of its icon may also come back beside the icon there.
-        const double better = IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND;
-        if (better == 0 && now.Last) return;
+        const double better = BetterBelow(now);
+        if (better == 0 && now.Last) return false;
         const int room = RoomHeld(claim);
         const std::vector<Spot> grown = better > 0 ? GrownFrom(claim, now) : std::vector<Spot>{};
         Lift(claim);
@@ -351,7 +381,8 @@ private:
         // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
         // its counters must be read at their full size; a name only on the side where it stands.
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns})) return;
+        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns}))
+            return !IsAt(claim, now);
         // Within its band, a part stands best where it stood: so it goes back there once that is free.
         const std::optional<size_t> last = choices->Spots.Last();
         const bool back =
@@ -360,6 +391,13 @@ private:
             Take(claim, *choices->Spots.At(*last));
         else
             Take(claim, now, room);
+        return back;
+    }
+
+    // Whether the part stands at the spot, at its scale.
+    bool IsAt(const Claim& claim, const Spot& spot) const {
+        const Spot& held = HeldAt(claim);
+        return SameBox(held.Box, spot.Box) && held.Scale == spot.Scale;
     }
 
     // The part's spot carried along at the larger scales of the bands before its own, cheapest first: what it would

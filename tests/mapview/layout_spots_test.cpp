@@ -127,5 +127,39 @@ TEST(LaidOutSpots, ANameThatMustBeDrawnKeepsItsSpotBesideItsIconFromItsOwnLesser
                                  << " across and " << layout.Forces.top() << " up";
 }
 
+// Three towns with rows behind the front, laid out from where they stood a wheel notch farther in. The third town's
+// name finds its spot of the last layout taken, as the second town's name, an objective's, stands in it; it makes
+// way for itself, and the objective's name and the town's own row step aside. Then the town's name goes back to its
+// own spot, which the objective's name has left, and so frees its row's: the row goes back to its spot too, where once
+// it stayed aside, having had its turn to go back before its name moved.
+TEST(LaidOutSpots, APartGoesBackToItsSpotOnceAMoveAfterItsTurnFreesIt) {
+    const auto town = [](QPointF position, double nameWidth, double fontSize, double rowWidth, PlaceRank rank) {
+        return PlaceToLay{.Position = position,
+                          .IconDiameter = 10,
+                          .Name = {.Size = {nameWidth, 1.4 * fontSize}, .Margin = QSizeF{0.25, 0.2} * fontSize},
+                          .Row = {.Size = {rowWidth, 26}, .InkBelow = -1, .InkAbove = -1},
+                          .Rank = rank,
+                          .Last = {.IconScale = 0}};
+    };
+    LayoutRequest request{.Spread = 40.3, .DetailSpread = 40.3};
+    request.Places.push_back(
+        town({0.526, -0.585}, 70.1, 14.4, 70.4, {.Prominence = 29, .Men = 7580, .KnownForces = true}));
+    request.Places.push_back(
+        town({-0.386, 0.192}, 36, 12.4, 67.4, {.Objective = true, .Prominence = 39, .Men = 6867, .KnownForces = true}));
+    request.Places.push_back(
+        town({-0.538, -0.762}, 77.2, 12.4, 91.3, {.Prominence = 34, .Men = 3111, .KnownForces = true}));
+    const LayoutResult before = LayOut(request);
+    request.Spread = request.DetailSpread = 32;
+    for (size_t i = 0; i < request.Places.size(); ++i) request.Places[i].Last = before.Layouts[i];
+    const MarkerLayout was = before.Layouts[2];
+    const MarkerLayout layout = LayOut(request).Layouts[2];
+    ASSERT_FALSE(was.Forces.isNull() || layout.Forces.isNull()) << "the town's counters are left out";
+    ASSERT_TRUE(was.Forces.top() < 0 && was.Forces.bottom() < 0 && was.Forces.left() < 0 && was.Forces.right() > 0)
+        << "the counters did not stand below the icon to begin with";
+    EXPECT_NEAR(layout.Forces.center().x(), was.Forces.center().x(), 1)
+        << "the counters moved along below the icon, from " << was.Forces.left() << " to " << was.Forces.right()
+        << " across to " << layout.Forces.left() << " to " << layout.Forces.right();
+}
+
 }  // namespace
 }  // namespace varnholt
