@@ -508,15 +508,19 @@ private:
 
     // Walks the part's spots short of its last resorts that the icons leave free, where parts stand that may all
     // move, and asks `made` of each with those parts, until it makes way at one: only the first `MAKE_WAY_SPOTS`
-    // such spots are tried, as each try lifts and places many parts.
+    // such spots are tried, as each try lifts and places many parts; past them, as many again of those that only
+    // parts coming after it hold, wherever they stand down its order, lest a lesser part keep the room that a greater
+    // one needs while the greater parts in its cheaper spots could not move for it.
     template <class MayMove, class Made>
     bool MadeWayAtASpot(const Claim& claim, Choices& choices, const MayMove& mayMove, const Made& made) {
         int tried = 0;
         bool done = false;
-        const auto past = [&](const Spot& spot) { return tried == MAKE_WAY_SPOTS || IsLastResort(spot); };
+        const auto past = [&](const Spot& spot) { return tried == 2 * MAKE_WAY_SPOTS || IsLastResort(spot); };
+        const auto lesser = [&](const Claim* mover) { return mover > &claim; };
         ForOpenSpots(claim, choices, true, past, [&](size_t at, const Spot& spot) {
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
+            if (tried >= MAKE_WAY_SPOTS && !std::ranges::all_of(movers, lesser)) return true;
             ++tried;
             done = made(at, movers);
             return !done;
