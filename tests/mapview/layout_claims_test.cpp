@@ -71,5 +71,48 @@ TEST(LaidOutClaims, AGreaterNameMovesAmongLesserOnesForANameThatMustBeDrawn) {
     EXPECT_TRUE(laid.Layouts[2].Name.isNull()) << "the village's name stands at " << laid.Layouts[2].Name.x();
 }
 
+// From far off, a crowd of towns at a river's mouth, laid out again with the port, an aim and a village where they
+// last stood. Around a place that a side must take, each of the first few dozen spots that others stand in, beside
+// its icon and at its shorter leaders, is held at least in part by the name of a greater place that a side must take,
+// which has no other room to go to. Farther up, its leader finds room where only the port's name stands, beside the
+// port's icon, and the port comes after it: the port's name makes way and the place is named there, where once it
+// went unnamed, its tries used up on the greater names before it came to the port's.
+TEST(LaidOutClaims, ANameThatMustBeDrawnFindsALesserNamePastTheGreaterOnesThatCannotMove) {
+    constexpr double SPREAD = 8.9797;
+    const auto town = [](double x, double y, double icon, double nameWidth, double fontSize, PlaceRank rank) {
+        return PlaceToLay{.Position = QPointF{x, y} / SPREAD,
+                          .IconDiameter = icon,
+                          .Name = {.Size = {nameWidth, 1.4 * fontSize}, .Margin = QSizeF{0.25, 0.2} * fontSize},
+                          .Rank = rank,
+                          .Last = {.IconScale = 0}};
+    };
+    const PlaceRank aim{.Objective = true, .Prominence = 140};
+    LayoutRequest request{.Spread = SPREAD, .DetailSpread = SPREAD};
+    request.Places = {town(0, 0, 16, 79, 15, {.Mandatory = true, .Objective = true, .Prominence = 450}),
+                      town(4, -4, 24, 37, 15, {.Mandatory = true, .Objective = true, .Prominence = 500}),
+                      town(12, -10, 24, 69, 15, {.Mandatory = true, .Objective = true, .Prominence = 530}),
+                      town(-11, -98, 25, 58, 15, {.Mandatory = true, .Objective = true, .Prominence = 590}),
+                      town(-9, 4, 15, 66, 13, aim),
+                      town(3, -8, 15, 92, 13, aim),
+                      town(23, -25, 16, 80, 13, {.Objective = true, .Prominence = 160}),
+                      town(-4, 65, 24, 78, 15, {.Major = true, .Prominence = 100}),
+                      town(-14, 67, 24, 50, 15, {.Major = true, .Prominence = 140}),
+                      town(-108, -39, 24, 71, 15, {.Major = true, .Prominence = 150}),
+                      town(-34, 9, 15, 61, 13, {.Prominence = 20, .Men = 14900, .KnownForces = true}),
+                      town(-55, -46, 24, 73, 13, {.Prominence = 30, .Men = 11144, .KnownForces = true})};
+    request.Places[10].Row = {.Size = {26, 29}};
+    request.Places[7].Last = {.IconScale = 0.133222, .Name = {1.59867, -10.5, 78.3445, 21}};
+    request.Places[6].Last = {.IconScale = 0.197941,
+                              .ForcesScale = 0.8,
+                              .Forces = {-22.4271, -11.6, 20.8, 23.2},
+                              .Name = {1.1715, 1.1715, 79.8525, 18.2}};
+    request.Places[10].Last = {.IconScale = 0.211464, .ForcesScale = 0.8, .Forces = {-4.30934, 0.905936, 20.8, 23.2}};
+    const LayoutResult laid = LayOut(request);
+    const QRectF name = laid.Layouts[0].Name;
+    ASSERT_FALSE(name.isNull()) << "the place that must be taken is unnamed";
+    const QRectF portsName = request.Places[7].Last.Name.translated(QPointF{-4, 65});
+    EXPECT_TRUE(name.intersects(portsName)) << "the name stands at " << name.x() << ", " << name.y();
+}
+
 }  // namespace
 }  // namespace varnholt
