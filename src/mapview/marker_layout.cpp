@@ -345,19 +345,41 @@ private:
         }
     }
 
-    // Whether a part that stood in the way of a spot that the part would move to (see `Improve`), when the part
-    // last asked for it, has moved since.
-    bool IsFreed(const Claim& claim) const {
-        const std::shared_ptr<Choices>& choices = choices_[size_t(&claim - claims_.data())];
+    // Whether a spot that the part would move to (see `Improve`) has come free since the part last asked for it: the
+    // part that stood in its way then has moved, and none stands there now but the part itself. Most parts that move
+    // go but a little way, or leave another part standing in the spot: a turn for those would move the part nowhere.
+    bool IsFreed(const Claim& claim) {
+        const std::shared_ptr<Choices> choices = choices_[size_t(&claim - claims_.data())];
         if (!choices) return false;
-        const double below = IsPlaced(claim) ? BetterBelow(HeldAt(claim)) : INFINITY;
-        const std::optional<size_t> last = choices->Spots.Last();
+        std::vector<size_t> freed;
         for (size_t at = 0; at < choices->Blockers.size(); ++at) {
             const int part = choices->Blockers[at].Part;
-            const bool wanted = choices->Spots.At(at)->Cost < below || at == last;
-            if (wanted && part >= 0 && !room_.IsHeld(part)) return true;
+            if (part >= 0 && !room_.IsHeld(part) && WouldMoveTo(claim, *choices, at)) freed.push_back(at);
         }
-        return false;
+        if (freed.empty()) return false;
+        const bool placed = IsPlaced(claim);
+        const Spot now = HeldAt(claim);
+        const int room = RoomHeld(claim);
+        Lift(claim);
+        // Asked as the part would ask of it in its turn: its last spot as its own, any other as coming to it anew.
+        const std::optional<size_t> last = choices->Spots.Last();
+        const bool free = std::ranges::any_of(
+            freed, [&](size_t at) { return Price(claim, *choices, at, placed && at != last).has_value(); });
+        if (placed) Take(claim, now, room);
+        return free;
+    }
+
+    // Whether the part would move from where it stands to the spot `at` down the order of its `choices`, were that
+    // free (see `Improve`); a part left out, to any but its last resorts.
+    bool WouldMoveTo(const Claim& claim, Choices& choices, size_t at) const {
+        const Spot& spot = *choices.Spots.At(at);
+        if (IsLastResort(spot)) return false;
+        if (!IsPlaced(claim)) return true;
+        const Spot& now = HeldAt(claim);
+        const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
+        const bool better = spot.Cost < BetterBelow(now) && (turns || KeepsSide(spot));
+        const bool back = at == choices.Spots.Last() && !now.Last && BandOf(spot) <= BandOf(now);
+        return better || back;
     }
 
     // Below what cost a part standing at the spot would move: to a spot of a better band, or one that stays set off
