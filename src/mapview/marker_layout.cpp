@@ -372,13 +372,15 @@ private:
     // Whether the part would move from where it stands to the spot `at` down the order of its `choices`, were that
     // free (see `Improve`); a part left out, to any but its last resorts.
     bool WouldMoveTo(const Claim& claim, Choices& choices, size_t at) const {
-        const Spot& spot = *choices.Spots.At(at);
-        if (IsLastResort(spot)) return false;
+        if (IsLastResort(*choices.Spots.At(at))) return false;
         if (!IsPlaced(claim)) return true;
+        // Asked before the spot is looked at: finding the spot of the last layout may make its band anew.
+        const bool last = at == choices.Spots.Last();
+        const Spot& spot = *choices.Spots.At(at);
         const Spot& now = HeldAt(claim);
         const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
         const bool better = spot.Cost < BetterBelow(now) && (turns || KeepsSide(spot));
-        const bool back = at == choices.Spots.Last() && !now.Last && BandOf(spot) <= BandOf(now);
+        const bool back = last && !now.Last && BandOf(spot) <= BandOf(now);
         return better || back;
     }
 
