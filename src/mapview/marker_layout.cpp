@@ -378,11 +378,19 @@ private:
         const bool last = at == choices.Spots.Last();
         const Spot& spot = *choices.Spots.At(at);
         const Spot& now = HeldAt(claim);
-        const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        const bool better = spot.Cost < BetterBelow(now) && (turns || KeepsSide(spot));
-        const bool back = last && !now.Last && BandOf(spot) <= BandOf(now);
-        return better || back;
+        const bool better = spot.Cost < BetterBelow(now) && (TurnsAsItGrows(claim, now) || KeepsSide(spot));
+        return better || (last && GoesBackTo(spot, now));
     }
+
+    // A row grows on any side, as its counters must be read at their full size; a name only on the side where it
+    // stands.
+    static bool TurnsAsItGrows(const Claim& claim, const Spot& now) {
+        return claim.Kind == PartKind::ROW || !KeepsSide(now);
+    }
+
+    // Within its band, a part stands best where it stood: so it goes back to its spot of the last layout, `last`,
+    // once that is free.
+    static bool GoesBackTo(const Spot& last, const Spot& now) { return !now.Last && BandOf(last) <= BandOf(now); }
 
     // Below what cost a part standing at the spot would move: to a spot of a better band, or one that stays set off
     // on its side of its icon also back beside the icon there.
@@ -402,15 +410,11 @@ private:
         Lift(claim);
         // A part that grows to a larger scale comes to its spot anew, and is judged so, though the spot be its own
         // carried along: the eye never saw it there at that size. Else, laid out again, it would grow into room that
-        // it was not given the first time, and a click on a place far off would move it. A row grows on any side, as
-        // its counters must be read at their full size; a name only on the side where it stands.
-        const bool turns = claim.Kind == PartKind::ROW || !KeepsSide(now);
-        if (better > 0 && Grow(claim, *choices, grown, {.Below = better, .Anew = true, .Turns = turns}))
-            return !IsAt(claim, now);
-        // Within its band, a part stands best where it stood: so it goes back there once that is free.
+        // it was not given the first time, and a click on a place far off would move it.
+        const Search growing{.Below = better, .Anew = true, .Turns = TurnsAsItGrows(claim, now)};
+        if (better > 0 && Grow(claim, *choices, grown, growing)) return !IsAt(claim, now);
         const std::optional<size_t> last = choices->Spots.Last();
-        const bool back =
-            last && !now.Last && BandOf(*choices->Spots.At(*last)) <= BandOf(now) && Price(claim, *choices, *last);
+        const bool back = last && GoesBackTo(*choices->Spots.At(*last), now) && Price(claim, *choices, *last);
         if (back)
             Take(claim, *choices->Spots.At(*last));
         else
