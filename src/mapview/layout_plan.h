@@ -3,7 +3,9 @@
 #include <QLineF>
 #include <QMarginsF>
 #include <QRectF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -100,6 +102,23 @@ private:
     }
 };
 
+// An icon as the screen paints it: its picture on a square of a whole number of pixels, the size rounded and at least
+// one, where its paint covers every pixel that its rim reaches into, however little.
+struct IconShape {
+    // Across the picture's square, where its paint starts and ends, as shares of the square's side.
+    double InkFrom = 0;
+    double InkTo = 1;
+    // The screen's pixels to a unit; 0 where not known, as of a made-up place, whose rim is its diameter's.
+    double PixelsPerUnit = 0;
+
+    // How far its rim reaches from its middle, where its square is `diameter` across.
+    double RadiusAt(double diameter) const {
+        if (PixelsPerUnit <= 0 || diameter <= 0) return diameter / 2;
+        const double square = std::max(1.0, std::round(diameter * PixelsPerUnit));
+        return (std::ceil(square * InkTo) - std::floor(square * InkFrom)) / 2 / PixelsPerUnit;
+    }
+};
+
 // What decides how badly the player needs a place's parts on the map.
 struct PlaceRank {
     bool Selected = false;
@@ -116,6 +135,7 @@ struct PlaceRank {
 struct PlaceToLay {
     QPointF Position;         // In map units.
     double IconDiameter = 0;  // At full scale.
+    IconShape IconInk;  // What of its icon is painted.
     NameShape Name;
     RowShape Row;
     PlaceRank Rank;

@@ -5,6 +5,7 @@
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
+#include "platform/scene/picture_cache.h"
 
 namespace varnholt {
 namespace {
@@ -220,9 +221,11 @@ void LocationMarker::SetTraditional(bool traditional) {
     damage_.SetOpacity(traditional ? 0.5 : 1);
 }
 
-void LocationMarker::SetLayout(const MarkerLayout& layout, const NameShape& name, const RowShape& row) {
+void LocationMarker::SetLayout(const MarkerLayout& layout, const NameShape& name, const RowShape& row,
+                               const IconShape& icon) {
     laidOutName_ = name;
     laidOutRow_ = row;
+    laidOutIcon_ = icon;
     SetLayout(layout);
 }
 
@@ -257,7 +260,7 @@ void LocationMarker::Arrange() {
     name_.SetActive(!placed.Name.isNull());
     name_.SetScale(placed.NameScale);
     name_.SetPosition(placed.Name.center() + QPointF{0, NAME_LIFT_EMS * name_.Style().Height * placed.NameScale});
-    const double radius = diameter_ * placed.IconScale / 2;
+    const double radius = laidOutIcon_.RadiusAt(diameter_ * placed.IconScale);
     LeadTo(leader_, placed.NameLed ? Letters(placed.Name, placed.NameScale) : QRectF{}, radius);
     LeadTo(forcesLeader_, placed.ForcesLed ? Counters(placed.Forces, placed.ForcesScale) : QRectF{}, radius);
 }
@@ -307,6 +310,19 @@ RowShape LocationMarker::ShapeOfRow(double pixelsPerUnit) const {
     for (size_t i = 0; i < ROW_DRAWN_SCALES.size() && marked_ && pixelsPerUnit > 0; ++i)
         shape.PaintedAbove[i] = MarksReach(ROW_DRAWN_SCALES[i], pixelsPerUnit);
     return shape;
+}
+
+// The rim is that of the widest picture drawn across the icon's square: the side's disc, the damage over it, or the
+// grey disc of a place out of the war. The supply symbol lies within them, and the badge of a neutral place stands on
+// the rim, away from the icon's middle.
+IconShape LocationMarker::ShapeOfIcon(double pixelsPerUnit) const {
+    QRectF ink;
+    for (const Sprite* picture : {&side_, &damage_, &neutral_}) {
+        if (picture->IsActive() && picture->Position().isNull() && !picture->Picture().isEmpty())
+            ink |= PictureCache::InkShare(picture->Picture());
+    }
+    if (ink.isNull()) return {.PixelsPerUnit = pixelsPerUnit};
+    return {.InkFrom = ink.left(), .InkTo = ink.right(), .PixelsPerUnit = pixelsPerUnit};
 }
 
 // How far the size marks' letters reach above the row's box at the scale, as painted on a screen of so many pixels to

@@ -24,9 +24,11 @@ public:
     void Show(const Location& location, const MarkerState& state);
     void SetIconColour(QColor colour);
     void SetTraditional(bool traditional);
-    // `name`, `row`: the shapes that the layout reckoned with, as `ShapeOfName` and `ShapeOfRow` gave them, by which a
-    // leader runs to the letters and the row's paint is told; without them, the parts keep those of the last layout.
-    void SetLayout(const MarkerLayout& layout, const varnholt::NameShape& name, const varnholt::RowShape& row);
+    // `name`, `row`, `icon`: the shapes that the layout reckoned with, as `ShapeOfName`, `ShapeOfRow` and
+    // `ShapeOfIcon` gave them, by which a leader runs from the icon's rim to the letters and the row's paint is told;
+    // without them, the parts keep those of the last layout.
+    void SetLayout(const MarkerLayout& layout, const varnholt::NameShape& name, const varnholt::RowShape& row,
+                   const varnholt::IconShape& icon);
     void SetLayout(const MarkerLayout& layout);
     const MarkerLayout& Layout() const { return layout_; }
     // Between two layouts the zoom still changes. The parts then move apart with the places, at the same rate,
@@ -53,6 +55,8 @@ public:
     varnholt::NameShape ShapeOfName(double pixelsPerUnit) const;
     // Of the row, on a screen of so many pixels to the unit, or without the screen's rounding where that is 0.
     varnholt::RowShape ShapeOfRow(double pixelsPerUnit = 0) const;
+    // Of the icon, what its pictures paint of its square, on a screen of so many pixels to the unit.
+    varnholt::IconShape ShapeOfIcon(double pixelsPerUnit) const;
 
     // Where room is short, the greater comes first: objectives, then the larger places.
     int Prominence() const;
@@ -105,6 +109,7 @@ private:
     MarkerLayout layout_;
     varnholt::NameShape laidOutName_;
     varnholt::RowShape laidOutRow_;
+    varnholt::IconShape laidOutIcon_;
     // The name's shape as last measured, for the screen and the style that it was measured for: the layout asks for it
     // at every step of the zoom, and measuring the painted letters at each scale costs more than a layout's search.
     struct MeasuredName {

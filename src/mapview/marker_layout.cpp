@@ -68,11 +68,16 @@ struct Search {
     bool Turns = true;        // Also on another side of its icon than the one where it stood in the last layout.
 };
 
+// How far a place's icon reaches from its middle, as painted at the scale.
+double RadiusOf(const PlaceToLay& place, double iconScale) {
+    return place.IconInk.RadiusAt(place.IconDiameter * iconScale);
+}
+
 // The place's last layout with its name where it stands in `laid`, and its row where the eye saw it, carried along to
 // its icon there.
 MarkerLayout NameFrom(const PlaceToLay& place, const MarkerLayout& laid) {
     MarkerLayout from = place.Last;
-    const auto radius = [&](const MarkerLayout& layout) { return place.IconDiameter * layout.IconScale / 2; };
+    const auto radius = [&](const MarkerLayout& layout) { return RadiusOf(place, layout.IconScale); };
     if (!from.Forces.isNull()) from.Forces = Carried(from.Forces, radius(place.Last), radius(laid), from.Forces.size());
     from.IconScale = laid.IconScale;
     from.Name = laid.Name;
@@ -104,16 +109,14 @@ public:
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
           claims_{ClaimsOf(request, distance_, givenWay, ahead)},
-          icons_{IconsOf(request, detail_, IconShares(request, distance_, claims_, givenWay))},
+          iconScales_{ScalesOf(detail_, IconShares(request, distance_, claims_, givenWay))},
+          icons_{IconsOf(request, iconScales_)},
           room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
           held_(request.Places.size()) {
         for (const QLineF& arrow : request.Arrows)
             room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
-        for (int i = 0; i < Count(request.Places); ++i) {
-            const double radius = icons_[size_t(i)].Radius;
-            layouts_[size_t(i)].IconScale = radius > 0 ? 2 * radius / request.Places[size_t(i)].IconDiameter : 0;
-        }
+        for (int i = 0; i < Count(request.Places); ++i) layouts_[size_t(i)].IconScale = iconScales_[size_t(i)];
         // Only a name that must be drawn is set off; whether its place crowds is asked of each spot set off.
         crowded_.resize(request.Places.size());
         for (const Claim& claim : claims_) {
@@ -174,7 +177,7 @@ public:
     // where the places gave way.
     std::vector<bool> YieldersInTheWay(const std::vector<bool>& gaveWay) const {
         std::vector<bool> inTheWay(request_.Places.size(), false);
-        const std::vector<Icon> full = IconsOf(request_, detail_, std::vector<double>(request_.Places.size(), 1));
+        const std::vector<Icon> full = IconsOf(request_, std::vector<double>(request_.Places.size(), detail_));
         for (const Claim& claim : claims_) {
             if (claim.Kind != PartKind::NAME || !claim.Wanted || !IsPlaced(claim)) continue;
             for (const int other : MayGiveWayTo(request_, distance_, claim.Place)) {
@@ -245,12 +248,18 @@ private:
         return claims;
     }
 
-    // Each place's icon, at its share of its size at this zoom, and of no size where it is not drawn.
-    static std::vector<Icon> IconsOf(const LayoutRequest& request, double detail, const std::vector<double>& shares) {
+    // Each place's icon is drawn at its share of its size at this zoom, and not at all at none.
+    static std::vector<double> ScalesOf(double detail, std::vector<double> shares) {
+        for (double& share : shares) share *= detail;
+        return shares;
+    }
+
+    // Each place's icon at its scale, to its rim as painted, and of no size where it is not drawn.
+    static std::vector<Icon> IconsOf(const LayoutRequest& request, const std::vector<double>& scales) {
         std::vector<Icon> icons;
         for (int i = 0; i < Count(request.Places); ++i) {
             const PlaceToLay& place = request.Places[size_t(i)];
-            icons.push_back({place.Position * request.Spread, place.IconDiameter * detail * shares[size_t(i)] / 2, i});
+            icons.push_back({place.Position * request.Spread, RadiusOf(place, scales[size_t(i)]), i});
         }
         return icons;
     }
@@ -275,7 +284,7 @@ private:
                 .FarOff = !distance_.CloseBy,
                 .Leaders = LeaderReachOf(claim, PlaceOf(claim).Rank, distance_),
                 .Last = &PlaceOf(claim).Last,
-                .LastRadius = PlaceOf(claim).IconDiameter * PlaceOf(claim).Last.IconScale / 2,
+                .LastRadius = RadiusOf(PlaceOf(claim), PlaceOf(claim).Last.IconScale),
                 .StretchShare = stretchShare_,
                 .IconsLeave = [this, &claim](const Spot& spot) { return IconsLeave(claim, spot); }};
     }
@@ -1008,6 +1017,7 @@ private:
     };
     std::vector<Withheld> withheld_;
     std::vector<Claim> claims_;
+    std::vector<double> iconScales_;
     std::vector<Icon> icons_;
     TakenRoom room_;
     std::vector<MarkerLayout> layouts_;
@@ -1064,6 +1074,7 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
         const LocationMarker& marker = *markers[size_t(i)];
         request.Places.push_back({.Position = marker.Position(),
                                   .IconDiameter = marker.IconDiameter(),
+                                  .IconInk = marker.ShapeOfIcon(pixelsPerUnit),
                                   .Name = marker.ShapeOfName(pixelsPerUnit),
                                   .Row = marker.ShapeOfRow(pixelsPerUnit),
                                   .Rank = RankOf(marker, focus),
@@ -1072,7 +1083,7 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
     LayoutResult result = LayOut(request);
     for (int i = 0; i < Count(markers); ++i)
         markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name,
-                                      request.Places[size_t(i)].Row);
+                                      request.Places[size_t(i)].Row, request.Places[size_t(i)].IconInk);
     return result;
 }
 

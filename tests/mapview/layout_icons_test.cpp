@@ -102,5 +102,29 @@ TEST(LaidOutIcons, ANameKeepsItsSpotByTheCornerOfARoundIconThatLeavesItRoom) {
                                                   << " across and " << result.Layouts[0].Name.top() << " up";
 }
 
+// An icon's rim as the screen paints it: its picture's square at a whole number of pixels, at least one, and of that
+// every pixel that the disc reaches into, so that a small icon is painted a little wider or narrower than its size,
+// and a large one leaves the margin of its square unpainted. A made-up place's rim is its diameter's.
+TEST(LaidOutIcons, AnIconsRimIsReckonedAsPainted) {
+    // A disc that leaves a 64th of its square on either side, as the side's disc does.
+    const IconShape disc{.InkFrom = 1.0 / 64, .InkTo = 63.0 / 64, .PixelsPerUnit = 1};
+    struct Case {
+        IconShape Shape;
+        double Diameter;
+        double Radius;
+    };
+    const Case cases[] = {{{}, 4.42, 2.21},
+                          {disc, 4.42, 2},
+                          {disc, 3.7, 2},
+                          {disc, 0.3, 0.5},
+                          {disc, 63, 31.5},
+                          {disc, 64, 31},
+                          {disc, 127.6, 62},
+                          {{.InkFrom = 1.0 / 64, .InkTo = 63.0 / 64, .PixelsPerUnit = 2}, 5.3, 2.75},
+                          {disc, 0, 0}};
+    for (const auto& [shape, diameter, radius] : cases)
+        EXPECT_DOUBLE_EQ(shape.RadiusAt(diameter), radius) << diameter << " across at " << shape.PixelsPerUnit;
+}
+
 }  // namespace
 }  // namespace varnholt

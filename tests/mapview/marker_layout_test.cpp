@@ -235,6 +235,40 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
     EXPECT_GT(badged, 0);
 }
 
+// The layout reckons each icon's rim as the screen paints it, to the pixel, from far off, where the icons are a few
+// pixels across and some draw smaller, to close in: small icons were painted 4 px across where the layout reckoned 4.4
+// or 3.7, so that a leader had to keep half a pixel more from every rim than the eye needs. Close in, a disc leaves a
+// pixel of its square unpainted on each side; sea zones, places out of the war and damaged places paint other
+// pictures.
+TEST_F(LaidOutMap, TheLayoutReckonsEachIconsRimAsPainted) {
+    for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1975", 0}, {"Vietnam1965", 8}}) {
+        MapView& map = Show(PlayedGame(opening));
+        const double unit = Shared().Layout.Unit();
+        const CameraView opened = map.View();
+        for (const double zoom : {opened.Zoom * 4, opened.Zoom, opened.Zoom / 6}) {
+            CameraView view = opened;
+            view.Zoom = zoom;
+            map.Show(view);
+            StepFrame();
+            const std::vector<const LocationMarker*> markers = Markers();
+            const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
+            ASSERT_EQ(markers.size(), drawn.size());
+            std::set<double> sizes;
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                const double scale = markers[i]->Placed().IconScale;
+                if (scale == 0) continue;
+                const double reckoned =
+                    markers[i]->ShapeOfIcon(unit).RadiusAt(markers[i]->IconDiameter() * scale) * unit;
+                sizes.insert(drawn[i].Radius);
+                EXPECT_NEAR(reckoned, drawn[i].Radius, 1e-9)
+                    << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << ", "
+                    << markers[i]->IconDiameter() * scale * unit << " px across";
+            }
+            EXPECT_GT(sizes.size(), 3u) << varnholt::NameOf(opening) << " at zoom " << zoom;
+        }
+    }
+}
+
 // A row set off from its place ends its leader at its counters. The badge of an army short of supply hangs below
 // the counter's right half only, and the leaders to such rows above their places, as Nam Tha's in Laos from far off,
 // once stopped short of the counters. The wars after 8 turns show such rows from far off where their places crowd;

@@ -5,6 +5,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "platform/folders.h"
 
@@ -134,6 +135,27 @@ void PictureCache::TakeMade() {
 QSizeF PictureCache::NaturalSize(const QString& source) {
     if (source == SOFT_DOT) return {1, 1};
     return IsVector(source) ? Drawing(source).viewBoxF().size() : QSizeF{Get({source, {}}).size()};
+}
+
+QRectF PictureCache::InkShare(const QString& source) {
+    constexpr int MEASURED_SIDE = 1024;
+    static std::mutex guard;
+    static std::map<QString, QRectF> measured;
+    const std::scoped_lock lock{guard};
+    if (const auto known = measured.find(source); known != measured.end()) return known->second;
+    QRectF share{0, 0, 1, 1};
+    if (IsVector(source) && source != SOFT_DOT) {
+        QSvgRenderer drawing{AssetPath(source)};
+        const QImage image = Rendered(&drawing, {MEASURED_SIDE, MEASURED_SIDE});
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(row[x]) > 0) ink |= QRect{x, y, 1, 1};
+        }
+        if (!ink.isNull()) share = QRectF{QPointF{ink.topLeft()} / MEASURED_SIDE, QSizeF{ink.size()} / MEASURED_SIDE};
+    }
+    return measured[source] = share;
 }
 
 QImage PictureCache::Make(const Key& key) {

@@ -54,6 +54,10 @@ public:
 
     // The size that the file itself states.
     QSizeF NaturalSize(const QString& source);
+    // Of a drawing's square, what its paint covers, as shares of the square's side: read once from a large picture of
+    // it, to the next of its pixels, so that at the few pixels of a small picture it tells which of them the paint
+    // reaches into. The whole square for any other source.
+    static QRectF InkShare(const QString& source);
     static bool IsVector(const QString& source) { return source.endsWith(u".svg") || source == SOFT_DOT; }
 
 private:
