@@ -214,14 +214,17 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
 
 bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
                         const Reading& reading, double gap) {
-    // As the places draw apart, the leader's start keeps its place on its own icon's rim, and its end moves out with
-    // the part.
+    // As the places draw apart, the leader's end moves out with the part, and its start turns on its own icon's rim
+    // to face it: an icon that it passes close to its start comes the nearer for it.
     const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
+    const double start = QLineF{own.Centre, leader.p1()}.length();
     std::array<QLineF, 2> leaders;
     // And the box that each spans, asked of every icon about it.
     std::array<QRectF, 2> spans;
     for (size_t i = 0; i < stretches.size(); ++i) {
-        leaders[i] = {leader.p1(), leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1)};
+        const QPointF end = leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1);
+        const QPointF out = end - own.Centre;
+        leaders[i] = {own.Centre + out * (start / std::max(QLineF{{}, out}.length(), start)), end};
         spans[i] = QRectF{leaders[i].p1(), leaders[i].p2()}.normalized();
     }
     // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader; of
