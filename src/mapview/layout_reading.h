@@ -10,12 +10,11 @@
 namespace varnholt {
 
 // How far a leader keeps from every other icon's rim at either end of the step, on a screen of so many pixels to the
-// unit: the middle of its line, a pixel and a half wide, then passes more than two pixels from the rim as painted,
-// which lies up to a quarter of a pixel beyond its reckoning, and the eye sees it pass the icon by. Nearer than
-// `LEADER_CLEARANCE` it may still seem to come from that icon: it may be taken, but costs more (see the planner's
-// footings).
+// unit: the middle of its line, a pixel and a half wide, passes two pixels from the rim, which the layout reckons as
+// painted (see `IconShape`), and the eye sees it pass the icon by. Nearer than `LEADER_CLEARANCE` it may still seem to
+// come from that icon: it may be taken, but costs more (see the planner's footings).
 inline double LeaderFloorAt(double pixelsPerUnit) {
-    constexpr double FLOOR_PIXELS = 2.5;
+    constexpr double FLOOR_PIXELS = 2;
     return FLOOR_PIXELS / pixelsPerUnit;
 }
 constexpr double LEADER_CLEARANCE = 4;

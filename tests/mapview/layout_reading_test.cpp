@@ -216,8 +216,8 @@ TEST(LaidOutReading, ALeaderKeepsItsFloorFromOtherIconsAllThroughTheStep) {
     };
     const Case cases[] = {{{25, -6}, 2, 0.12, false, false},
                           {{25, -3.5}, 1, 0.12, true, false},
-                          {{56, 0.5}, 0.5, 0, false, false},
-                          {{56, 0.5}, 0.5, 0.12, true, true}};
+                          {{56, 0.5}, 0.7, 0, false, false},
+                          {{56, 0.5}, 0.7, 0.12, true, true}};
     const Icon own{{0, 0}, 5, 0};
     const QRectF name{50, 2, 200, 20};
     const QPointF end = name.topLeft();
