@@ -232,6 +232,21 @@ TEST(LaidOutReading, ALeaderKeepsItsFloorFromOtherIconsAllThroughTheStep) {
     }
 }
 
+// As the places draw apart, a leader's start turns on its icon's rim to face its name as the name moves out, and so
+// comes nearer an icon that stands by the start: P'yongyang's leader, set off up and to the left, was laid out clear
+// of Namp'o's rim by 2.0 and 2.1 px at the ends of the step, judged from a start that stayed put, and was painted
+// 1.96 px from it between them.
+TEST(LaidOutReading, ALeaderTurnsOnItsRimAsItsNameMovesOut) {
+    const Icon own{{0, 0}, 3.5, 0};
+    const TakenRoom room{{own, {{-10, 12}, 3.5, 1}}};
+    const QRectF name{-86.33, 64.325, 63.97, 10.63};
+    const QPointF end{name.right(), name.top()};
+    const QLineF leader{end * (own.Radius / QLineF{{}, end}.length()), end};
+    EXPECT_FALSE(LeaderPassesWithin(room, own, name, leader, {}, LeaderFloorAt(1))) << "at this zoom";
+    EXPECT_TRUE(LeaderPassesWithin(room, own, name, leader, {.StretchShare = 0.1225}, LeaderFloorAt(1)))
+        << "all through the step";
+}
+
 // A town's counters stood above and to the left of its icon, off the corner, their near edges over the large icon of
 // the zoom before. Seen from farther off the icon is drawn far smaller: the row keeps its side, above and to the left
 // of the icon's middle, where it once was carried its old way into the rim and across the middle; and so does all
