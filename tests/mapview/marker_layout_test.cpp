@@ -241,7 +241,11 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
 // pixel of its square unpainted on each side; sea zones, places out of the war and damaged places paint other
 // pictures.
 TEST_F(LaidOutMap, TheLayoutReckonsEachIconsRimAsPainted) {
-    for (const PlayedOpening& opening : {PlayedOpening{"EastAsia1975", 0}, {"Vietnam1965", 8}}) {
+    for (const auto& [screen, opening] : {std::pair{QSize{1920, 1080}, PlayedOpening{"EastAsia1975", 0}},
+                                          {QSize{1080, 1920}, {"Vietnam1965", 8}},
+                                          {QSize{1280, 720}, {"Korea1950", 4}},
+                                          {QSize{720, 1280}, {"EastAsia1975", 0}}}) {
+        Resize(screen.width(), screen.height());
         MapView& map = Show(PlayedGame(opening));
         const double unit = Shared().Layout.Unit();
         const CameraView opened = map.View();
@@ -261,7 +265,8 @@ TEST_F(LaidOutMap, TheLayoutReckonsEachIconsRimAsPainted) {
                     markers[i]->ShapeOfIcon(unit).RadiusAt(markers[i]->IconDiameter() * scale) * unit;
                 sizes.insert(drawn[i].Radius);
                 EXPECT_NEAR(reckoned, drawn[i].Radius, 1e-9)
-                    << varnholt::NameOf(opening) << " at zoom " << zoom << ": " << drawn[i].Name << ", "
+                    << varnholt::NameOf(opening) << " on " << screen.width() << "x" << screen.height() << " at zoom "
+                    << zoom << ": " << drawn[i].Name << ", "
                     << markers[i]->IconDiameter() * scale * unit << " px across";
             }
             EXPECT_GT(sizes.size(), 3u) << varnholt::NameOf(opening) << " at zoom " << zoom;
