@@ -59,9 +59,14 @@ QRectF BoxAt(const HeldPart& part, QPointF about, double by) {
     return part.Box.translated(Drifted({}, part.Box.center(), about, by));
 }
 
-// A part's leader so: it runs from its icon's rim, which moves with the icon, to the part.
+// A part's leader so: its end moves out with the part, and its start, on its icon's rim, turns about the icon to face
+// it, as the leader is drawn.
 QLineF LeaderAt(const QLineF& leader, const HeldPart& part, QPointF about, double by) {
-    return {Drifted(leader.p1(), part.From, about, by), Drifted(leader.p2(), part.Box.center(), about, by)};
+    const QPointF centre = Drifted(part.From, part.From, about, by);
+    const QPointF end = Drifted(leader.p2(), part.Box.center(), about, by);
+    const QPointF out = end - centre;
+    const double rim = QLineF{part.From, leader.p1()}.length();
+    return {centre + out * (rim / std::max(QLineF{{}, out}.length(), rim)), end};
 }
 
 bool LinesCross(const QLineF& a, const QLineF& b) {
