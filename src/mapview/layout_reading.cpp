@@ -21,8 +21,7 @@ constexpr double COUNTERS_ALLOWANCE = 2;
 constexpr double LED_NAME_CLEARANCE = 4;
 constexpr double LED_ROW_CLEARANCE = 5;
 // A part set off is judged with more allowance than one beside its icon, for the difference between its reckoned
-// size and its painted letters or pictures, and between the icons' reckoned and painted rims: where its leader's end
-// alone tells whose it is, the eye must see it so.
+// size and its painted letters or pictures: where its leader's end alone tells whose it is, the eye must see it so.
 constexpr double LED_ALLOWANCE = 3;
 
 double Allowance(bool name) {
