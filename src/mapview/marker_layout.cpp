@@ -334,6 +334,27 @@ private:
         const std::optional<size_t> last = choices->Spots.Last();
         if (last && !Shrinks(claim, *choices->Spots.At(*last)) && Price(claim, *choices, *last))
             Take(claim, *choices->Spots.At(*last));
+        else if (const std::optional<size_t> setOff = FocusSetOff(claim, *choices))
+            Take(claim, *choices->Spots.At(*setOff));
+    }
+
+    // The focus comes first and moves for no other part: were it, newly selected, to leave its spot set off for a
+    // cheaper one, it could take the spot of a part that stood clear there and leave that part no room. A spot set
+    // off that still reads as its own through the step comes first in its turn (see `Spot::Kept`); but one where it
+    // stood close by, as its last resort, comes after every other. So where it stood set off in the last layout, it
+    // keeps that spot while it is free, in whichever way of standing set off the spot still allows; a better spot
+    // that is free it takes once all stand again (see `Improve`).
+    std::optional<size_t> FocusSetOff(const Claim& claim, Choices& choices) const {
+        const MarkerLayout& last = PlaceOf(claim).Last;
+        const bool name = claim.Kind == PartKind::NAME;
+        if (claim.Rank != Tier::FOCUS || !(name ? last.NameLed : last.ForcesLed)) return std::nullopt;
+        const QRectF& box = name ? last.Name : last.Forces;
+        const double scale = name ? last.NameScale : last.ForcesScale;
+        for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
+            if (IsLed(*spot) && spot->Scale == scale && SameBox(spot->Box, box) && Price(claim, choices, at))
+                return at;
+        }
+        return std::nullopt;
     }
 
     // Whether the part at the spot is drawn smaller than in the last layout.
