@@ -76,7 +76,9 @@ TEST(LaidOutClaims, AGreaterNameMovesAmongLesserOnesForANameThatMustBeDrawn) {
 // its icon and at its shorter leaders, is held at least in part by the name of a greater place that a side must take,
 // which has no other room to go to. Farther up, its leader finds room where only the port's name stands, beside the
 // port's icon, and the port comes after it: the port's name makes way and the place is named there, where once it
-// went unnamed, its tries used up on the greater names before it came to the port's.
+// went unnamed, its tries used up on the greater names before it came to the port's. The screen paints 0.8 pixels to
+// the unit, so that a leader keeps two and a half units from the other rims: at a pixel to the unit, one spot far out
+// on the left would come free by a hair, and the place be named there with no name making way.
 TEST(LaidOutClaims, ANameThatMustBeDrawnFindsALesserNamePastTheGreaterOnesThatCannotMove) {
     constexpr double SPREAD = 8.9797;
     const auto town = [](double x, double y, double icon, double nameWidth, double fontSize, PlaceRank rank) {
@@ -87,7 +89,7 @@ TEST(LaidOutClaims, ANameThatMustBeDrawnFindsALesserNamePastTheGreaterOnesThatCa
                           .Last = {.IconScale = 0}};
     };
     const PlaceRank aim{.Objective = true, .Prominence = 140};
-    LayoutRequest request{.Spread = SPREAD, .DetailSpread = SPREAD};
+    LayoutRequest request{.Spread = SPREAD, .DetailSpread = SPREAD, .PixelsPerUnit = 0.8};
     request.Places = {town(0, 0, 16, 79, 15, {.Mandatory = true, .Objective = true, .Prominence = 450}),
                       town(4, -4, 24, 37, 15, {.Mandatory = true, .Objective = true, .Prominence = 500}),
                       town(12, -10, 24, 69, 15, {.Mandatory = true, .Objective = true, .Prominence = 530}),
