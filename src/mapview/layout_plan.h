@@ -135,7 +135,7 @@ struct PlaceRank {
 struct PlaceToLay {
     QPointF Position;         // In map units.
     double IconDiameter = 0;  // At full scale.
-    IconShape IconInk;  // What of its icon is painted.
+    IconShape IconInk;        // What of its icon is painted.
     NameShape Name;
     RowShape Row;
     PlaceRank Rank;

@@ -351,8 +351,7 @@ private:
         const QRectF& box = name ? last.Name : last.Forces;
         const double scale = name ? last.NameScale : last.ForcesScale;
         for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
-            if (IsLed(*spot) && spot->Scale == scale && SameBox(spot->Box, box) && Price(claim, choices, at))
-                return at;
+            if (IsLed(*spot) && spot->Scale == scale && SameBox(spot->Box, box) && Price(claim, choices, at)) return at;
         }
         return std::nullopt;
     }

@@ -113,14 +113,10 @@ TEST(LaidOutIcons, AnIconsRimIsReckonedAsPainted) {
         double Diameter;
         double Radius;
     };
-    const Case cases[] = {{{}, 4.42, 2.21},
-                          {disc, 4.42, 2},
-                          {disc, 3.7, 2},
-                          {disc, 0.3, 0.5},
-                          {disc, 63, 31.5},
-                          {disc, 64, 31},
-                          {disc, 127.6, 62},
-                          {{.InkFrom = 1.0 / 64, .InkTo = 63.0 / 64, .PixelsPerUnit = 2}, 5.3, 2.75},
+    const Case cases[] = {{{}, 4.42, 2.21},  {disc, 4.42, 2},
+                          {disc, 3.7, 2},    {disc, 0.3, 0.5},
+                          {disc, 63, 31.5},  {disc, 64, 31},
+                          {disc, 127.6, 62}, {{.InkFrom = 1.0 / 64, .InkTo = 63.0 / 64, .PixelsPerUnit = 2}, 5.3, 2.75},
                           {disc, 0, 0}};
     for (const auto& [shape, diameter, radius] : cases)
         EXPECT_DOUBLE_EQ(shape.RadiusAt(diameter), radius) << diameter << " across at " << shape.PixelsPerUnit;

@@ -266,8 +266,8 @@ TEST_F(LaidOutMap, TheLayoutReckonsEachIconsRimAsPainted) {
                 sizes.insert(drawn[i].Radius);
                 EXPECT_NEAR(reckoned, drawn[i].Radius, 1e-9)
                     << varnholt::NameOf(opening) << " on " << screen.width() << "x" << screen.height() << " at zoom "
-                    << zoom << ": " << drawn[i].Name << ", "
-                    << markers[i]->IconDiameter() * scale * unit << " px across";
+                    << zoom << ": " << drawn[i].Name << ", " << markers[i]->IconDiameter() * scale * unit
+                    << " px across";
             }
             EXPECT_GT(sizes.size(), 3u) << varnholt::NameOf(opening) << " at zoom " << zoom;
         }
