@@ -51,6 +51,13 @@ protected:
 
     std::vector<const LocationMarker*> Markers() { return varnholt::Markers(View()); }
 
+    // The view at another zoom, laid out and drawn.
+    void ShowAtZoom(CameraView view, double zoom) {
+        view.Zoom = zoom;
+        map_->Show(view);
+        StepFrame();
+    }
+
     // In interface units, as drawn now.
     QPointF CentreOf(const LocationMarker& marker) {
         return marker.Position() * View().PixelsPerUnit() / Shared().Layout.Unit();
@@ -198,10 +205,7 @@ TEST_F(LaidOutMap, ARowOfCountersIsPaintedWithinTheRoomThatItHolds) {
         const double unit = Shared().Layout.Unit();
         const CameraView opened = map.View();
         for (const double zoom : {opened.Zoom, opened.Zoom * 2}) {
-            CameraView view = opened;
-            view.Zoom = zoom;
-            map.Show(view);
-            StepFrame();
+            ShowAtZoom(opened, zoom);
             const std::vector<const LocationMarker*> markers = Markers();
             const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
             int rows = 0;
@@ -250,10 +254,7 @@ TEST_F(LaidOutMap, TheLayoutReckonsEachIconsRimAsPainted) {
         const double unit = Shared().Layout.Unit();
         const CameraView opened = map.View();
         for (const double zoom : {opened.Zoom * 4, opened.Zoom, opened.Zoom / 6}) {
-            CameraView view = opened;
-            view.Zoom = zoom;
-            map.Show(view);
-            StepFrame();
+            ShowAtZoom(opened, zoom);
             const std::vector<const LocationMarker*> markers = Markers();
             const std::vector<DrawnMarker> drawn = DrawnMarkers(View());
             ASSERT_EQ(markers.size(), drawn.size());
