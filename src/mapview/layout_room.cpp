@@ -30,10 +30,6 @@ QRectF Kept(const QRectF& box, PartKind kind, PartKind other) {
     return Padded(box, Apart(kind, other));
 }
 
-bool Overlap(const QRectF& a, const QRectF& b) {
-    return Edges{a}.Overlap(Edges{b});
-}
-
 // The square about an icon's core.
 QRectF CoreOf(const Icon& icon) {
     return Padded({icon.Centre, icon.Centre}, icon.Radius * ICON_CORE);
@@ -162,7 +158,7 @@ void TakenRoom::AddArrow(const QLineF& arrow) {
 
 int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     const int number = Count(parts_);
-    parts_.push_back({part, leader});
+    parts_.push_back({part, leader, false, Edges{part.Box}});
     ForSquaresUnder(part.Box, [&](QPoint square) { Filed(square).Parts.push_back(number); });
     if (!leader.isNull()) {
         ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
@@ -206,15 +202,18 @@ int TakenRoom::TakeBack(int part) {
     return part;
 }
 
+TakenRoom::KeptRoom::KeptRoom(const QRectF& box, PartKind kind)
+    : From{Edges{Kept(box, kind, PartKind::NAME)}, Edges{Kept(box, kind, PartKind::ROW)}} {}
+
 std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
     std::vector<int> meeting;
+    const KeptRoom kept{box, kind};
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = SquareAt(square);
         if (filed == nullptr) return;
         for (const int number : filed->Parts) {
             const Held& held = parts_[size_t(number)];
-            if (!held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind)) &&
-                std::ranges::find(meeting, number) == meeting.end())
+            if (!held.Given && kept.Meets(held) && std::ranges::find(meeting, number) == meeting.end())
                 meeting.push_back(number);
         }
     });
@@ -223,13 +222,14 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
 
 int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const {
     int meeting = -1;
+    const KeptRoom kept{box, kind};
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = meeting >= 0 ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
         const auto meets = std::ranges::find_if(filed->Parts, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-            return counted && !held.Given && Overlap(held.Part.Box, Kept(box, kind, held.Part.Kind));
+            return counted && !held.Given && kept.Meets(held);
         });
         if (meets != filed->Parts.end()) meeting = *meets;
     });

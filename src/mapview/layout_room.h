@@ -147,6 +147,13 @@ private:
         HeldPart Part;
         QLineF Leader;
         bool Given = false;
+        Edges Ink;  // Of its box, as every search near it asks whether it meets the room kept about a spot.
+    };
+    // The room that a part of the kind keeps about its box from a name and from a row, asked of every part near it.
+    struct KeptRoom {
+        KeptRoom(const QRectF& box, PartKind kind);
+        bool Meets(const Held& held) const { return held.Ink.Overlap(From[held.Part.Kind == PartKind::ROW]); }
+        std::array<Edges, 2> From;
     };
     // Whether `visit`, asked of each held part whose leader crosses the part at either end of the step, holds for
     // any; `visit` returning false goes on to the next.
