@@ -254,13 +254,14 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const double standOff = reading.StandOff + allowance;
     const double reach = std::max({clearance, ownGap / share, std::isfinite(standOff) ? standOff : 0.0});
     // Only an icon about as near as the clearances can stand in the way of the part or its leader: those are asked
-    // first, as most spots set off where the places crowd fail so; those along its leader, where most fail, then those
-    // about the part, in its own squares, as a long leader's corner to corner takes in many icons near neither.
+    // first, as most spots set off where the places crowd fail so. Those about the part first, in its own squares,
+    // which are few to ask; then those along its leader, where most fail, though each of them is asked at either end
+    // of the step, and a long leader's corner to corner takes in many icons near neither.
     const auto nearPart = [&](const Icon& icon) {
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    if (LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor) ||
-        room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1))
+    if (room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1) ||
+        LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
     // other, so that its leader's end shows whose it is; and unless its place crowds, where no spot might, it reads as
