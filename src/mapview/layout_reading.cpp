@@ -273,14 +273,22 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
         double Share = 1;
     };
     QVarLengthArray<Judged, 4> judged;
-    const auto judge = [&](double by, const Reading& at) {
-        for (const Stretch& stretch : StretchesOf(own, at)) {
-            const QRectF part = stretch(ink);
-            judged.push_back({stretch, Descending(part, reading), RimGap(part, own) + allowance, by});
-        }
+    const auto judge = [&](const Stretch& stretch, double share) {
+        const QRectF part = stretch(ink);
+        judged.push_back({stretch, Descending(part, reading), RimGap(part, own) + allowance, share});
     };
-    judge(1, {.StretchShare = reading.StretchShare});
-    if (!reading.Crowded) judge(OWN_GAP_SHARE, reading);
+    for (const Stretch& stretch : StretchesOf(own, {.StretchShare = reading.StretchShare})) judge(stretch, 1);
+    // Where the share is judged of the part as it stands at one end of the step, it is asked there in place of
+    // whether the part stands nearer its own icon: a part nearer another icon than its own fails the share too.
+    if (!reading.Crowded) {
+        for (const Stretch& stretch : StretchesOf(own, reading)) {
+            const auto alike = std::ranges::find_if(judged, [&](const Judged& at) { return at.Step.By == stretch.By; });
+            if (alike != judged.end())
+                alike->Share = OWN_GAP_SHARE;
+            else
+                judge(stretch, OWN_GAP_SHARE);
+        }
+    }
     // The first two judged stand as the part does all through the step.
     const auto throughStep = std::span{judged}.first(2);
     // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
