@@ -111,16 +111,18 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{
         middles.setBottom(std::max(middles.bottom(), icon.Centre.y()));
         largestRadius_ = std::max(largestRadius_, icon.Radius);
     }
-    // A few fine squares for each icon, each about as wide as the largest icon: from far off, where the icons crowd,
-    // a search then meets only those about its box; from close by, where the map is wide, no more squares than that.
-    const double most = 4.0 * double(icons.size()) + 1024;
+    // Some dozen fine squares for each icon, each about as wide as the largest icon's radius: from far off, where the
+    // icons crowd, a search then meets only those about its box; from close by, where the map is wide, no more squares
+    // than that. A search goes through a box's rows of squares one by one, and most boxes asked of are a name or a
+    // row of counters beside an icon, a few such squares high: squares twice as wide would have each search meet
+    // more icons that lie off its box than the rows that it saves.
+    const double most = 16.0 * double(icons.size()) + 4096;
     const auto squares = [&](double side) {
         return (std::floor(middles.right() / side) - std::floor(middles.left() / side) + 1) *
                (std::floor(middles.bottom() / side) - std::floor(middles.top() / side) + 1);
     };
     while (squares(fineSquare_) > most) fineSquare_ *= 2;
-    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= 2 * largestRadius_ &&
-           squares(fineSquare_ / 2) <= most)
+    while (fineSquare_ > FINEST_ICON_SQUARE && fineSquare_ / 2 >= largestRadius_ && squares(fineSquare_ / 2) <= most)
         fineSquare_ /= 2;
     perFineSquare_ = 1 / fineSquare_;
     origin_ = {std::floor(middles.left() / fineSquare_) * fineSquare_,
