@@ -526,17 +526,26 @@ private:
     // last, that one stands past all that the search may take. `askIcons`: only those that the icons leave free, else
     // also those not yet asked of them, which the visit asks in its turn (see `Price`). As neither the icons nor the
     // arrows move within a layout, a spot that they refuse is asked of them once: a part that finds no room tries its
-    // spots again and again as others move. Passing over the refused changes no search, for the same reason.
+    // spots again and again as others move. Passing over the refused changes no search, for the same reason; and so
+    // those found refused since they were walked leave the open spots as the walk passes them.
     template <class Past, class Visit>
     void ForOpenSpots(const Claim& claim, Choices& choices, bool askIcons, const Past& past, const Visit& visit) const {
-        for (size_t i = 0; i < choices.Open.size(); ++i) {
-            const size_t at = choices.Open[i];
-            const Spot& spot = *choices.Spots.At(at);
+        std::vector<size_t>& open = choices.Open;
+        size_t kept = 0;
+        // Those passed lie before `kept`, less the refused; those not yet passed, from `next` on.
+        const auto stopAt = [&](size_t next) {
+            open.erase(open.begin() + ptrdiff_t(kept), open.begin() + ptrdiff_t(next));
+        };
+        for (size_t i = 0; i < open.size(); ++i) {
+            const size_t at = open[i];
             if (IconsRefused(choices, at)) continue;
-            if (past(spot)) return;
-            if (askIcons && !FootingOf(claim, choices, at).Clear) continue;
-            if (!visit(at, spot)) return;
+            const Spot& spot = *choices.Spots.At(at);
+            const bool beyond = past(spot);
+            if (!beyond && askIcons && !FootingOf(claim, choices, at).Clear) continue;
+            open[kept++] = at;
+            if (beyond || !visit(at, spot)) return stopAt(i + 1);
         }
+        open.resize(kept);
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
             if (past(*spot)) return;
             const size_t at = choices.Walked++;
