@@ -207,26 +207,17 @@ public:
     }
 
     // The last spot, carried along, first in the band of its scale; one set off comes after the spots of the band
-    // on its side (see `KEPT_SET_OFF`), and is taken in the part's turn. `allowed`: whether the part may be set off
-    // so far.
-    void AddKept(QSizeF size, double scale, int band, const std::function<bool(const QRectF&)>& allowed = {}) {
-        if (!keepable_) return;
-        const QRectF box = OnItsSide(Carried(last_, lastRadius_, radius_, size), scale);
-        if (led_ && allowed && !allowed(box)) return;
-        const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
-        const double rank = led_ ? KEPT_SET_OFF : 0;
-        // Where the part may no longer be drawn at the scale at which it stood, as the icons shrink, it keeps its spot
-        // at the largest scale left to it.
-        const bool last = !led_ && !lastTaken_ && scale <= lastScale_ + 1e-9;
-        lastTaken_ = lastTaken_ || last;
-        if (IconsLeave({box, scale, how})) Push({box, scale, how, band * SPOT_BAND + rank, true, last});
+    // on its side (see `KEPT_SET_OFF`), and is taken in the part's turn. `allowed(box)`: whether the part may be set
+    // off so far.
+    void AddKept(QSizeF size, double scale, int band, const auto& allowed) {
+        const Kept kept = KeptAt(size, scale, band, lastTaken_, allowed);
+        lastTaken_ = lastTaken_ || kept.Marked;
+        if (kept.At) Push(*kept.At);
     }
 
-    // The same, to make the part's kept spot alone in: room for that one.
-    Spots Alone() const {
-        Spots alone = *this;
-        alone.spots_.reserve(1);
-        return alone;
+    // The same, made alone, ahead of its band: as the first of the part's spots to be marked as its last.
+    std::optional<Spot> KeptAlone(QSizeF size, double scale, int band, const auto& allowed) const {
+        return KeptAt(size, scale, band, false, allowed).At;
     }
 
     // The box carried along, moved back so far as what is painted of it, which may reach past the box, reaches across
@@ -289,6 +280,25 @@ public:
     }
 
 private:
+    // The last spot carried along, where the icons leave it room; and whether it is marked as the part's last, which
+    // only one of its spots is, though the icons refuse it (`lastTaken`: one has been).
+    struct Kept {
+        std::optional<Spot> At;
+        bool Marked = false;
+    };
+    Kept KeptAt(QSizeF size, double scale, int band, bool lastTaken, const auto& allowed) const {
+        if (!keepable_) return {};
+        const QRectF box = OnItsSide(Carried(last_, lastRadius_, radius_, size), scale);
+        if (led_ && !allowed(box)) return {};
+        const Stand how = led_ ? Stand::LED : box.contains(QPointF{0, 0}) ? Stand::ON_PLACE : Stand::BESIDE;
+        const double rank = led_ ? KEPT_SET_OFF : 0;
+        // Where the part may no longer be drawn at the scale at which it stood, as the icons shrink, it keeps its spot
+        // at the largest scale left to it.
+        const bool last = !led_ && !lastTaken && scale <= lastScale_ + 1e-9;
+        if (!IconsLeave({box, scale, how})) return {.Marked = last};
+        return {Spot{box, scale, how, band * SPOT_BAND + rank, true, last}, last};
+    }
+
     static int RunOf(const Spot& spot) { return int(spot.Cost / PER_SIDE); }
 
     bool IconsLeave(const Spot& spot) const { return !iconsLeave_ || iconsLeave_(spot); }
@@ -459,10 +469,14 @@ void AddFinerLedNameBand(Spots& spots, const NameShape& name, const Seeking& see
     }
 }
 
+// Whether the name whose box stands there at the scale is set off within its reach (see `Reaches`).
+auto ReachesAt(const NameShape& name, const Seeking& seeking, double scale) {
+    return [&name, &seeking, scale](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); };
+}
+
 // The name's spot of the last layout, carried along, at the band's scale.
 void AddKeptName(Spots& spots, const NameShape& name, const Seeking& seeking, double scale, int band) {
-    spots.AddKept(name.Size * scale, scale, band,
-                  [&](const QRectF& box) { return Reaches(name.Letters(box, scale), seeking); });
+    spots.AddKept(name.Size * scale, scale, band, ReachesAt(name, seeking, scale));
 }
 
 // The scale of the name's spot of the last layout in the band, where the band holds one: in its first bands, and in
@@ -494,10 +508,15 @@ void AddNameBand(Spots& spots, const NameShape& name, const Seeking& seeking, co
     }
 }
 
+// A row set off may stand as far off as it stood.
+bool RowMayStand(const QRectF&) {
+    return true;
+}
+
 // The row's spot of the last layout, carried along, in one of its bands beside its icon (see `AddRowBand`).
 void AddKeptRow(Spots& spots, const RowShape& row, std::span<const double> scales, int band) {
     const double scale = scales[size_t(band)];
-    spots.AddKept(row.Size * scale, scale, band);
+    spots.AddKept(row.Size * scale, scale, band, RowMayStand);
 }
 
 // The row against its icon's rim on each side, and over its middle, slid along the side by each of `ROW_SLIDES`.
@@ -555,7 +574,7 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 }  // namespace
 
 void SpotList::MakeBand() {
-    made_.push_back(make_(bands_[made_.size()]));
+    made_.push_back(maker_->Band(bands_[made_.size()]));
     // The kept spot made alone stands first in the first band, as made again with the band.
     const bool first = made_.size() == 1 && !order_.empty();
     if (first) order_.clear();
@@ -572,7 +591,7 @@ std::vector<Spot> SpotList::KeptBefore(int band) const {
     std::vector<Spot> kept;
     for (const int each : bands_) {
         if (each >= band) break;
-        if (std::optional<Spot> spot = makeKept_ ? makeKept_(each) : std::nullopt) kept.push_back(*spot);
+        if (std::optional<Spot> spot = maker_->Kept(each)) kept.push_back(*spot);
     }
     return kept;
 }
@@ -593,8 +612,8 @@ std::optional<std::pair<size_t, size_t>> SpotList::TakeBandsFrom(const SpotList&
 std::optional<size_t> SpotList::Last() {
     // Where the part's spot of the last layout is in the first band, it stands first there, costing no more than
     // any other of the band: it is made alone, and the band only once the part looks further.
-    if (made_.empty() && order_.empty() && keptBands_ > 0 && makeKept_) {
-        if (std::optional<Spot> kept = makeKept_(bands_[0]); kept && kept->Last) {
+    if (made_.empty() && order_.empty() && keptBands_ > 0) {
+        if (std::optional<Spot> kept = maker_->Kept(bands_[0]); kept && kept->Last) {
             kept_ = std::make_unique<Spot>(*kept);
             order_.push_back(kept_.get());
             return 0;
@@ -619,6 +638,75 @@ std::vector<Spot> CloseBy(std::vector<Spot> setOff) {
     return setOff;
 }
 
+namespace {
+
+// A name's spots, a band at a time.
+class NameMaker final : public SpotList::Maker {
+public:
+    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row)
+        : name_{name}, seeking_{seeking}, row_{row}, spots_{seeking, false, [&name](const QRectF& box, double scale) {
+                                                                return name.Letters(box, scale);
+                                                            }} {}
+
+    bool MayMarkLast() const { return spots_.MayMarkLast(); }
+
+    std::vector<Spot> Band(int band) override {
+        // Close by, a name stands where it would be set off at the band's length, and only reads otherwise: so its
+        // spots are those set off at that length, as the icons left them.
+        const int length = band - LED_CLOSE_BY_BAND;
+        if (length >= 0 && setOff_[size_t(length)]) return CloseBy(*setOff_[size_t(length)]);
+        AddNameBand(spots_, name_, seeking_, row_, band);
+        std::vector<Spot> made = spots_.Sorted();
+        if (band >= LED_BAND && band < LED_CLOSE_BY_BAND) setOff_[size_t(band - LED_BAND)] = made;
+        return made;
+    }
+
+    std::optional<Spot> Kept(int band) const override {
+        const std::optional<double> scale = KeptNameScale(band);
+        if (!scale) return std::nullopt;
+        return spots_.KeptAlone(name_.Size * *scale, *scale, band, ReachesAt(name_, seeking_, *scale));
+    }
+
+private:
+    const NameShape& name_;
+    const Seeking seeking_;
+    const QRectF row_;
+    Spots spots_;
+    // The bands set off, by their length, as made: the same spots close by.
+    std::array<std::optional<std::vector<Spot>>, RIM_LENGTH + 1> setOff_;
+};
+
+// A row's spots, a band at a time.
+class RowMaker final : public SpotList::Maker {
+public:
+    RowMaker(const RowShape& row, const Seeking& seeking)
+        : row_{row},
+          seeking_{seeking},
+          scales_{RowScalesAt(seeking.Detail)},
+          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }} {}
+
+    bool MayMarkLast() const { return spots_.MayMarkLast(); }
+    std::span<const double> Scales() const { return scales_; }
+
+    std::vector<Spot> Band(int band) override {
+        AddRowBand(spots_, row_, seeking_, scales_, band);
+        return spots_.Sorted();
+    }
+
+    std::optional<Spot> Kept(int band) const override {
+        const double scale = scales_[size_t(band)];
+        return spots_.KeptAlone(row_.Size * scale, scale, band, RowMayStand);
+    }
+
+private:
+    const RowShape& row_;
+    const Seeking seeking_;
+    const std::span<const double> scales_;
+    Spots spots_;
+};
+
+}  // namespace
+
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
@@ -631,29 +719,14 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
-    Spots spots{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); }};
-    return {std::move(bands), spots.MayMarkLast() ? NAME_SCALES.size() : 0,
-            [&name, seeking, row, spots,
-             setOff = std::array<std::optional<std::vector<Spot>>, RIM_LENGTH + 1>{}](int band) mutable {
-                // Close by, a name stands where it would be set off at the band's length, and only reads otherwise:
-                // so its spots are those set off at that length, as the icons left them.
-                const int length = band - LED_CLOSE_BY_BAND;
-                if (length >= 0 && setOff[size_t(length)]) return CloseBy(*setOff[size_t(length)]);
-                AddNameBand(spots, name, seeking, row, band);
-                std::vector<Spot> made = spots.Sorted();
-                if (band >= LED_BAND && band < LED_CLOSE_BY_BAND) setOff[size_t(band - LED_BAND)] = made;
-                return made;
-            },
-            [&name, seeking, spots](int band) {
-                Spots alone = spots.Alone();
-                if (const std::optional<double> scale = KeptNameScale(band))
-                    AddKeptName(alone, name, seeking, *scale, band);
-                return alone.First();
-            }};
+    auto maker = std::make_unique<NameMaker>(name, seeking, row);
+    const size_t keptBands = maker->MayMarkLast() ? NAME_SCALES.size() : 0;
+    return {std::move(bands), keptBands, std::move(maker)};
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
-    const std::span<const double> scales = RowScalesAt(seeking.Detail);
+    auto maker = std::make_unique<RowMaker>(row, seeking);
+    const std::span<const double> scales = maker->Scales();
     std::vector<int> bands;
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {
@@ -663,17 +736,8 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
         for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
-    Spots spots{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }};
-    return {std::move(bands), spots.MayMarkLast() ? scales.size() : 0,
-            [&row, seeking, scales, spots](int band) mutable {
-                AddRowBand(spots, row, seeking, scales, band);
-                return spots.Sorted();
-            },
-            [&row, scales, spots](int band) {
-                Spots alone = spots.Alone();
-                AddKeptRow(alone, row, scales, band);
-                return alone.First();
-            }};
+    const size_t keptBands = maker->MayMarkLast() ? scales.size() : 0;
+    return {std::move(bands), keptBands, std::move(maker)};
 }
 
 }  // namespace varnholt

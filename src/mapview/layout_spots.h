@@ -120,15 +120,21 @@ QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size
 // band, so that the spots of each band, in their order, follow those of the one before.
 class SpotList {
 public:
-    // The spots of one band, in their order.
-    using Maker = std::function<std::vector<Spot>(int band)>;
-    // The part's spot of the last layout in a band, which comes first in it where it stands there at its scale.
-    using KeptMaker = std::function<std::optional<Spot>(int band)>;
+    // Makes the part's spots, a band at a time (see `NameSpots`, `RowSpots`).
+    class Maker {
+    public:
+        virtual ~Maker() = default;
+        // The spots of one band, in their order.
+        virtual std::vector<Spot> Band(int band) = 0;
+        // The part's spot of the last layout in a band, which comes first in it where it stands there at its scale,
+        // made alone.
+        virtual std::optional<Spot> Kept(int band) const = 0;
+    };
 
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
     // in none where the part may not keep it.
-    SpotList(std::vector<int> bands, size_t keptBands, Maker make, KeptMaker makeKept = {})
-        : bands_{std::move(bands)}, keptBands_{keptBands}, make_{std::move(make)}, makeKept_{std::move(makeKept)} {}
+    SpotList(std::vector<int> bands, size_t keptBands, std::unique_ptr<Maker> maker)
+        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
@@ -153,8 +159,7 @@ private:
 
     std::vector<int> bands_;
     size_t keptBands_;
-    Maker make_;
-    KeptMaker makeKept_;
+    std::unique_ptr<Maker> maker_;
     std::unique_ptr<Spot> kept_;  // Made alone, ahead of its band (see `Last`).
     // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
     std::vector<std::vector<Spot>> made_;
