@@ -422,6 +422,11 @@ int LengthsTo(double longest) {
     return std::min(int(shorter) + 1, Count(LEADER_LENGTHS));
 }
 
+// Whether the letters stand across their icon's middle, left to right.
+bool Across(const QRectF& letters) {
+    return letters.left() < 0 && letters.right() > 0;
+}
+
 // The spots of a band of the name set off, as its reach has them: at each scale, in each of its directions, at the
 // band's length and, beyond the longest leader of any other name, at those between it and the last band's, every
 // step of the reach; at the rim, only where the letters stand across the icon's middle.
@@ -439,11 +444,10 @@ void AddLedNameBand(Spots& spots, const NameShape& name, const Seeking& seeking,
             for (double along = longest; along > shortest; along -= step) {
                 const QRectF box =
                     SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
-                const QRectF letters = name.Letters(box, scale);
-                const bool across = letters.left() < 0 && letters.right() > 0;
-                if (!atRim || across)
-                    spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d),
-                              [&] { return Reaches(letters, seeking); });
+                if (atRim && !Across(name.Letters(box, scale))) continue;
+                // Where the letters reach is asked only of the spots that the icons leave free: most are not.
+                spots.Add(box, scale, how, band, i * PER_LED_SCALE + 0.5 * double(d),
+                          [&] { return Reaches(name.Letters(box, scale), seeking); });
             }
         }
     }
@@ -462,8 +466,8 @@ void AddFinerLedNameBand(Spots& spots, const NameShape& name, const Seeking& see
             for (size_t d = from; d < LED_NAME_SPOTS.size(); ++d) {
                 const QRectF box =
                     SetOff(seeking.Radius, LED_NAME_SPOTS[d], LED_NAME_WAYS[d], name.Size * scale, along);
-                const QRectF letters = name.Letters(box, scale);
-                spots.Add(box, scale, Stand::LED, LED_FINER_BAND, rank, [&] { return Reaches(letters, seeking); });
+                spots.Add(box, scale, Stand::LED, LED_FINER_BAND, rank,
+                          [&] { return Reaches(name.Letters(box, scale), seeking); });
             }
         }
     }
