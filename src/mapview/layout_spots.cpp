@@ -578,10 +578,13 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 }  // namespace
 
 void SpotList::MakeBand() {
+    // Room for every band once, and for each band's spots in the order as it comes: most parts make but a few bands.
+    if (made_.empty()) made_.reserve(bands_.size());
     made_.push_back(maker_->Band(bands_[made_.size()]));
     // The kept spot made alone stands first in the first band, as made again with the band.
     const bool first = made_.size() == 1 && !order_.empty();
     if (first) order_.clear();
+    order_.reserve(order_.size() + made_.back().size());
     for (const Spot& spot : made_.back()) order_.push_back(&spot);
     if (first) kept_.reset();
 }
@@ -714,6 +717,8 @@ private:
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
+        // Room for them all at once: a list is made for every part that is laid out.
+        bands.reserve(NAME_FAR_BAND + 1 + 2 * (std::size(LEADER_LENGTHS) + 1));
         bands.insert(bands.end(), {NAME_MORE_BAND, NAME_MORE_BAND + 1, NAME_MORE_BAND + 2, NAME_FAR_BAND});
         // Set off, then as the last resort close by its place: a band a length, and last, just off the rim.
         const LeaderReach& reach = seeking.Leaders;
@@ -732,6 +737,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
     auto maker = std::make_unique<RowMaker>(row, seeking);
     const std::span<const double> scales = maker->Scales();
     std::vector<int> bands;
+    bands.reserve(2 * scales.size() + std::size(ROW_LEADER_LENGTHS) + 1);
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {
         for (int i = 0; i < Count(scales); ++i) bands.push_back(AMONG_COUNTERS_BAND + i);
