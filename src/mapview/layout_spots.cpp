@@ -356,14 +356,16 @@ QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size
             size.width(), size.height()};
 }
 
+double OnItsSideBelow(const Spot& spot) {
+    return std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND + (SAME_SIDE + 1) * PER_SIDE;
+}
+
 double AsGoodAs(const Spot& spot) {
-    const double band = std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND;
-    const bool keptSide = spot.Cost - band < (SAME_SIDE + 1) * PER_SIDE;
-    return band + (keptSide ? (SAME_SIDE + 1) * PER_SIDE : SPOT_BAND);
+    return KeepsSide(spot) ? OnItsSideBelow(spot) : (std::floor(spot.Cost / SPOT_BAND) + 1) * SPOT_BAND;
 }
 
 bool KeepsSide(const Spot& spot) {
-    return spot.Cost - std::floor(spot.Cost / SPOT_BAND) * SPOT_BAND < (SAME_SIDE + 1) * PER_SIDE;
+    return spot.Cost < OnItsSideBelow(spot);
 }
 
 LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance) {

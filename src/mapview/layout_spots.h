@@ -111,6 +111,10 @@ double AsGoodAs(const Spot& spot);
 // Whether the spot stands on the side of its icon where the part stood in the last layout, or the part stood nowhere.
 bool KeepsSide(const Spot& spot);
 
+// The cost below which a spot of the band of `spot`, or of a better one, is the part's spot of the last layout or
+// stands on the side of its icon where the part stood then.
+double OnItsSideBelow(const Spot& spot);
+
 // The part's box of the last layout, of `size` now, carried along with its icon as that grew from `lastRadius` to
 // `radius` or shrank.
 QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size);

@@ -422,8 +422,12 @@ private:
     static bool GoesBackTo(const Spot& last, const Spot& now) { return !now.Last && BandOf(last) <= BandOf(now); }
 
     // Below what cost a part standing at the spot would move: to a spot of a better band, or one that stays set off
-    // on its side of its icon also back beside the icon there.
-    static double BetterBelow(const Spot& now) { return IsLed(now) && now.Kept ? now.Cost : BandOf(now) * SPOT_BAND; }
+    // on its side of its icon also back beside the icon there; and one that made way to another side of its icon,
+    // also back to its own side within its band, once the part that it made way for has moved on.
+    static double BetterBelow(const Spot& now) {
+        if (IsLed(now) && now.Kept) return now.Cost;
+        return KeepsSide(now) ? BandOf(now) * SPOT_BAND : OnItsSideBelow(now);
+    }
 
     // Moves a part to a spot of a better band that is free, or back to its kept spot where a part that held it at
     // its turn has since made way; or places a part left out where there is now room, or where only lesser parts

@@ -161,5 +161,84 @@ TEST(LaidOutSpots, APartGoesBackToItsSpotOnceAMoveAfterItsTurnFreesIt) {
         << " across to " << layout.Forces.left() << " to " << layout.Forces.right();
 }
 
+// Eight towns by a coast, laid out a step of the zoom farther out than they last were, where their names come nearer
+// one another. The fourth town's name stood below and to the right of its icon, at a smaller size; at its turn, a great
+// port's name takes that room, and the town's name makes way to the right of its icon, where it stands at its full
+// size. The port's name moves on before the layout is done, and the town's name goes back to its own side of its
+// icon, where once it stayed turned about it.
+TEST(LaidOutSpots, ANameThatMadeWayGoesBackToItsSideOnceTheGreaterNameMovesOn) {
+    struct Name {
+        double Width;
+        double Font;
+        double Descent;
+    };
+    struct Row {
+        double Width;
+        double Height;
+        double InkBelow;
+        double InkAbove;
+    };
+    const auto town = [](QPointF position, double diameter, Name name, Row row, PlaceRank rank, MarkerLayout last) {
+        last.IconScale = 0.7705;
+        return PlaceToLay{.Position = position,
+                          .IconDiameter = diameter,
+                          .Name = {.Size = {name.Width, 1.4 * name.Font},
+                                   .Margin = QSizeF{0.25, 0.2} * name.Font,
+                                   .Descent = name.Descent},
+                          .Row = {.Size = {row.Width, row.Height}, .InkBelow = row.InkBelow, .InkAbove = row.InkAbove},
+                          .Rank = rank,
+                          .Last = last};
+    };
+    LayoutRequest request{.Spread = 35.92, .DetailSpread = 35.92};
+    request.Places = {
+        town({-2.251, 1.225}, 24, {85.7, 13, 1.3}, {26, 29, -0.53, 0},
+             {.Prominence = 61, .Men = 16762, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.95, .NameScale = 0.85, .Forces = {-0.79, 8.79, 24.70, 27.55}, .Name = {}}),
+        town({-2.341, 0.240}, 23.04, {50.0, 15, 0}, {47, 29, 0.58, 0},
+             {.Major = true, .Prominence = 140, .Men = 4856, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.8,
+              .NameScale = 1,
+              .Forces = {-6.13, 5.86, 37.60, 23.20},
+              .Name = {-25.00, -29.88, 50.00, 21.00}}),
+        town({-1.015, -0.179}, 24, {78.3, 15, 1.5}, {47, 29, 0.58, 0},
+             {.Major = true, .Prominence = 101, .Men = 3557, .KnownForces = true},
+             {.ForcesScale = 0.95,
+              .NameScale = 1,
+              .Forces = {-22.32, 9.25, 44.65, 27.55},
+              .Name = {-15.92, -27.39, 78.34, 21.00}}),
+        town({0.000, 0.000}, 24, {62.3, 13, 0}, {47, 29, 0.58, 0},
+             {.Prominence = 41, .Men = 2108, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.95,
+              .NameScale = 0.85,
+              .Forces = {7.11, 7.11, 44.65, 27.55},
+              .Name = {6.39, -15.27, 52.98, 15.47}}),
+        town({-3.025, 0.819}, 24, {51.5, 13, 0}, {26, 29, -0.53, 0},
+             {.Prominence = 45, .Men = 11309, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.8,
+              .NameScale = 1,
+              .Forces = {-18.09, 7.31, 20.80, 23.20},
+              .Name = {-42.33, -24.59, 51.54, 18.20}}),
+        town({-3.205, -0.051}, 15.12, {62.6, 13, 0}, {26, 29, -0.53, 0},
+             {.Prominence = 20, .Men = 12573, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.95, .NameScale = 0.85, .Forces = {-15.44, -33.38, 24.70, 27.55}, .Name = {}}),
+        town({-1.896, -0.864}, 17.76, {67.2, 13, 0}, {47, 29, 0.58, 0},
+             {.Prominence = 60, .Men = 3388, .AtFront = true, .KnownForces = true},
+             {.ForcesScale = 0.8,
+              .NameScale = 1,
+              .Forces = {-18.80, -5.80, 37.60, 23.20},
+              .Name = {-33.59, -25.04, 67.19, 18.20}}),
+        town({-0.180, -2.479}, 25.8, {93.8, 13, 0}, {19, 19, -0.19, -0.19}, {.Prominence = 80},
+             {.ForcesScale = 0.95, .NameScale = 1, .Name = {-46.92, -28.14, 93.85, 18.20}})};
+    const PlaceToLay& own = request.Places[3];
+    const QRectF was = own.Name.Letters(own.Last.Name, own.Last.NameScale);
+    ASSERT_TRUE(was.left() > 0 && was.bottom() < 0) << "the name did not stand below and to the right of its icon";
+    const MarkerLayout layout = LayOut(request).Layouts[3];
+    ASSERT_FALSE(layout.Name.isNull()) << "the town is not named";
+    const QRectF letters = own.Name.Letters(layout.Name, layout.NameScale);
+    EXPECT_TRUE(letters.left() > 0 && letters.bottom() < 0)
+        << "the name went from below and to the right of its icon to " << letters.left() << " to " << letters.right()
+        << " across and " << letters.top() << " to " << letters.bottom() << " up";
+}
+
 }  // namespace
 }  // namespace varnholt
