@@ -45,6 +45,9 @@ constexpr double NEAR_LEADER_COST = SPOT_BAND;
 // A part that keeps its spot of the last layout keeps this much less from the other parts than one that comes to a
 // spot anew, so that it does not leave its side of its icon for a hair as its neighbours draw near.
 constexpr double KEPT_SLACK = 1.5;
+// And from another place's leader, half of the unit that a leader keeps from a part coming to a spot anew: a leader
+// that a neighbour's name is set off on, passing a hair nearer, leaves the part its side of its icon all the same.
+constexpr double KEPT_LEADER_SLACK = 0.5;
 // A part that must be drawn tries so many of its spots that others stand in, having them make way: from far off,
 // where a name may be set off at many lengths, lesser parts stand in dozens of them.
 constexpr int MAKE_WAY_SPOTS = 40;
@@ -604,7 +607,7 @@ private:
         const QRectF held = Ink(claim, spot, OnMap(claim, spot));
         const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
         std::vector<const Claim*> parts;
-        for (const int number : room_.PartsInTheWay(PartAt(claim, RoomOf(claim, spot, held)),
+        for (const int number : room_.PartsInTheWay(PartAt(claim, KeptFromLeaders(claim, spot, held, false)),
                                                     KeptApart(claim, spot, held, false), leader, OwnRow(claim.Place))) {
             const HeldPart& part = room_.Part(number);
             parts.push_back(&claims_[size_t(held_[size_t(part.Owner)].Claim[Slot(part.Kind)])]);
@@ -798,7 +801,7 @@ private:
     Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         // A leader may pass under a name's letters no more than through them: what holds room below them is its
         // descenders.
-        if (const int leader = room_.LeaderCovered(PartAt(claim, RoomOf(claim, spot, ink))); leader >= 0)
+        if (const int leader = room_.LeaderCovered(PartAt(claim, KeptFromLeaders(claim, spot, ink, anew))); leader >= 0)
             return {leader, anew};
         if (!IsLed(spot)) return {};
         return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
@@ -808,6 +811,13 @@ private:
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
         const QRectF room = RoomOf(claim, spot, ink);
         return spot.Kept && !anew ? Padded(room, -KEPT_SLACK) : room;
+    }
+
+    // What of the part at the spot keeps clear of the other places' leaders (see `RoomOf`): at its kept spot, a little
+    // less, as it keeps a little less from the other parts, though never so little that a leader would cross it.
+    QRectF KeptFromLeaders(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+        const QRectF room = RoomOf(claim, spot, ink);
+        return spot.Kept && !anew ? Padded(room, -KEPT_LEADER_SLACK) : room;
     }
 
     // A part that the part at the spot would meet, or -1.

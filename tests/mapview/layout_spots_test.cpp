@@ -1,6 +1,8 @@
 #include "mapview/layout_spots.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,83 @@ TEST(LaidOutSpots, ANameThatMadeWayGoesBackToItsSideOnceTheGreaterNameMovesOn) {
     EXPECT_TRUE(letters.left() > 0 && letters.bottom() < 0)
         << "the name went from below and to the right of its icon to " << letters.left() << " to " << letters.right()
         << " across and " << letters.top() << " to " << letters.bottom() << " up";
+}
+
+// From far off, a capital's name makes way for a greater one and is set off a long way over the coast, its leader
+// passing the corner of a small town's counters, which it had them make way for, a hair nearer than a leader keeps
+// from a part coming anew, though well clear of what is painted of them. The counters, above the town's icon at their
+// spot of the last layout, go back there, where once they went round their icon.
+TEST(LaidOutSpots, ARowKeepsItsSpotByALeaderThatPassesItByAHair) {
+    struct Name {
+        double Width = 0;
+        double Font = 0;
+        double Descent = 0;
+        QRectF Painted;  // at 0.85 of its size, where known
+    };
+    struct Row {
+        double Width = 0;
+        double Height = 0;
+        double InkBelow = 0;
+        double InkAbove = 0;
+    };
+    const auto place = [](QPointF position, double diameter, Name name, Row row, PlaceRank rank, MarkerLayout last) {
+        PlaceToLay laid{.Position = position,
+                        .IconDiameter = diameter,
+                        .Name = {.Size = {name.Width, 1.4 * name.Font},
+                                 .Margin = QSizeF{0.25, 0.2} * name.Font,
+                                 .Descent = name.Descent},
+                        .Row = {.Size = {row.Width, row.Height}, .InkBelow = row.InkBelow, .InkAbove = row.InkAbove},
+                        .Rank = rank,
+                        .Last = last};
+        laid.Name.Painted[1] = name.Painted;
+        return laid;
+    };
+    LayoutRequest request{.Spread = 22.63, .DetailSpread = 22.63, .PixelsPerUnit = 1.5};
+    request.Places = {
+        place({-4.030, 1.206}, 24, {92.97, 15, 1.5}, {},
+              {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 561},
+              {.IconScale = 0.3289, .NameScale = 1, .Name = {-106.93, -95.40, 92.97, 21.00}, .NameLed = true}),
+        place({0.456, 4.365}, 16.704, {71.61, 13, 0}, {}, {.Objective = true, .Major = true, .Prominence = 164},
+              {.IconScale = 0.3331, .NameScale = 1, .Name = {2.78, -9.10, 71.61, 18.20}}),
+        place({0.000, 0.000}, 15.12, {56.08, 13, 0}, {19, 19, -0.19, -0.19}, {.Prominence = 20},
+              {.IconScale = 0.3331, .ForcesScale = 0.8, .Forces = {-0.53, 3.22, 15.20, 15.20}}),
+        place({-2.083, -1.201}, 23.7, {48.89, 15, 0, QRectF{QPointF{-18.67, -6.29}, QPointF{18.67, 7.05}}}, {},
+              {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 570},
+              {.IconScale = 0.6661, .NameScale = 0.75, .Name = {-72.45, -46.08, 36.67, 15.75}, .NameLed = true}),
+        place({-2.660, -1.478}, 24, {52.07, 13, 0}, {}, {.Prominence = 31},
+              {.IconScale = 0.2611, .NameScale = 0.85, .Name = {-47.39, -7.74, 44.26, 15.47}}),
+        place({-1.151, -0.674}, 16.176, {}, {19, 19, -0.19, -0.19}, {.Prominence = 36},
+              {.IconScale = 0.3331, .ForcesScale = 0.8, .Forces = {-7.60, 2.69, 15.20, 15.20}}),
+        place({0.924, -1.289}, 15.384, {}, {47, 32, 0, 0},
+              {.Prominence = 24, .Men = 12466, .AtFront = true, .KnownForces = true},
+              {.IconScale = 0.3331, .ForcesScale = 0.8, .Forces = {4.09, 4.09, 37.60, 25.60}}),
+        place({-2.367, -4.065}, 24, {}, {73, 29, 0.58, 0},
+              {.Prominence = 45, .Men = 20595, .AtFront = true, .KnownForces = true},
+              {.IconScale = 0.2611, .ForcesScale = 0.8, .Forces = {-60.57, -25.37, 58.40, 23.20}})};
+    // Villages that show nothing but their icons.
+    for (const auto& [position, diameter, rank] : std::initializer_list<std::tuple<QPointF, double, PlaceRank>>{
+             {{-4.421, 2.310}, 15.12, {.Prominence = 20}},
+             {{-4.472, 0.677}, 24, {.Prominence = 61}},
+             {{-1.832, 0.234}, 16.176, {.Prominence = 36}},
+             {{-2.811, 1.583}, 14.856, {.Prominence = 16}},
+             {{-0.666, 3.526}, 15.12, {.Prominence = 20}},
+             {{-0.469, 0.795}, 15.12, {.Prominence = 20}},
+             {{-2.810, -0.594}, 16.176, {.Prominence = 36}},
+             {{-0.775, -1.565}, 16.176, {.Prominence = 36}},
+             {{0.499, -0.774}, 15.648, {.Prominence = 28}},
+             {{1.406, -3.737}, 16.44, {.Prominence = 40}},
+             {{1.085, -5.399}, 24, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 561}},
+             {{-6.188, 3.203}, 19.08, {.Prominence = 80}},
+             {{-9.749, 0.824}, 24, {.Major = true, .Prominence = 111}},
+             {{-8.946, 3.900}, 24, {.Prominence = 45}},
+             {{-4.062, 5.924}, 17.1, {.Prominence = 50}},
+             {{3.982, 2.075}, 25.8, {.Prominence = 80}},
+             {{-5.975, -3.659}, 25.8, {.Prominence = 80}}})
+        request.Places.push_back(place(position, diameter, {}, {}, rank, {.IconScale = 0.33}));
+    const MarkerLayout layout = LayOut(request).Layouts[2];
+    ASSERT_FALSE(layout.Forces.isNull()) << "the town's counters are left out";
+    EXPECT_GT(layout.Forces.top(), 0) << "the counters went from above the icon to " << layout.Forces.top() << " to "
+                                      << layout.Forces.bottom() << " up";
 }
 
 }  // namespace
