@@ -26,6 +26,34 @@ PlaceToLay At(QPointF position, PlaceRank rank, NameShape name = {}, QSizeF row 
             .Last = {.IconScale = 0}};
 }
 
+// A place as the map measured it: its name's letters at a font size, with what of them hangs below the line and, where
+// known, as painted at 0.85 of its size; its row's box with how far its ink reaches beyond it below and above.
+struct MeasuredName {
+    double Width = 0;
+    double Font = 0;
+    double Descent = 0;
+    QRectF Painted;
+};
+struct MeasuredRow {
+    double Width = 0;
+    double Height = 0;
+    double InkBelow = 0;
+    double InkAbove = 0;
+};
+PlaceToLay Measured(QPointF position, double diameter, MeasuredName name, MeasuredRow row, PlaceRank rank,
+                    MarkerLayout last) {
+    PlaceToLay laid{.Position = position,
+                    .IconDiameter = diameter,
+                    .Name = {.Size = {name.Width, 1.4 * name.Font},
+                             .Margin = QSizeF{0.25, 0.2} * name.Font,
+                             .Descent = name.Descent},
+                    .Row = {.Size = {row.Width, row.Height}, .InkBelow = row.InkBelow, .InkAbove = row.InkAbove},
+                    .Rank = rank,
+                    .Last = last};
+    laid.Name.Painted[1] = name.Painted;
+    return laid;
+}
+
 // A city's wide name stands below its icon, its letters a hair too near for its counters against the rim on either
 // side, and a village stands just above it, where no spot over the icon or above it reads as the city's. The counters
 // stand at their full size all the same, slid a little up along the side of the icon, where once they shrank.
@@ -169,27 +197,10 @@ TEST(LaidOutSpots, APartGoesBackToItsSpotOnceAMoveAfterItsTurnFreesIt) {
 // size. The port's name moves on before the layout is done, and the town's name goes back to its own side of its
 // icon, where once it stayed turned about it.
 TEST(LaidOutSpots, ANameThatMadeWayGoesBackToItsSideOnceTheGreaterNameMovesOn) {
-    struct Name {
-        double Width;
-        double Font;
-        double Descent;
-    };
-    struct Row {
-        double Width;
-        double Height;
-        double InkBelow;
-        double InkAbove;
-    };
-    const auto town = [](QPointF position, double diameter, Name name, Row row, PlaceRank rank, MarkerLayout last) {
+    const auto town = [](QPointF position, double diameter, MeasuredName name, MeasuredRow row, PlaceRank rank,
+                         MarkerLayout last) {
         last.IconScale = 0.7705;
-        return PlaceToLay{.Position = position,
-                          .IconDiameter = diameter,
-                          .Name = {.Size = {name.Width, 1.4 * name.Font},
-                                   .Margin = QSizeF{0.25, 0.2} * name.Font,
-                                   .Descent = name.Descent},
-                          .Row = {.Size = {row.Width, row.Height}, .InkBelow = row.InkBelow, .InkAbove = row.InkAbove},
-                          .Rank = rank,
-                          .Last = last};
+        return Measured(position, diameter, name, row, rank, last);
     };
     LayoutRequest request{.Spread = 35.92, .DetailSpread = 35.92};
     request.Places = {
@@ -247,30 +258,7 @@ TEST(LaidOutSpots, ANameThatMadeWayGoesBackToItsSideOnceTheGreaterNameMovesOn) {
 // from a part coming anew, though well clear of what is painted of them. The counters, above the town's icon at their
 // spot of the last layout, go back there, where once they went round their icon.
 TEST(LaidOutSpots, ARowKeepsItsSpotByALeaderThatPassesItByAHair) {
-    struct Name {
-        double Width = 0;
-        double Font = 0;
-        double Descent = 0;
-        QRectF Painted;  // at 0.85 of its size, where known
-    };
-    struct Row {
-        double Width = 0;
-        double Height = 0;
-        double InkBelow = 0;
-        double InkAbove = 0;
-    };
-    const auto place = [](QPointF position, double diameter, Name name, Row row, PlaceRank rank, MarkerLayout last) {
-        PlaceToLay laid{.Position = position,
-                        .IconDiameter = diameter,
-                        .Name = {.Size = {name.Width, 1.4 * name.Font},
-                                 .Margin = QSizeF{0.25, 0.2} * name.Font,
-                                 .Descent = name.Descent},
-                        .Row = {.Size = {row.Width, row.Height}, .InkBelow = row.InkBelow, .InkAbove = row.InkAbove},
-                        .Rank = rank,
-                        .Last = last};
-        laid.Name.Painted[1] = name.Painted;
-        return laid;
-    };
+    const auto place = Measured;
     LayoutRequest request{.Spread = 22.63, .DetailSpread = 22.63, .PixelsPerUnit = 1.5};
     request.Places = {
         place({-4.030, 1.206}, 24, {92.97, 15, 1.5}, {},
