@@ -23,8 +23,12 @@ namespace {
 constexpr QSize WINDOW{1920, 1080};
 constexpr int FRAMES = 200;
 
+// The same deal of the campaign's forces at every run, so that two builds lay out and draw the same map: from one deal
+// to another, a layout from far off costs up to a third more or less.
+constexpr uint64_t DEAL = 1;
+
 struct EastAsia {
-    explicit EastAsia(Pacing pacing = Pacing::ByHand) : Shared{Environment{.Time = pacing}} {
+    explicit EastAsia(Pacing pacing = Pacing::ByHand) : Shared{Environment{.Dice = Random{DEAL}, .Time = pacing}} {
         Shared.Layout.SetScreen(WINDOW);
         SetUpNewGame(Game, Theatre{AssetFolder()});
         Map.Rebuild();
