@@ -122,10 +122,28 @@ bool AmongNameSpots(const LayoutRequest& request, const PlaceToLay& greater, con
            QLineF{greater.Position, lesser.Position}.length() * request.Spread < reach;
 }
 
+// Whether the two places crowd each other, their icons drawn at their full size at this zoom (see `CROWDING_MARGIN`).
+bool Crowd(const LayoutRequest& request, double detail, const PlaceToLay& one, const PlaceToLay& other) {
+    const double apart = QLineF{one.Position, other.Position}.length() * request.Spread;
+    return apart - (one.IconDiameter + other.IconDiameter) * detail / 2 + CROWDING_MARGIN < request.CounterWidth;
+}
+
+// How large the icon of the `other` place draws among the spots of the `named` place's name, which must be drawn, as a
+// share of its size: none where it shows nothing from this far off; smaller where it gives way to the named place;
+// and smaller where both are places that a side must take that crowd each other, whichever ranks above. Both names are
+// drawn at every zoom: the greater's icon at its full size, hard by the lesser's, may wall in every way out that the
+// lesser's leader could take, where at half its size it opens them and is still seen and picked.
+double ShareAmongNameSpots(const LayoutRequest& request, double detail, const Distance& distance,
+                           const PlaceToLay& named, const PlaceToLay& other) {
+    if (!MustDrawIcon(other, distance, request.ShowNames)) return 0;
+    if (GivesWay(other.Rank, named.Rank)) return SmallerShare(named, other);
+    return other.Rank.Mandatory && named.Rank.Mandatory && Crowd(request, detail, named, other) ? SMALLER_ICON : 1;
+}
+
 }  // namespace
 
-std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
-                               const std::vector<bool>& givenWay) {
+std::vector<double> IconShares(const LayoutRequest& request, double detail, const Distance& distance,
+                               const std::vector<Claim>& claims, const std::vector<bool>& givenWay) {
     std::vector<double> shares(request.Places.size(), 1);
     for (size_t i = 0; i < shares.size(); ++i)
         if (givenWay[i]) shares[i] = 0;
@@ -133,13 +151,11 @@ std::vector<double> IconShares(const LayoutRequest& request, const Distance& dis
     // The names that must be drawn clear the icons around them.
     for (const Claim& claim : claims) {
         if (claim.Kind != PartKind::NAME || !claim.Wanted) continue;
-        const PlaceToLay& greater = request.Places[size_t(claim.Place)];
+        const PlaceToLay& named = request.Places[size_t(claim.Place)];
         for (size_t i = 0; i < shares.size(); ++i) {
-            const PlaceToLay& lesser = request.Places[i];
-            if (int(i) == claim.Place || !AmongNameSpots(request, greater, lesser)) continue;
-            const bool seen = MustDrawIcon(lesser, distance, request.ShowNames);
-            const bool smaller = GivesWay(lesser.Rank, greater.Rank);
-            shares[i] = std::min(shares[i], !seen ? 0 : smaller ? SmallerShare(greater, lesser) : 1);
+            const PlaceToLay& other = request.Places[i];
+            if (int(i) == claim.Place || !AmongNameSpots(request, named, other)) continue;
+            shares[i] = std::min(shares[i], ShareAmongNameSpots(request, detail, distance, named, other));
         }
     }
     return shares;

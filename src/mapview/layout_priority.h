@@ -19,6 +19,10 @@ enum class Tier {
     LESSER,     // The other names.
 };
 
+// A place crowds where a neighbour's rim stands within a counter's width of its own; as the icons' painted rims lie a
+// little inside their boxes, which the layout measures, so much nearer.
+constexpr double CROWDING_MARGIN = 4;
+
 // How far off the map is seen, which decides what it shows.
 struct Distance {
     bool CloseBy = false;      // Every row of counters is wanted.
@@ -47,9 +51,11 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
 // every row of counters is wanted, the places among the spots of a name that must be drawn give way to it, as on an
 // atlas, so that the name reads as that place's own: one that shows nothing from this far off draws no icon, and one
 // that the atlas ranks below an objective whose name it crowds draws a smaller icon, as the player must still see and
-// pick a place that holds forces or is an objective.
-std::vector<double> IconShares(const LayoutRequest& request, const Distance& distance, const std::vector<Claim>& claims,
-                               const std::vector<bool>& givenWay);
+// pick a place that holds forces or is an objective; so does a place that a side must take, whatever its rank, where it
+// crowds another such place, whose name must be drawn as surely as its own.
+// `detail`, the icons' scale at this zoom.
+std::vector<double> IconShares(const LayoutRequest& request, double detail, const Distance& distance,
+                               const std::vector<Claim>& claims, const std::vector<bool>& givenWay);
 
 // The places that may give way wholly, icon, name and row, to the name of `place` where it finds no room among their
 // icons from far off: those that show no more than the atlas's lesser names and question marks, which tell the player

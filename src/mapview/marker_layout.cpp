@@ -28,8 +28,6 @@ constexpr double MINOR_DETAIL_SPREAD = 22;
 constexpr double FINGER_REACH = 26;
 // Between two steps of the zoom the places draw apart by up to this factor.
 const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
-// The icons' painted rims lie a little inside their boxes, which the layout measures.
-constexpr double CROWDING_MARGIN = 4;
 // And they are painted to the whole pixel, so that on the screen two neighbours' rims may stand a little farther apart
 // than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
@@ -112,7 +110,7 @@ public:
           distance_{DistanceAt(request.DetailSpread)},
           stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
           claims_{ClaimsOf(request, distance_, givenWay, ahead)},
-          iconScales_{ScalesOf(detail_, IconShares(request, distance_, claims_, givenWay))},
+          iconScales_{ScalesOf(detail_, IconShares(request, detail_, distance_, claims_, givenWay))},
           icons_{IconsOf(request, iconScales_)},
           room_{Drawn(icons_), 1 + stretchShare_},
           layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),

@@ -77,6 +77,30 @@ TEST(LaidOutIcons, PortsLargerThanTheCapitalThatTheyCrowdDrawSmallerThanIt) {
     }
 }
 
+// From far off, a lesser place that a side must take in a half ring of towns that hold forces, open to the east,
+// where a greater place that a side must take, drawing a larger icon, stands in the opening, as Da Nang stands by the
+// A Shau Valley: at its full size the greater icon walls in every way out. Both are named, the greater icon drawn
+// smaller, still to be seen and picked.
+TEST(LaidOutIcons, PlacesThatASideMustTakeDrawSmallerWhereTheyCrowdEachOther) {
+    LayoutRequest request{.Spread = 10, .DetailSpread = 10};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Prominence = 40}));
+    PlaceToLay greater = At({1.6, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75});
+    greater.IconDiameter = 30;
+    request.Places.push_back(greater);
+    for (const int degrees : {60, 90, 135, 180, 225, 270, 300}) {
+        const double angle = degrees * std::numbers::pi / 180;
+        request.Places.push_back(
+            At(QPointF{std::cos(angle), std::sin(angle)} * 0.8, {.Men = 5000, .KnownForces = true}));
+    }
+    const LayoutResult result = LayOut(request);
+    EXPECT_FALSE(result.Layouts[0].Name.isNull()) << "the lesser place is not named";
+    EXPECT_FALSE(result.Layouts[1].Name.isNull()) << "the greater place is not named";
+    // Its full size, as drawn where no name that must be drawn stands near.
+    const double full = DetailScale(request.DetailSpread);
+    EXPECT_GT(result.Layouts[1].IconScale, 0) << "the greater place draws no icon";
+    EXPECT_LT(result.Layouts[1].IconScale, full) << "the greater place's icon draws at its full size";
+}
+
 // A name kept below its capital's icon, with a village's icon off the far corner of its letters, down and to the
 // right, its rim 5 units from that corner: farther than a name keeps from an icon, though a square about the
 // village's icon would reach the name's room. The round icon leaves that room, and the name keeps its spot.
