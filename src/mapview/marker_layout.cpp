@@ -147,7 +147,8 @@ public:
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
             const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-            if (!Place(claim, *choices) && !MakeWay(claim, *choices)) Place(claim, *choices, {.LastResort = true});
+            if (!TakesBackKept(claim, *choices) && !Place(claim, *choices) && !MakeWay(claim, *choices))
+                Place(claim, *choices, {.LastResort = true});
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
@@ -562,6 +563,22 @@ private:
 
     static bool IconsRefused(const Choices& choices, size_t at) {
         return at < choices.Footings.size() && choices.Footings[at].Asked && !choices.Footings[at].Clear;
+    }
+
+    // A name that must be drawn takes back the spot that it kept from lesser parts that hold it, rather than go far
+    // off: the lesser parts keep their spots first only so that the map keeps still, and a greater name sent far off
+    // takes the room of the names of its neighbours in turn.
+    bool TakesBackKept(const Claim& claim, Choices& choices) {
+        if (claim.Kind != PartKind::NAME || !claim.Wanted) return false;
+        for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
+            if (IsLastResort(*spot)) return false;
+            if (!spot->Kept || Shrinks(claim, *spot)) continue;
+            if (!FootingOf(claim, choices, at).Clear) return false;
+            const std::vector<const Claim*> movers = InTheWayOf(claim, *spot);
+            const auto lesser = [&](const Claim* mover) { return mover > &claim && mover->Rank != Tier::FOCUS; };
+            return !movers.empty() && std::ranges::all_of(movers, lesser) && MoveFor(claim, choices, at, movers);
+        }
+        return false;
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
