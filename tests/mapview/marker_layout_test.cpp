@@ -442,6 +442,27 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
     }
 }
 
+// Vietnam 1972, from the closest zoom out to the farthest, half a notch at a time, as a player wheels out: the places
+// that a side must take are named all the way. Quang Tri once lost its name two thirds of the way out: Da Nang's
+// name, its leader held off its spot of the last layout by a lesser row's, went far off, so Hue's went farther still
+// and took Quang Tri's only room.
+TEST_F(LaidOutMap, TheObjectivesOfTheNorthernProvincesAreNamedAllTheWayOut) {
+    for (const auto& [screen, turns] : {std::pair{QSize{1080, 1920}, 0}, {QSize{1280, 720}, 8}}) {
+        Resize(screen.width(), screen.height());
+        Show(PlayedGame({"Vietnam1972", turns}));
+        Wheel("map", 40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            const std::vector<std::string> faults = PriorityFaults(View(), *game, Shared().Settings.ShowLabels);
+            EXPECT_TRUE(faults.empty()) << screen.width() << "x" << screen.height() << " after " << turns
+                                        << " turns at zoom " << zoom << ":" << Listed(faults);
+            emit View().Wheeled(-0.5, middle);
+            StepFrame();
+        }
+    }
+}
+
 // The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
 // Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
 // turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot. Bien Hoa, selected,
