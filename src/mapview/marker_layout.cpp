@@ -419,6 +419,10 @@ private:
         return claim.Kind == PartKind::ROW || !KeepsSide(now);
     }
 
+    // Whether the part comes after the claim in the table's order, the order in which the claims are held: a lesser
+    // part, which makes way for the claim and never takes the room that the claim needed.
+    static bool ComesAfter(const Claim& part, const Claim& claim) { return &part > &claim; }
+
     // Within its band, a part stands best where it stood: so it goes back to its spot of the last layout, `last`,
     // once that is free.
     static bool GoesBackTo(const Spot& last, const Spot& now) { return !now.Last && BandOf(last) <= BandOf(now); }
@@ -575,7 +579,9 @@ private:
             if (!spot->Kept || Shrinks(claim, *spot)) continue;
             if (!FootingOf(claim, choices, at).Clear) return false;
             const std::vector<const Claim*> movers = InTheWayOf(claim, *spot);
-            const auto lesser = [&](const Claim* mover) { return mover > &claim && mover->Rank != Tier::FOCUS; };
+            const auto lesser = [&](const Claim* mover) {
+                return ComesAfter(*mover, claim) && mover->Rank != Tier::FOCUS;
+            };
             return !movers.empty() && std::ranges::all_of(movers, lesser) && MoveFor(claim, choices, at, movers);
         }
         return false;
@@ -604,7 +610,7 @@ private:
         int tried = 0;
         bool done = false;
         const auto past = [&](const Spot& spot) { return tried == 2 * MAKE_WAY_SPOTS || IsLastResort(spot); };
-        const auto lesser = [&](const Claim* mover) { return mover > &claim; };
+        const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim); };
         ForOpenSpots(claim, choices, true, past, [&](size_t at, const Spot& spot) {
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
             if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
@@ -679,7 +685,7 @@ private:
         static constexpr Rung OWN_NAME[] = {Rung::ANY, Rung::LAST_RESORT, Rung::LEFT_OUT};
         static constexpr Rung LESSER[] = {Rung::ANY, Rung::LEFT_OUT};
         static constexpr Rung GREATER[] = {Rung::AS_GOOD, Rung::ANY, Rung::AMONG_LESSER};
-        const bool before = &mover < &claim;
+        const bool before = ComesAfter(claim, mover);
         if (mover.Place == claim.Place && mover.Kind == PartKind::NAME && !(settled && before))
             return std::span{OWN_NAME}.first(!before && !mover.Wanted ? 3 : 2);
         if (!before) return LESSER;
@@ -730,7 +736,7 @@ private:
     // they make way for it as they would for the claim, which could not otherwise be drawn while a lesser part kept
     // the greater one's room. They join the `lifted`, to move in their turn or come back with the rest.
     bool MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted) {
-        const auto after = [&](const Claim* part) { return part > &claim; };
+        const auto after = [&](const Claim* part) { return ComesAfter(*part, claim); };
         return MadeWayAtASpot(greater, spots, after, [&](size_t at, const std::vector<const Claim*>& lesser) {
             const size_t from = lifted.Parts.size();
             for (const Claim* part : lesser) LiftInto(lifted, *part);
