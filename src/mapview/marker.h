@@ -34,6 +34,8 @@ public:
     // Between two layouts the zoom still changes. The parts then move apart with the places, at the same rate,
     // so that what was clear of its neighbours stays clear, and keep their size.
     void SetStretch(double stretch);
+    // How far the places have drawn apart since the markers were laid out.
+    double Stretch() const { return stretch_; }
     // The layout as drawn now.
     MarkerLayout Placed() const;
 

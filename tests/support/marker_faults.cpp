@@ -358,6 +358,12 @@ bool Overlaps(const QRectF& spot, const QRectF& part) {
     return !part.isNull() && common.width() > SPOT_SLIVER && common.height() > SPOT_SLIVER;
 }
 
+// How far the places have drawn apart since the markers were laid out: all by the same stretch.
+double StretchSinceLaidOut(Scene& scene) {
+    const std::vector<const LocationMarker*> markers = Markers(scene);
+    return markers.empty() ? 1 : markers.front()->Stretch();
+}
+
 // Until the next layout the places draw apart, by up to a step of the zoom, and every part with its icon, keeping its
 // size: about any point, each box's middle and each icon's stand farther off by the stretch.
 QRectF DrawnApart(const QRectF& box, double stretch) {
@@ -366,9 +372,15 @@ QRectF DrawnApart(const QRectF& box, double stretch) {
 
 std::vector<DrawnMarker> DrawnApart(std::vector<DrawnMarker> drawn, double stretch) {
     for (DrawnMarker& place : drawn) {
+        const QPointF moved = place.Centre * (stretch - 1);
         place.Centre *= stretch;
+        for (QLineF* leader : {&place.NameLeader, &place.CountersLeader}) {
+            const QRectF& part = leader == &place.NameLeader ? place.NameInk : place.Counters;
+            if (!leader->isNull()) *leader = {leader->p1() + moved, leader->p2() + part.center() * (stretch - 1)};
+        }
         place.NameInk = DrawnApart(place.NameInk, stretch);
         place.Counters = DrawnApart(place.Counters, stretch);
+        place.Pictures = DrawnApart(place.Pictures, stretch);
     }
     return drawn;
 }
@@ -377,10 +389,12 @@ std::vector<DrawnMarker> DrawnApart(std::vector<DrawnMarker> drawn, double stret
 class Painted {
 public:
     // `unit`: the interface's pixels to a unit, by which the room between parts grows with the letters.
-    Painted(Scene& scene, const GameLogic& game, double unit = 1)
-        : drawn_{DrawnMarkers(scene)},
+    // `asLaidOut`: as it stood where the markers were laid out (see `DrawnAsLaidOut`), to ask of a spot whether it
+    // holds room; else as the player sees it now, to ask whether what is drawn reads right.
+    Painted(Scene& scene, const GameLogic& game, double unit, bool asLaidOut)
+        : drawn_{asLaidOut ? DrawnAsLaidOut(scene) : DrawnMarkers(scene)},
           apart_{DrawnApart(drawn_, STRETCH_SINCE_LAID_OUT)},
-          inSight_{{}, scene.ViewSize()},
+          inSight_{{}, scene.ViewSize() / (asLaidOut ? StretchSinceLaidOut(scene) : 1)},
           unit_{unit},
           counter_{DrawnCounterWidth(scene)} {
         const std::vector<const LocationMarker*> markers = Markers(scene);
@@ -648,13 +662,17 @@ QRectF MovedApart(const QRectF& part, QPointF centre) {
 
 }  // namespace
 
+std::vector<DrawnMarker> DrawnAsLaidOut(Scene& scene) {
+    return DrawnApart(DrawnMarkers(scene), 1 / StretchSinceLaidOut(scene));
+}
+
 bool ReadsPlainlyAsOwn(const std::vector<DrawnMarker>& drawn, size_t own, const QRectF& box, bool name, double unit) {
     return !MisreadAs(drawn, own, box, name, SPOT_READING * unit).has_value();
 }
 
 std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, bool labels) {
     std::vector<std::string> faults;
-    const Painted painted{scene, game};
+    const Painted painted{scene, game, 1, false};
     for (size_t i = 0; i < painted.size(); ++i) {
         if (labels) ExpectMandatoryNamed(painted, i, faults);
         ExpectLedRowOwn(painted, i, faults);
@@ -664,13 +682,13 @@ std::vector<std::string> PriorityFaults(Scene& scene, const GameLogic& game, boo
 
 void ExpectNamedWhereThereIsRoom(Scene& scene, const GameLogic& game, const std::vector<size_t>& places, double unit,
                                  std::vector<std::string>& faults) {
-    const Painted painted{scene, game, unit};
+    const Painted painted{scene, game, unit, true};
     for (const size_t i : places) ExpectNameRoomForTheGreater(painted, i, faults);
 }
 
 std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool labels, double unit) {
     std::vector<std::string> faults;
-    const Painted painted{scene, game, unit};
+    const Painted painted{scene, game, unit, true};
     for (size_t i = 0; i < painted.size(); ++i) {
         if (labels) ExpectNameRoomForTheGreater(painted, i, faults);
         ExpectFrontBeforeRear(painted, i, faults);

@@ -30,6 +30,11 @@ std::string NameOf(const LocationMarker& marker);
 // The markers, in the order of the scene, which is that of the locations.
 std::vector<const LocationMarker*> Markers(Scene& scene);
 
+// The markers as they stood where the map was last laid out, as painted there: since then the view may have zoomed in
+// by up to a step of the zoom, and the places and their parts drawn apart with it, which this undoes. A layout holds
+// from there on, and there the places stand closest: the guards of its room judge it so.
+std::vector<DrawnMarker> DrawnAsLaidOut(Scene& scene);
+
 // Every fault of what is drawn now, one line each, measured on the painted names and counters.
 std::vector<std::string> MarkerFaults(Scene& scene, const GameLogic& game, const MarkerLook& look);
 
@@ -52,7 +57,9 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
 
 // Every name or row of a place in sight, drawn both before and after a step of the zoom, that has moved to another
 // side of its icon, though its old spot, carried along with the icon, still stands clear and reads as its own.
-// `unit`: the interface's pixels to a unit, by which the markers are drawn.
+// `before`, `after`: each as it stood where the markers were laid out (see `DrawnAsLaidOut`), as a spot taken there is
+// taken while the layout holds; `inSight`, the view there. `unit`: the interface's pixels to a unit, by which the
+// markers are drawn.
 std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
                                     const QRectF& inSight, double unit);
 
