@@ -571,11 +571,12 @@ private:
 
     // A name that must be drawn takes back the spot that it kept from lesser parts that hold it, rather than go far
     // off: the lesser parts keep their spots first only so that the map keeps still, and a greater name sent far off
-    // takes the room of the names of its neighbours in turn.
+    // takes the room of the names of its neighbours in turn. Its kept spot stands in its first bands (see
+    // `KEPT_BANDS`): past them, none of its spots need be made, as from far off hundreds follow.
     bool TakesBackKept(const Claim& claim, Choices& choices) {
         if (claim.Kind != PartKind::NAME || !claim.Wanted) return false;
         for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
-            if (IsLastResort(*spot)) return false;
+            if (BandOf(*spot) >= KEPT_BANDS) return false;
             if (!spot->Kept || Shrinks(claim, *spot)) continue;
             if (!FootingOf(claim, choices, at).Clear) return false;
             const std::vector<const Claim*> movers = InTheWayOf(claim, *spot);
