@@ -744,7 +744,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
     if (seeking.Wanted) {
         for (int i = 0; i < Count(scales); ++i) bands.push_back(AMONG_COUNTERS_BAND + i);
     }
-    if (seeking.FarOff) {
+    if (seeking.SetOff) {
         for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);

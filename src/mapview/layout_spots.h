@@ -87,12 +87,13 @@ struct LeaderReach {
 // threads its way the most finely.
 LeaderReach LeaderReachOf(const Claim& claim, const PlaceRank& rank, const Distance& distance);
 
-// What a part may try: `wanted`, it must be drawn; `farOff`, the map is seen from far off, where a row may be set off.
+// What a part may try: `wanted`, it must be drawn; `setOff`, a row may be set off with a leader, as from far off the
+// armies at the front and those that the player looks at may be where no spot by their place is free.
 struct Seeking {
     double Radius = 0;  // Of its icon.
     double Detail = 1;  // The icons' scale.
     bool Wanted = false;
-    bool FarOff = false;
+    bool SetOff = false;
     LeaderReach Leaders;                 // Of a name (see `LeaderReachOf`).
     const MarkerLayout* Last = nullptr;  // Null where the map is new.
     double LastRadius = 0;               // Of its icon in the last layout.

@@ -283,7 +283,7 @@ private:
         return {.Radius = icons_[size_t(claim.Place)].Radius,
                 .Detail = detail_,
                 .Wanted = claim.Wanted,
-                .FarOff = !distance_.CloseBy,
+                .SetOff = !distance_.CloseBy && claim.Rank <= Tier::AT_FRONT,
                 .Leaders = LeaderReachOf(claim, PlaceOf(claim).Rank, distance_),
                 .Last = &PlaceOf(claim).Last,
                 .LastRadius = RadiusOf(PlaceOf(claim), PlaceOf(claim).Last.IconScale),

@@ -307,5 +307,33 @@ TEST(LaidOutSpots, ARowKeepsItsSpotByALeaderThatPassesItByAHair) {
                                       << layout.Forces.bottom() << " up";
 }
 
+// From far off a town stands among four villages, whose icons leave its counters no spot by it: those of an army at
+// the front are set off beyond them on a leader, while an army behind the front is left out rather than sent off among
+// the crowded places, where the eye would take it for a neighbour's. A counter is 10 units wide, so that open ground,
+// where a row set off reads as its own, lies just beyond the villages.
+TEST(LaidOutSpots, FromFarOffOnlyAnArmyAtTheFrontIsSetOff) {
+    constexpr double FAR = 20;
+    const auto at = [&](QPointF position, PlaceRank rank, QSizeF row = {}) {
+        PlaceToLay place = At(position, rank, {}, row);
+        place.Position = position / FAR;
+        return place;
+    };
+    for (const bool atFront : {true, false}) {
+        LayoutRequest request{.Spread = FAR, .DetailSpread = FAR, .CounterWidth = 10};
+        request.Places.push_back(
+            at({0, 0}, {.Prominence = 20, .Men = 5000, .AtFront = atFront, .KnownForces = true}, {30, 20}));
+        for (const QPointF corner : {QPointF{1, 1}, {-1, 1}, {-1, -1}, {1, -1}})
+            request.Places.push_back(at(corner * 8 / std::sqrt(2), {.Prominence = 10}));
+        const MarkerLayout layout = LayOut(request).Layouts[0];
+        if (atFront) {
+            EXPECT_TRUE(layout.ForcesLed) << "the army at the front is not set off";
+        } else {
+            EXPECT_TRUE(layout.Forces.isNull())
+                << "the army behind the front stands at " << layout.Forces.left() << " to " << layout.Forces.right()
+                << " across, set off " << layout.ForcesLed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnholt
