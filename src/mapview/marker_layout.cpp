@@ -147,8 +147,8 @@ public:
         for (const Claim& claim : claims_) {
             if (IsPlaced(claim)) continue;
             const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-            if (!TakesBackKept(claim, *choices) && !Place(claim, *choices) && !MakeWay(claim, *choices))
-                Place(claim, *choices, {.LastResort = true});
+            const bool placed = claim.Kind == PartKind::NAME ? TakesItsSpot(claim, *choices) : Place(claim, *choices);
+            if (!placed && !MakeWay(claim, *choices)) Place(claim, *choices, {.LastResort = true});
         }
         // Parts that made way, or were placed before others made way, may now find a better spot free; so that
         // the layout holds as it is laid out again, each takes it.
@@ -569,23 +569,26 @@ private:
         return at < choices.Footings.size() && choices.Footings[at].Asked && !choices.Footings[at].Clear;
     }
 
-    // A name that must be drawn takes back the spot that it kept from lesser parts that hold it, rather than go far
-    // off: the lesser parts keep their spots first only so that the map keeps still, and a greater name sent far off
-    // takes the room of the names of its neighbours in turn. Its kept spot stands in its first bands (see
-    // `KEPT_BANDS`): past them, none of its spots need be made, as from far off hundreds follow.
-    bool TakesBackKept(const Claim& claim, Choices& choices) {
-        if (claim.Kind != PartKind::NAME || !claim.Wanted) return false;
-        for (size_t at = 0; const Spot* spot = choices.Spots.At(at); ++at) {
-            if (BandOf(*spot) >= KEPT_BANDS) return false;
-            if (!spot->Kept || Shrinks(claim, *spot)) continue;
-            if (!FootingOf(claim, choices, at).Clear) return false;
-            const std::vector<const Claim*> movers = InTheWayOf(claim, *spot);
+    // A name in its turn takes the cheapest of its spots that is free or that only lesser parts hold, which make way
+    // for it, unless the cheapest free one keeps its side of its icon. The lesser parts keep their spots of the last
+    // layout ahead of their turn only so that the map keeps still: a name sent round its icon or far off for their
+    // sake reads worse, and takes the room of its neighbours' names in turn. A row turns about its icon as it grows,
+    // and takes what is free.
+    bool TakesItsSpot(const Claim& claim, Choices& choices) {
+        const std::optional<size_t> free = Cheapest(claim, choices, {});
+        const Spot* freeSpot = free ? choices.Spots.At(*free) : nullptr;
+        if (!freeSpot || !KeepsSide(*freeSpot)) {
+            const double below = free ? *Price(claim, choices, *free) : INFINITY;
             const auto lesser = [&](const Claim* mover) {
                 return ComesAfter(*mover, claim) && mover->Rank != Tier::FOCUS;
             };
-            return !movers.empty() && std::ranges::all_of(movers, lesser) && MoveFor(claim, choices, at, movers);
+            const auto made = [&](size_t at, const std::vector<const Claim*>& movers) {
+                return MoveFor(claim, choices, at, movers);
+            };
+            if (MadeWayAtASpot(claim, choices, lesser, made, below)) return true;
         }
-        return false;
+        if (freeSpot) Take(claim, *freeSpot);
+        return freeSpot != nullptr;
     }
 
     // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
@@ -601,16 +604,19 @@ private:
         });
     }
 
-    // Walks the part's spots short of its last resorts that the icons leave free, where parts stand that may all
-    // move, and asks `made` of each with those parts, until it makes way at one: only the first `MAKE_WAY_SPOTS`
-    // such spots are tried, as each try lifts and places many parts; past them, as many again of those that only
-    // parts coming after it hold, wherever they stand down its order, lest a lesser part keep the room that a greater
-    // one needs while the greater parts in its cheaper spots could not move for it.
+    // Walks the part's spots short of its last resorts, and of those costing `below` or more, that the icons leave
+    // free, where parts stand that may all move, and asks `made` of each with those parts, until it makes way at one:
+    // only the first `MAKE_WAY_SPOTS` such spots are tried, as each try lifts and places many parts; past them, as many
+    // again of those that only parts coming after it hold, wherever they stand down its order, lest a lesser part keep
+    // the room that a greater one needs while the greater parts in its cheaper spots could not move for it.
     template <class MayMove, class Made>
-    bool MadeWayAtASpot(const Claim& claim, Choices& choices, const MayMove& mayMove, const Made& made) {
+    bool MadeWayAtASpot(const Claim& claim, Choices& choices, const MayMove& mayMove, const Made& made,
+                        double below = INFINITY) {
         int tried = 0;
         bool done = false;
-        const auto past = [&](const Spot& spot) { return tried == 2 * MAKE_WAY_SPOTS || IsLastResort(spot); };
+        const auto past = [&](const Spot& spot) {
+            return tried == 2 * MAKE_WAY_SPOTS || IsLastResort(spot) || spot.Cost >= below;
+        };
         const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim); };
         ForOpenSpots(claim, choices, true, past, [&](size_t at, const Spot& spot) {
             const std::vector<const Claim*> movers = InTheWayOf(claim, spot);

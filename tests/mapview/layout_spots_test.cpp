@@ -307,6 +307,32 @@ TEST(LaidOutSpots, ARowKeepsItsSpotByALeaderThatPassesItByAHair) {
                                       << layout.Forces.bottom() << " up";
 }
 
+// From far off a port's name stood set off above and to the left of its icon, and its counters above it. A notch out,
+// the name would find room beside its icon on that side but for its own counters, which kept their spot ahead of
+// their turn; below the icon it is free. The name, which comes before a row behind the front, takes its side back,
+// and the counters make way, where once the name went round below its icon though it had room on its side.
+TEST(LaidOutSpots, ANameTakesItsSideBackFromItsOwnLesserRow) {
+    LayoutRequest request{.Spread = 20.16, .DetailSpread = 20.16, .PixelsPerUnit = 1.5};
+    request.Places.push_back(
+        Measured({0, 0}, 24, {71.2, 15, 3.5}, {52, 29, 0, 0},
+                 {.Objective = true, .Major = true, .Prominence = 300, .Men = 5000, .KnownForces = true},
+                 {.IconScale = 0.6,
+                  .ForcesScale = 0.8,
+                  .NameScale = 0.75,
+                  .Forces = {-20.8, 7.0, 41.6, 23.2},
+                  .Name = {-87.0, 33.6, 53.4, 15.8},
+                  .NameLed = true}));
+    // A village, which holds forces and so draws its icon, now stands where the name stood.
+    request.Places.push_back(
+        Measured(QPointF{-70, 43} / 20.16, 16, {}, {}, {.Prominence = 20, .KnownForces = true}, {.IconScale = 0.6}));
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Name.isNull()) << "the port is not named";
+    EXPECT_TRUE(layout.Name.center().x() < 0 && layout.Name.center().y() > 0)
+        << "the name left its side for " << layout.Name.left() << " to " << layout.Name.right() << " across and "
+        << layout.Name.top() << " to " << layout.Name.bottom() << " up";
+    EXPECT_FALSE(layout.Forces.isNull()) << "the counters are left out";
+}
+
 // From far off a town stands among four villages, whose icons leave its counters no spot by it: those of an army at
 // the front are set off beyond them on a leader, while an army behind the front is left out rather than sent off among
 // the crowded places, where the eye would take it for a neighbour's. A counter is 10 units wide, so that open ground,
