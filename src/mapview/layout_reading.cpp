@@ -29,7 +29,7 @@ double Allowance(bool name) {
 }
 
 double RimGap(QPointF point, const Icon& icon) {
-    return std::max(0.0, QLineF{point, icon.Centre}.length() - icon.Radius);
+    return std::max(0.0, DistanceBetween(point, icon.Centre) - icon.Radius);
 }
 
 QPointF NearestIn(const QRectF& box, QPointF point) {
@@ -216,14 +216,14 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
     // As the places draw apart, the leader's end moves out with the part, and its start turns on its own icon's rim
     // to face it: an icon that it passes close to its start comes the nearer for it.
     const std::array<Stretch, 2> stretches = StretchesOf(own, reading);
-    const double start = QLineF{own.Centre, leader.p1()}.length();
+    const double start = DistanceBetween(own.Centre, leader.p1());
     std::array<QLineF, 2> leaders;
     // And the box that each spans, asked of every icon about it.
     std::array<QRectF, 2> spans;
     for (size_t i = 0; i < stretches.size(); ++i) {
         const QPointF end = leader.p2() + (box.center() - own.Centre) * (stretches[i].By - 1);
         const QPointF out = end - own.Centre;
-        leaders[i] = {own.Centre + out * (start / std::max(QLineF{{}, out}.length(), start)), end};
+        leaders[i] = {own.Centre + out * (start / std::max(DistanceBetween({}, out), start)), end};
         spans[i] = QRectF{leaders[i].p1(), leaders[i].p2()}.normalized();
     }
     // An icon that comes near the leader at the step's end stands, before, about as near the part or the leader; of

@@ -61,8 +61,8 @@ QLineF LeaderAt(const QLineF& leader, const HeldPart& part, QPointF about, doubl
     const QPointF centre = Drifted(part.From, part.From, about, by);
     const QPointF end = Drifted(leader.p2(), part.Box.center(), about, by);
     const QPointF out = end - centre;
-    const double rim = QLineF{part.From, leader.p1()}.length();
-    return {centre + out * (rim / std::max(QLineF{{}, out}.length(), rim)), end};
+    const double rim = DistanceBetween(part.From, leader.p1());
+    return {centre + out * (rim / std::max(DistanceBetween({}, out), rim)), end};
 }
 
 bool LinesCross(const QLineF& a, const QLineF& b) {

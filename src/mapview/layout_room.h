@@ -17,6 +17,13 @@
 // their leaders and the order arrows, filed in squares so that a search meets only its neighbours.
 namespace varnholt {
 
+// How far apart two points lie. The layout asks it of the icons about every spot that it prices; the library's way,
+// which guards against lengths far beyond any on a map, takes several times as long.
+inline double DistanceBetween(QPointF a, QPointF b) {
+    const QPointF d = a - b;
+    return std::sqrt(d.x() * d.x() + d.y() * d.y());
+}
+
 struct Icon {
     QPointF Centre;
     double Radius = 0;

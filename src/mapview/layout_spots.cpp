@@ -169,7 +169,7 @@ QRectF SetOff(double radius, QPointF direction, QPointF way, QSizeF size, double
 double StretchedLeader(const QRectF& letters, const Seeking& seeking) {
     const QRectF moved = letters.translated(letters.center() * seeking.StretchShare);
     const QPointF nearest{std::clamp(0.0, moved.left(), moved.right()), std::clamp(0.0, moved.top(), moved.bottom())};
-    return QLineF{{}, nearest}.length() - seeking.Radius;
+    return DistanceBetween({}, nearest) - seeking.Radius;
 }
 
 // Which side of its icon a part stands on, as the eye tells it from what is painted of it: left of the icon's middle,
@@ -414,7 +414,7 @@ namespace {
 bool Reaches(const QRectF& letters, const Seeking& seeking) {
     const QPointF nearest{std::clamp(0.0, letters.left(), letters.right()),
                           std::clamp(0.0, letters.top(), letters.bottom())};
-    return QLineF{{}, nearest}.length() - seeking.Radius >= SHORTEST_LEADER &&
+    return DistanceBetween({}, nearest) - seeking.Radius >= SHORTEST_LEADER &&
            (!seeking.Leaders.Measured || StretchedLeader(letters, seeking) <= seeking.Leaders.Longest);
 }
 

@@ -1031,7 +1031,7 @@ private:
                                                        : PlaceOf(claim).Row.Counters(spot.Box, spot.Scale);
         const Icon& own = icons_[size_t(claim.Place)];
         const QPointF end{std::clamp(0.0, to.left(), to.right()), std::clamp(0.0, to.top(), to.bottom())};
-        return {own.Centre + end * (own.Radius / std::max(QLineF{{}, end}.length(), own.Radius)), own.Centre + end};
+        return {own.Centre + end * (own.Radius / std::max(DistanceBetween({}, end), own.Radius)), own.Centre + end};
     }
 
     // A row that must be drawn is left out only while its place crowds, and a part set off where its place crowds,
@@ -1055,7 +1055,7 @@ private:
     bool IsCrowded(const Icon& own, bool throughStep = false, double width = 0) const {
         const double room = std::max(request_.CounterWidth, width);
         return room_.AnyIconNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
-            const double apart = QLineF{icon.Centre, own.Centre}.length() * (throughStep ? 1 + stretchShare_ : 1);
+            const double apart = DistanceBetween(icon.Centre, own.Centre) * (throughStep ? 1 + stretchShare_ : 1);
             return icon.Owner != own.Owner && apart - icon.Radius - own.Radius + CROWDING_MARGIN < room;
         });
     }
@@ -1070,7 +1070,7 @@ private:
     double DrawsClearAt(const Icon& own, double room) const {
         double stretch = 0;
         room_.ForIconsNear({own.Centre, own.Centre}, own.Radius + room, [&](const Icon& icon) {
-            const double distance = QLineF{icon.Centre, own.Centre}.length();
+            const double distance = DistanceBetween(icon.Centre, own.Centre);
             if (icon.Owner != own.Owner && distance > 0)
                 stretch = std::max(stretch, (room + icon.Radius + own.Radius) / distance);
         });
