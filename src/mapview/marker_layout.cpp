@@ -572,8 +572,9 @@ private:
     // A name in its turn takes the cheapest of its spots that is free or that only lesser parts hold, which make way
     // for it, unless the cheapest free one keeps its side of its icon. The lesser parts keep their spots of the last
     // layout ahead of their turn only so that the map keeps still: a name sent round its icon or far off for their
-    // sake reads worse, and takes the room of its neighbours' names in turn. A row turns about its icon as it grows,
-    // and takes what is free.
+    // sake reads worse, and takes the room of its neighbours' names in turn. Where none is free, it so tries the spots
+    // that only lesser parts hold before any greater part is asked to move (see `MakeWay`). A row turns about its
+    // icon as it grows, and takes what is free.
     bool TakesItsSpot(const Claim& claim, Choices& choices) {
         const std::optional<size_t> free = Cheapest(claim, choices, {});
         const Spot* freeSpot = free ? choices.Spots.At(*free) : nullptr;
