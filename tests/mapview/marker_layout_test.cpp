@@ -3,6 +3,7 @@
 // mark, at every zoom that the wheel reaches.
 #include "mapview/marker_layout.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -460,6 +461,39 @@ TEST_F(LaidOutMap, TheObjectivesOfTheNorthernProvincesAreNamedAllTheWayOut) {
             emit View().Wheeled(-0.5, middle);
             StepFrame();
         }
+    }
+}
+
+// Seen whole from farthest off, the war reads by its objectives, as on an atlas: East Asia 1975 once named only three
+// to six of its two dozen, while Miyako, Ipil and Jolo were named, and Vietnam 1965 left Saigon unnamed while Long
+// Xuyen and Rach Gia were. On the two large screens at least twenty of East Asia's objectives in sight are named, and
+// every one of the six that the Allies must take in Vietnam.
+TEST_F(LaidOutMap, FromFarthestOffTheWarsObjectivesAreNamed) {
+    const std::vector<std::string> allied{"Saigon", "Hue", "Da Nang", "Iron Triangle", "A Shau Valley", "Ca Mau"};
+    for (const QSize screen : {QSize{1920, 1080}, QSize{1080, 1920}}) {
+        Resize(screen.width(), screen.height());
+        const std::string size = fmt::format("{}x{}", screen.width(), screen.height());
+        const auto namedFromFarthest = [&](const char* key) {
+            Show(PlayedGame({key, 0}));
+            Wheel("map", -40);
+            const PerLocation<MarkerState> states = TallyForces(*game, game->start.PlayerTeam[0], 0);
+            const QRectF inSight{{}, View().ViewSize()};
+            std::map<std::string, bool> named;
+            for (const DrawnMarker& drawn : DrawnMarkers(View())) {
+                if (inSight.contains(drawn.Centre) && states[*game->lman.GetLocation(drawn.Name)].Objective)
+                    named[drawn.Name] = !drawn.NameInk.isNull();
+            }
+            return named;
+        };
+        const std::map<std::string, bool> asia = namedFromFarthest("EastAsia1975");
+        std::vector<std::string> unnamed;
+        for (const auto& [name, shown] : asia)
+            if (!shown) unnamed.push_back(name);
+        EXPECT_GE(asia.size() - unnamed.size(), 20u) << size << ": of East Asia's " << asia.size()
+                                                     << " objectives in sight, unnamed: " << fmt::format("{}", unnamed);
+        const std::map<std::string, bool> vietnam = namedFromFarthest("Vietnam1965");
+        for (const std::string& place : allied)
+            EXPECT_TRUE(vietnam.contains(place) && vietnam.at(place)) << size << ": " << place << " is not named";
     }
 }
 
