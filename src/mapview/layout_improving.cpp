@@ -8,12 +8,13 @@
 // Once every part has had its turn, each takes a better spot that others' moves have freed, trying first its own spot
 // grown to a larger size, so that the layout holds as it is laid out again.
 namespace varnholt::planning {
-
 namespace {
 
 // Parts whose better spots others' moves freed take another turn for them up to so many times round: fewer move each
 // time, and beyond the second round hardly any.
 constexpr int IMPROVING_ROUNDS = 4;
+// A row grown from one of its edges comes a hair after the one grown from its middle, and before any other spot.
+constexpr double GROWN_FROM_EDGE = 0.1;
 
 }  // namespace
 
@@ -133,7 +134,34 @@ std::vector<Spot> Planner::GrownFrom(const Claim& claim, const Spot& now) const 
                                : NameSpots(PlaceOf(claim).Name, seeking, RowOnPlace(claim.Place));
     std::vector<Spot> grown = spots.KeptBefore(std::min(BandOf(now), KEPT_BANDS));
     std::erase_if(grown, [&](const Spot& spot) { return spot.Scale <= now.Scale; });
+    if (claim.Kind == PartKind::ROW) grown = GrownFromEitherEdge(claim, now, grown);
     return grown;
+}
+
+// A row that stood across its icon's middle grows from the middle of where it stood, and after that from either of its
+// edges across the middle, away from the other: where a part stands a hair beyond one edge, the row grows toward the
+// other and stays on its side of its icon at its full size, where else it would turn about its icon.
+std::vector<Spot> Planner::GrownFromEitherEdge(const Claim& claim, const Spot& now,
+                                               const std::vector<Spot>& grown) const {
+    std::vector<Spot> spots;
+    for (const Spot& spot : grown) {
+        spots.push_back(spot);
+        double after = 0;
+        const auto add = [&](QPointF by) {
+            const Spot from{spot.Box.translated(by), spot.Scale, spot.How, spot.Cost + (after += GROWN_FROM_EDGE)};
+            if (IconsLeave(claim, from)) spots.push_back(from);
+        };
+        const QRectF& was = now.Box;
+        if (was.left() < 0 && was.right() > 0) {
+            add({was.left() - spot.Box.left(), 0});
+            add({was.right() - spot.Box.right(), 0});
+        }
+        if (was.top() < 0 && was.bottom() > 0) {
+            add({0, was.top() - spot.Box.top()});
+            add({0, was.bottom() - spot.Box.bottom()});
+        }
+    }
+    return spots;
 }
 
 // Takes the cheapest free spot that the search may take among the part's spots and those `grown` from where it

@@ -245,6 +245,7 @@ private:
     bool Improve(const Claim& claim);
     bool IsAt(const Claim& claim, const Spot& spot) const;
     std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const;
+    std::vector<Spot> GrownFromEitherEdge(const Claim& claim, const Spot& now, const std::vector<Spot>& grown) const;
     bool Grow(const Claim& claim, Choices& choices, const std::vector<Spot>& grown, const Search& search);
 
     // Where a part finds no free spot, the parts in its way make room for it, or all stays as it was.

@@ -307,6 +307,28 @@ TEST(LaidOutSpots, ARowKeepsItsSpotByALeaderThatPassesItByAHair) {
                                       << layout.Forces.bottom() << " up";
 }
 
+// A notch in, a town's counters grow from left of its icon, where they stood across its middle, with its name close
+// above them: grown from their middle they would come within a hair of the name, and once went round below the icon
+// though the room left of it held them at their full size, grown from their upper edge down.
+TEST(LaidOutSpots, ARowGrowsOnItsSideFromTheEdgeThatHasRoom) {
+    constexpr double NEARER = 71.838;
+    LayoutRequest request{.Spread = NEARER, .DetailSpread = NEARER};
+    request.Places.push_back(Measured({0, 0}, 15, {61.6, 13}, {19.05, 19.05},
+                                      {.Prominence = 36, .Men = 17000, .AtFront = true, .KnownForces = true},
+                                      {.IconScale = DetailScale(64),
+                                       .ForcesScale = 0.95,
+                                       .Forces = {-25.7, -13.5, 18.1, 18.1},
+                                       .Name = {-30.8, 7.7, 61.6, 18.2}}));
+    // Its letters reach within a third of a unit of the foot of its box.
+    request.Places[0].Name.Margin = {2, 0.3};
+    const MarkerLayout layout = LayOut(request).Layouts[0];
+    ASSERT_FALSE(layout.Forces.isNull()) << "the counters are left out";
+    EXPECT_GT(layout.ForcesScale, 0.95) << "the counters did not grow";
+    EXPECT_TRUE(layout.Forces.right() < 0 && layout.Forces.top() < 0 && layout.Forces.bottom() > 0)
+        << "the counters left their side for " << layout.Forces.left() << " to " << layout.Forces.right()
+        << " across and " << layout.Forces.top() << " to " << layout.Forces.bottom() << " up";
+}
+
 // From far off a port's name stood set off above and to the left of its icon, and its counters above it. A notch out,
 // the name would find room beside its icon on that side but for its own counters, which kept their spot ahead of
 // their turn; below the icon it is free. The name, which comes before a row behind the front, takes its side back,
