@@ -497,6 +497,35 @@ TEST_F(LaidOutMap, FromFarthestOffTheWarsObjectivesAreNamed) {
     }
 }
 
+// Wheeled in from farthest off, half a notch at a time, rows of counters that stood across their icons' middles, with
+// a name a hair beyond one edge, grew from their middles into that name's room, and went round below or above their
+// icons though their side held them grown from the other edge: Kaesong's on the demilitarized zone, Yen Bai's in
+// Indochina and Tsushima's in the strait. Between two views, every name and row drawn in both keeps its side of its
+// icon unless its spot there is taken, judged where the markers were laid out.
+TEST_F(LaidOutMap, ZoomingInRowsThatGrowKeepTheirSides) {
+    for (const auto& [screen, opening] : {std::pair{QSize{1920, 1080}, PlayedOpening{"DMZSandbox", 8}},
+                                          {QSize{1920, 1080}, {"FrenchIndochinaSandbox", 4}},
+                                          {QSize{1280, 720}, {"KoreaSandbox", 0}}}) {
+        Resize(screen.width(), screen.height());
+        Show(PlayedGame(opening));
+        Wheel("map", -40);
+        const QRectF inSight{{}, View().ViewSize()};
+        std::vector<DrawnMarker> before = DrawnAsLaidOut(View());
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            emit View().Wheeled(0.5, inSight.center());
+            StepFrame();
+            const std::vector<DrawnMarker> now = DrawnAsLaidOut(View());
+            const double stretch = Markers().front()->Stretch();
+            const QRectF seen{inSight.topLeft() / stretch, inSight.size() / stretch};
+            const std::vector<std::string> faults = SideFaults(before, now, seen, Shared().Layout.Unit());
+            EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << " " << screen.width() << "x" << screen.height()
+                                        << " at zoom " << View().CameraSize() << ":" << Listed(faults);
+            before = now;
+        }
+    }
+}
+
 // The crowded places of the reports, on every shape of screen: around Saigon with and without Bien Hoa selected, the
 // Korean War at its opening and on 13 July 1950 from the opening view and from closest, and on 7 December 1950 and a
 // turn later with Seoul selected, where a click on Seoul once set Samch'ok's name by Wonju's dot. Bien Hoa, selected,
