@@ -50,6 +50,8 @@ struct NameShape {
     std::array<QRectF, NAME_DRAWN_SCALES.size()> Painted;
     std::array<double, NAME_DRAWN_SCALES.size()> PaintedDescent{};
 
+    bool operator==(const NameShape&) const = default;
+
     QRectF Letters(const QRectF& box, double scale) const {
         if (const QRectF* painted = PaintedAt(scale)) return painted->translated(box.center());
         return box.adjusted(Margin.width() * scale, Margin.height() * scale, -Margin.width() * scale,
@@ -89,6 +91,8 @@ struct RowShape {
     double CountersRight = 0;
     double CountersBelow = 0;
 
+    bool operator==(const RowShape&) const = default;
+
     QRectF Ink(const QRectF& box, double scale) const { return box.adjusted(0, -InkBelow * scale, 0, AboveAt(scale)); }
     QRectF Counters(const QRectF& box, double scale) const {
         return box.adjusted(CountersLeft * scale, CountersBelow * scale, -CountersRight * scale, 0);
@@ -111,6 +115,8 @@ struct IconShape {
     // The screen's pixels to a unit; 0 where not known, as of a made-up place, whose rim is its diameter's.
     double PixelsPerUnit = 0;
 
+    bool operator==(const IconShape&) const = default;
+
     // How far its rim reaches from its middle, where its square is `diameter` across.
     double RadiusAt(double diameter) const {
         if (PixelsPerUnit <= 0 || diameter <= 0) return diameter / 2;
@@ -130,6 +136,8 @@ struct PlaceRank {
     int Men = 0;
     bool AtFront = false;  // Next to a place that the enemy holds.
     bool KnownForces = false;
+
+    bool operator==(const PlaceRank&) const = default;
 };
 
 struct PlaceToLay {
@@ -142,6 +150,8 @@ struct PlaceToLay {
     // Where its parts stood about its icon when the map was last laid out, at whatever zoom: the side of its icon on
     // which the eye saw each of them is the one that it keeps.
     MarkerLayout Last;
+
+    bool operator==(const PlaceToLay&) const = default;
 };
 
 struct LayoutRequest {
@@ -156,6 +166,9 @@ struct LayoutRequest {
     double CounterWidth = 26;
     // The screen's pixels to a unit, by which what is painted is measured to the pixel.
     double PixelsPerUnit = 1;
+
+    // The same request is always laid out the same.
+    bool operator==(const LayoutRequest&) const = default;
 };
 
 struct LayoutResult {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 #include <utility>
 
@@ -284,11 +285,13 @@ void MapView::FitToZoom() {
     highlight_->SetScale(HIGHLIGHT_SIZE * overlayDetail / Spread());
     roads_->SetWeight(detail * unit);
     frontline_->SetLineWeight(overlayDetail * unit);
+    const int layouts = layouts_;
     if (SteppedDown(Spread()) != laidOutStep_ || Spread() < laidOutSpread_) {
         LayOut();
     } else if (Spread() >= holdsUntil_) {
         LayOutAt(holdsUntil_);
     }
+    if (layouts_ != layouts) LayOutAhead();
     const double stretch = laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1;
     for (LocationMarker* marker : markers_) {
         marker->SetScale(1 / Spread());
@@ -329,16 +332,39 @@ void MapView::LayOutAt(double spread) {
         focus.Arrows.emplace_back(markers_.at(leg.From)->Position(), markers_.at(leg.To)->Position());
     }
     // What stood well stays where it was, or at least on its side of its icon.
-    LayoutResult laidOut = LayOutMarkers(markers_, spread, laidOutStep_, services_.Layout.Unit(),
-                                         services_.Settings.ShowLabels, focus, laidOut_);
+    LayoutRequest request = RequestOf(markers_, spread, laidOutStep_, services_.Layout.Unit(),
+                                      services_.Settings.ShowLabels, focus, laidOut_);
+    std::optional<LayoutResult> ahead = ahead_.Take(request);
+    if (!ahead) ++madeOnTheSpot_;
+    LayoutResult laidOut = ahead ? std::move(*ahead) : varnholt::LayOut(request);
+    ShowLayout(markers_, request, laidOut);
     holdsUntil_ = spread * laidOut.HoldsUntil;
     if (std::ranges::find(stepLayouts_, spread) == stepLayouts_.end()) stepLayouts_.push_back(spread);
     // A layout that no longer holds where the view already stands is never painted: the next one starts from what
     // the player saw last, so that no part leaves its side of its icon for a crowd that the screen never showed.
     if (Spread() >= holdsUntil_) return LayOutAt(holdsUntil_);
     laidOut_ = std::move(laidOut.Layouts);
+    laidOutFor_ = std::move(request);
     for (LocationMarker* marker : markers_) marker->SetStretch(Spread() / spread);
     PlaceBadges();
+}
+
+// While the view zooms, the layouts that the map will ask for next are made ahead (see `LayoutsAhead`): those of the
+// steps nearer and farther off, as `LayOut` asks for them, each with the places as far apart as at its step, or from
+// farthest off as the view shows them, and with this layout as the last one.
+void MapView::LayOutAhead() {
+    std::vector<LayoutRequest> requests;
+    for (const double towards : {1.5, -0.5}) {
+        const double step = SteppedDown(laidOutStep_ * std::exp2(towards / LAYOUTS_PER_DOUBLING));
+        // A step wholly farther off than the view can show is never reached.
+        if (step * std::exp2(1 / LAYOUTS_PER_DOUBLING) <= LeastSpread()) continue;
+        LayoutRequest next = laidOutFor_;
+        next.Spread = std::max(step, LeastSpread());
+        next.DetailSpread = step;
+        for (size_t i = 0; i < next.Places.size(); ++i) next.Places[i].Last = laidOut_[i];
+        requests.push_back(std::move(next));
+    }
+    ahead_.Begin(std::move(requests));
 }
 
 // A ring's badges cover no place's icon, name or counters, where the ring passes a spot that leaves them all clear.

@@ -10,6 +10,7 @@
 #include "mapview/forces.h"
 #include "mapview/land_mask.h"
 #include "mapview/layout_plan.h"
+#include "mapview/layouts_ahead.h"
 #include "mapview/map_camera.h"
 #include "mapview/overlays.h"
 #include "platform/scene/scene.h"
@@ -84,6 +85,8 @@ public:
     Scene* MapScene() { return &scene_; }
     // How often the markers have been laid out: each time searches the whole crowd for room.
     int Layouts() const { return layouts_; }
+    // How many of them the window's thread made itself, as none was made ahead for it (see `LayoutsAhead`).
+    int LayoutsMadeOnTheSpot() const { return madeOnTheSpot_; }
     // How far the places now stand apart against the zoom at which the markers were laid out: 1 there, more as the
     // view has zoomed in since, up to the next layout.
     double Stretch() const { return laidOutSpread_ > 0 ? Spread() / laidOutSpread_ : 1; }
@@ -107,6 +110,7 @@ private:
     void FitToZoom();
     void LayOut();
     void LayOutAt(double spread);
+    void LayOutAhead();
     void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }
@@ -132,9 +136,12 @@ private:
     double holdsUntil_ = INFINITY;
     std::vector<double> stepLayouts_;
     std::vector<MarkerLayout> laidOut_;
+    LayoutRequest laidOutFor_;  // What `laidOut_` was laid out for.
+    LayoutsAhead ahead_;
     // While the map is built, its markers show nothing yet, and are laid out only once they are shown.
     bool building_ = false;
     int layouts_ = 0;
+    int madeOnTheSpot_ = 0;
 
     // The scene owns the nodes.
     NodeRef<BaseMap> ground_;

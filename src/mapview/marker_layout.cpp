@@ -79,9 +79,9 @@ LayoutResult LayOut(const LayoutRequest& request) {
     return Planner{WithNamesFound(request, unnamed, ahead), inTheWay}.Run();
 }
 
-LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
-                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
-                           std::span<const MarkerLayout> last) {
+LayoutRequest RequestOf(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                        double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                        std::span<const MarkerLayout> last) {
     LayoutRequest request{.Arrows = focus.Arrows,
                           .Spread = spread,
                           .DetailSpread = detailSpread,
@@ -98,10 +98,21 @@ LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spre
                                   .Rank = RankOf(marker, focus),
                                   .Last = i < Count(last) ? last[size_t(i)] : MarkerLayout{.IconScale = 0}});
     }
-    LayoutResult result = LayOut(request);
+    return request;
+}
+
+void ShowLayout(std::span<LocationMarker* const> markers, const LayoutRequest& request, const LayoutResult& result) {
     for (int i = 0; i < Count(markers); ++i)
         markers[size_t(i)]->SetLayout(result.Layouts[size_t(i)], request.Places[size_t(i)].Name,
                                       request.Places[size_t(i)].Row, request.Places[size_t(i)].IconInk);
+}
+
+LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                           double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                           std::span<const MarkerLayout> last) {
+    const LayoutRequest request = RequestOf(markers, spread, detailSpread, pixelsPerUnit, showNames, focus, last);
+    LayoutResult result = LayOut(request);
+    ShowLayout(markers, request, result);
     return result;
 }
 

@@ -31,6 +31,15 @@ struct MarkerFocus {
     std::vector<QLineF> Arrows;
 };
 
+// What the layout is asked of the markers: `last` holds their layouts as last laid out, or nothing on a new map.
+// `pixelsPerUnit`: the screen's pixels to an interface unit, at which the markers' names are painted.
+LayoutRequest RequestOf(std::span<LocationMarker* const> markers, double spread, double detailSpread,
+                        double pixelsPerUnit, bool showNames, const MarkerFocus& focus,
+                        std::span<const MarkerLayout> last = {});
+
+// Shows the markers as laid out for the request.
+void ShowLayout(std::span<LocationMarker* const> markers, const LayoutRequest& request, const LayoutResult& result);
+
 // Lays the map's markers out, and shows them so. `last` holds their layouts as last laid out, or nothing on a new map.
 // `pixelsPerUnit`: the screen's pixels to an interface unit, at which the markers' names are painted.
 LayoutResult LayOutMarkers(std::span<LocationMarker* const> markers, double spread, double detailSpread,

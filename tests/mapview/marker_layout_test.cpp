@@ -193,6 +193,26 @@ TEST_F(LaidOutMap, TheLargestCampaignIsLaidOutOnlyAtTheZoomsSteps) {
     EXPECT_LE(map.Layouts() - before, std::ceil(steps) + 1);
 }
 
+// A layout of the largest campaign takes as long as a few frames of the zoom to draw. As the view zooms on, the
+// layouts of the steps nearer and farther off are made ahead, beside the window's thread, so that a frame that
+// reaches a step takes its layout as made, in and out and out to the farthest, rather than wait while it is made.
+TEST_F(LaidOutMap, TheStepsThatAZoomReachesWereLaidOutAhead) {
+    MapView& map = Show(PlayedGame({"EastAsia1975", 0}));
+    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+    const int layouts = map.Layouts();
+    const int onTheSpot = map.LayoutsMadeOnTheSpot();
+    for (const double notches : {0.3, -0.3}) {
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            emit View().Wheeled(notches, middle);
+            StepFrame();
+        }
+    }
+    EXPECT_GE(map.Layouts() - layouts, 30);
+    // The first, where the view had not yet zoomed.
+    EXPECT_LE(map.LayoutsMadeOnTheSpot() - onTheSpot, 2);
+}
+
 // The room that the layout holds for a row of counters is where the row is painted, neither less nor more: Hamhung's
 // long size mark once reached out beyond its counter, under Yangdok's name, and the badge of an army short of supply
 // below its counter, into Tainan's own name beside it; and the room held once reached 6 px above the size marks and

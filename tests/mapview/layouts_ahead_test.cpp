@@ -1,0 +1,43 @@
+// Layouts made ahead, beside the window's thread.
+#include "mapview/layouts_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include "mapview/marker_layout.h"
+
+namespace varnholt {
+namespace {
+
+// A crowd of named places holding forces, each lying close enough to its neighbours that their parts contend.
+LayoutRequest Crowd(double spread) {
+    LayoutRequest request{.Spread = spread, .DetailSpread = spread};
+    for (int i = 0; i < 400; ++i) {
+        request.Places.push_back({.Position = QPointF{i % 20 * 1.0, i / 20 * 0.7},
+                                  .IconDiameter = 12,
+                                  .Name = {.Size = {40.0 + i % 7 * 6, 16}},
+                                  .Row = {.Size = i % 3 == 0 ? QSizeF{} : QSizeF{26.0 * (1 + i % 4), 20}},
+                                  .Rank = {.Mandatory = i % 37 == 0, .Prominence = i % 9, .Men = i % 5 * 1000}});
+    }
+    return request;
+}
+
+// What is taken is what the window would have laid out for that request; and once one is taken, or the view has
+// zoomed elsewhere, those asked for with it are no longer to be had, though one may still have been being made.
+TEST(LayoutsAhead, ALayoutTakenIsTheOneMadeOnTheSpotForThatRequest) {
+    const LayoutRequest nearer = Crowd(40), farther = Crowd(30);
+    LayoutsAhead ahead;
+    ahead.Begin({nearer, farther});
+    const LayoutResult made = LayOut(farther);
+    const std::optional<LayoutResult> taken = ahead.Take(farther);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Layouts, made.Layouts);
+    EXPECT_EQ(taken->HoldsUntil, made.HoldsUntil);
+    EXPECT_FALSE(ahead.Take(nearer));
+
+    ahead.Begin({nearer});
+    EXPECT_FALSE(ahead.Take(Crowd(35)));
+    EXPECT_FALSE(ahead.Take(nearer));
+}
+
+}  // namespace
+}  // namespace varnholt
