@@ -56,9 +56,11 @@ void LayoutsAhead::Begin(std::vector<LayoutRequest> requests) {
 }
 
 std::optional<LayoutResult> LayoutsAhead::Take(const LayoutRequest& request) {
+    // Those asked for ahead differ most often in their zoom alone, which is told at a glance.
     const auto asked = std::ranges::find_if(ahead_, [&](const std::shared_ptr<Ahead>& ahead) {
         const std::lock_guard lock{ahead->Lock};
-        return ahead->Now != Ahead::DROPPED && ahead->Request == request;
+        return ahead->Now != Ahead::DROPPED && ahead->Request.Spread == request.Spread &&
+               ahead->Request.DetailSpread == request.DetailSpread && ahead->Request == request;
     });
     if (asked == ahead_.end()) {
         DropWaiting();
