@@ -85,7 +85,8 @@ public:
     Scene* MapScene() { return &scene_; }
     // How often the markers have been laid out: each time searches the whole crowd for room.
     int Layouts() const { return layouts_; }
-    // How many of them the window's thread made itself, as none was made ahead for it (see `LayoutsAhead`).
+    // How many of them were not asked for ahead (see `LayoutsAhead`), and so were made from the start by the window's
+    // thread.
     int LayoutsMadeOnTheSpot() const { return madeOnTheSpot_; }
     // How far the places now stand apart against the zoom at which the markers were laid out: 1 there, more as the
     // view has zoomed in since, up to the next layout.
