@@ -315,7 +315,12 @@ void MapView::LayOut() {
         if (laidOut <= Spread()) spread = std::max(spread, laidOut);
     }
     if (laidOutSpread_ >= step && laidOutSpread_ <= Spread()) spread = laidOutSpread_;
-    LayOutAt(std::max(spread, std::min(LeastSpread(), Spread())));
+    LayOutAt(NoCloserThanShown(spread));
+}
+
+// The places as far apart as at the spread, or from farthest off as far apart as the view shows them.
+double MapView::NoCloserThanShown(double spread) const {
+    return std::max(spread, std::min(LeastSpread(), Spread()));
 }
 
 // At each step of the zoom; and where, zoomed in since, a place left without the counters that it must show has drawn
@@ -350,8 +355,7 @@ void MapView::LayOutAt(double spread) {
 }
 
 // While the view zooms, the layouts that the map will ask for next are made ahead (see `LayoutsAhead`): those of the
-// steps nearer and farther off, as `LayOut` asks for them, each with the places as far apart as at its step, or from
-// farthest off as the view shows them, and with this layout as the last one.
+// steps nearer and farther off, as `LayOut` asks for them on coming to a step, with this layout as the last one.
 void MapView::LayOutAhead() {
     std::vector<LayoutRequest> requests;
     for (const double towards : {1.5, -0.5}) {
@@ -359,7 +363,7 @@ void MapView::LayOutAhead() {
         // A step wholly farther off than the view can show is never reached.
         if (step * std::exp2(1 / LAYOUTS_PER_DOUBLING) <= LeastSpread()) continue;
         LayoutRequest next = laidOutFor_;
-        next.Spread = std::max(step, LeastSpread());
+        next.Spread = NoCloserThanShown(step);
         next.DetailSpread = step;
         for (size_t i = 0; i < next.Places.size(); ++i) next.Places[i].Last = laidOut_[i];
         requests.push_back(std::move(next));

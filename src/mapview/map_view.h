@@ -112,6 +112,7 @@ private:
     void LayOut();
     void LayOutAt(double spread);
     void LayOutAhead();
+    double NoCloserThanShown(double spread) const;
     void PlaceBadges();
     // Interface units to one map unit.
     double Spread() const { return scene_.PixelsPerUnit() / services_.Layout.Unit(); }

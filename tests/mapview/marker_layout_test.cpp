@@ -463,33 +463,14 @@ TEST_F(LaidOutMap, SelectingAPlaceTakesNoObjectivesNameAndWritesEveryNameByItsOw
     }
 }
 
-// Vietnam 1972, from the closest zoom out to the farthest, half a notch at a time, as a player wheels out: the places
-// that a side must take are named all the way. Quang Tri once lost its name two thirds of the way out: Da Nang's
-// name, its leader held off its spot of the last layout by a lesser row's, went far off, so Hue's went farther still
-// and took Quang Tri's only room.
-TEST_F(LaidOutMap, TheObjectivesOfTheNorthernProvincesAreNamedAllTheWayOut) {
-    for (const auto& [screen, turns] : {std::pair{QSize{1080, 1920}, 0}, {QSize{1280, 720}, 8}}) {
-        Resize(screen.width(), screen.height());
-        Show(PlayedGame({"Vietnam1972", turns}));
-        Wheel("map", 40);
-        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
-        for (double zoom = 0; zoom != View().CameraSize();) {
-            zoom = View().CameraSize();
-            const std::vector<std::string> faults = PriorityFaults(View(), *game, Shared().Settings.ShowLabels);
-            EXPECT_TRUE(faults.empty()) << screen.width() << "x" << screen.height() << " after " << turns
-                                        << " turns at zoom " << zoom << ":" << Listed(faults);
-            emit View().Wheeled(-0.5, middle);
-            StepFrame();
-        }
-    }
-}
-
 // Every opening, from the closest zoom out to the farthest, half a notch at a time, on each of four screens, as a
 // player wheels out: each place that a side must take is named where it is in sight, plainly its own, and no lesser
 // place takes the room of a greater one's name or of a row at the front. These were once asked only at the opening
-// zoom and closer, and from farther off East Asia 1975 named three of its two dozen objectives. But from farthest
-// off, seven half notches in all, Seoul and Hanoi in the campaigns of all East Asia stay unnamed: the icons of the
-// places about them that hold forces, which always draw, leave their names no spot that reads as theirs.
+// zoom and closer, and from farther off East Asia 1975 named three of its two dozen objectives; and in Vietnam 1972
+// Quang Tri lost its name two thirds of the way out, as Da Nang's name, its leader held off its spot of the last
+// layout by a lesser row's, went far off, so that Hue's went farther still and took Quang Tri's only room. But from
+// farthest off, seven half notches in all, Seoul and Hanoi in the campaigns of all East Asia stay unnamed: the icons of
+// the places about them that hold forces, which always draw, leave their names no spot that reads as theirs.
 TEST_P(LaidOutMap, AtEveryZoomOnEveryScreenTheObjectivesComeBeforeTheLesserPlaces) {
     constexpr double CROWDED_CAPITALS_FROM = 41;
     const auto crowdedCapital = [](const std::string& fault) {
