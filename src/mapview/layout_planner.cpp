@@ -58,16 +58,6 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
     for (int i = 0; i < Count(claims_); ++i)
         held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
     choices_.resize(claims_.size());
-    for (int i = 0; i < Count(request.Places); ++i)
-        if (givenWay[size_t(i)]) withheld_.push_back({i, NameRoom(i)});
-    // A place whose name room reaches into one withheld is kept out of some of its own spots for a greater
-    // name that is not drawn: a lesser name keeps out of its room in turn, lest it stand where the greater one
-    // could not.
-    for (const Claim& claim : claims_) {
-        if (claim.Kind != PartKind::NAME || claim.Wanted) continue;
-        const QRectF room = NameRoom(claim.Place);
-        if (IsWithheld(claim, room)) withheld_.push_back({claim.Place, room});
-    }
 }
 
 LayoutResult Planner::Run() {

@@ -323,8 +323,6 @@ private:
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const;
     Footing FootingAt(const Claim& claim, const Spot& spot) const;
     double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const;
-    QRectF NameRoom(int place) const;
-    bool IsWithheld(const Claim& claim, const QRectF& ink) const;
     Reading LedReading(const Claim& claim, const Spot& spot) const;
     bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const;
     double NearnessCost(const Claim& claim, const QRectF& ink) const;
@@ -343,12 +341,6 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
-    // The rooms of the names of the places that gave way.
-    struct Withheld {
-        int Place;
-        QRectF Box;
-    };
-    std::vector<Withheld> withheld_;
     std::vector<Claim> claims_;
     std::vector<double> iconScales_;
     std::vector<Icon> icons_;

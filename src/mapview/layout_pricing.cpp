@@ -27,9 +27,6 @@ constexpr double KEPT_SLACK = 1.5;
 // that a neighbour's name is set off on, passing a hair nearer, leaves the part its side of its icon all the same.
 constexpr double KEPT_LEADER_SLACK = 0.5;
 
-// How far from its icon's rim a name beside it stands, at most.
-constexpr double NAME_ROOM_GAP = 3;
-
 }  // namespace
 
 // Whether the part would read as its own at the spot, whatever other parts stand around it.
@@ -160,8 +157,6 @@ Planner::Footing Planner::FootingOf(const Claim& claim, Choices& choices, size_t
 Planner::Footing Planner::FootingAt(const Claim& claim, const Spot& spot) const {
     const QRectF onMap = OnMap(claim, spot);
     const QRectF ink = Ink(claim, spot, onMap);
-    // Even where it stood before: the greater place's name would have stood there now.
-    if (claim.Kind == PartKind::NAME && IsWithheld(claim, ink)) return {.Asked = true};
     // No spot that the icons refuse is made (see `IconsLeave`).
     if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
     return {.Asked = true,
@@ -178,22 +173,6 @@ double Planner::LeaderNearnessCost(const Claim& claim, const Spot& spot, const Q
                               LEADER_CLEARANCE)
                ? NEAR_LEADER_COST
                : 0;
-}
-
-// All about a place's icon, where its name would stand on any side of it: beside its icon as it is drawn, which
-// for a place that gave way is none at all.
-QRectF Planner::NameRoom(int place) const {
-    const PlaceToLay& of = request_.Places[size_t(place)];
-    const QSizeF around = of.Name.Size + QSizeF{1, 1} * (icons_[size_t(place)].Radius + NAME_ROOM_GAP);
-    return {of.Position * request_.Spread - QPointF{around.width(), around.height()}, 2 * around};
-}
-
-// A lesser name keeps out of the room that a greater place's name would have stood in, had that place not given
-// way to one that must be drawn: a lesser place is never named where a greater one is not.
-bool Planner::IsWithheld(const Claim& claim, const QRectF& ink) const {
-    return std::ranges::any_of(withheld_, [&](const Withheld& room) {
-        return NameBelow(PlaceOf(claim).Rank, request_.Places[size_t(room.Place)].Rank) && room.Box.intersects(ink);
-    });
 }
 
 // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own

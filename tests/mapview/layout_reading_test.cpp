@@ -127,7 +127,8 @@ TEST(LaidOutReading, ATownCrowdingAnObjectiveDrawsSmallerSoThatTheObjectiveIsNam
 // Seen from as far off as the villages are named, a capital amid a field of them of many sizes, each showing no more
 // than its name, and one that holds forces: the villages in the way of the capital's name give way to it wholly, icon
 // and name, as on an atlas, and the rest are drawn; the one that holds forces is drawn whatever stands in the way. No
-// smaller village is named where a greater one that gave way would have stood named.
+// smaller village is named where a greater one that gave way would have stood named: beside its icon, on any side,
+// over no icon drawn and nearer its own than any other.
 TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
     LayoutRequest request{.Spread = 25, .DetailSpread = 25};
     request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
@@ -163,25 +164,46 @@ TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
     }
     EXPECT_GT(drawn, Count(request.Places) * 3 / 4) << "more villages give way than stand in the name's way";
     const double spread = request.Spread;
+    const auto readsAsOwn = [&](const QRectF& box, size_t own) {
+        for (size_t i = 0; i < request.Places.size(); ++i) {
+            const double radius = 10 * result.Layouts[i].IconScale / 2;
+            if (i == own || radius == 0) continue;
+            if (RimGap(box, request.Places[i].Position * spread, radius) <=
+                RimGap(box, request.Places[own].Position * spread, 0))
+                return false;
+        }
+        return true;
+    };
+    int rooms = 0;
     for (size_t gave = 1; gave < request.Places.size(); ++gave) {
         if (result.Layouts[gave].IconScale > 0) continue;
         const PlaceToLay& greater = request.Places[gave];
-        // Where its name would stand beside its icon, on any side.
-        const QSizeF size = greater.Name.Size + QSizeF{1, 1} * 4;
-        const QRectF room{greater.Position * spread - QPointF{size.width(), size.height()}, 2 * size};
-        for (size_t i = 1; i < request.Places.size(); ++i) {
-            const MarkerLayout& layout = result.Layouts[i];
-            const PlaceToLay& lesser = request.Places[i];
-            if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
-            const QRectF letters =
-                lesser.Name.Letters(layout.Name, layout.NameScale).translated(lesser.Position * spread);
-            const QRectF common = letters.intersected(room);
-            EXPECT_FALSE(common.width() > 3 && common.height() > 3)
-                << "the village at " << lesser.Position.x() << ", " << lesser.Position.y()
-                << " is named where the greater one at " << greater.Position.x() << ", " << greater.Position.y()
-                << " would be";
+        const QSizeF size = greater.Name.Size;
+        const QPointF at = greater.Position * spread;
+        constexpr double GAP = 3;
+        for (const QPointF corner :
+             {QPointF{GAP, -size.height() / 2}, QPointF{-GAP - size.width(), -size.height() / 2},
+              QPointF{-size.width() / 2, GAP}, QPointF{-size.width() / 2, -GAP - size.height()}, QPointF{GAP, GAP},
+              QPointF{-GAP - size.width(), GAP}, QPointF{GAP, -GAP - size.height()},
+              QPointF{-GAP - size.width(), -GAP - size.height()}}) {
+            const QRectF room{at + corner, size};
+            if (!readsAsOwn(room, gave)) continue;
+            ++rooms;
+            for (size_t i = 1; i < request.Places.size(); ++i) {
+                const MarkerLayout& layout = result.Layouts[i];
+                const PlaceToLay& lesser = request.Places[i];
+                if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
+                const QRectF letters =
+                    lesser.Name.Letters(layout.Name, layout.NameScale).translated(lesser.Position * spread);
+                const QRectF common = letters.intersected(room);
+                EXPECT_FALSE(common.width() > 3 && common.height() > 3)
+                    << "the village at " << lesser.Position.x() << ", " << lesser.Position.y()
+                    << " is named where the greater one at " << greater.Position.x() << ", " << greater.Position.y()
+                    << " would be";
+            }
         }
     }
+    EXPECT_GT(rooms, 0) << "no village that gave way would have had room for its name";
 }
 
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an

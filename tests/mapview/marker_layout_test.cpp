@@ -530,31 +530,36 @@ TEST_F(LaidOutMap, FromFarthestOffTheWarsObjectivesAreNamed) {
     }
 }
 
-// Wheeled in from farthest off, half a notch at a time, rows of counters that stood across their icons' middles, with
-// a name a hair beyond one edge, grew from their middles into that name's room, and went round below or above their
-// icons though their side held them grown from the other edge: Kaesong's on the demilitarized zone, Yen Bai's in
-// Indochina and Tsushima's in the strait. Between two views, every name and row drawn in both keeps its side of its
-// icon unless its spot there is taken, judged where the markers were laid out.
-TEST_F(LaidOutMap, ZoomingInRowsThatGrowKeepTheirSides) {
-    for (const auto& [screen, opening] : {std::pair{QSize{1920, 1080}, PlayedOpening{"DMZSandbox", 8}},
-                                          {QSize{1920, 1080}, {"FrenchIndochinaSandbox", 4}},
-                                          {QSize{1280, 720}, {"KoreaSandbox", 0}}}) {
+// Between two views half a notch apart, every name and row drawn in both keeps its side of its icon unless its spot
+// there is taken, judged where the markers were laid out. Wheeled in from farthest off, rows of counters that stood
+// across their icons' middles, with a name a hair beyond one edge, grew from their middles into that name's room, and
+// went round below or above their icons though their side held them grown from the other edge: Kaesong's on the
+// demilitarized zone, Yen Bai's in Indochina and Tsushima's in the strait. Wheeled out over Indochina in 1950, Kompong
+// Som's and Chumphon's names left their sides, kept out of the whole square about a greater place that had given way,
+// and about its neighbours in turn, though no greater place's name could have stood there reading as its own.
+TEST_F(LaidOutMap, BetweenTwoNotchesNamesAndRowsKeepTheirSides) {
+    struct Walk {
+        QSize Screen;
+        PlayedOpening Opening;
+        double Notch;  // Half a notch in, or out.
+    };
+    for (const auto& [screen, opening, notch] : {Walk{{1920, 1080}, {"DMZSandbox", 8}, 0.5},
+                                                 {{1920, 1080}, {"FrenchIndochinaSandbox", 4}, 0.5},
+                                                 {{1280, 720}, {"KoreaSandbox", 0}, 0.5},
+                                                 {{720, 1280}, {"EastAsia1950", 0}, -0.5}}) {
         Resize(screen.width(), screen.height());
         Show(PlayedGame(opening));
-        Wheel("map", -40);
+        Wheel("map", notch > 0 ? -40 : 40);
         const QRectF inSight{{}, View().ViewSize()};
         std::vector<DrawnMarker> before = DrawnAsLaidOut(View());
         for (double zoom = 0; zoom != View().CameraSize();) {
             zoom = View().CameraSize();
-            emit View().Wheeled(0.5, inSight.center());
+            emit View().Wheeled(notch, inSight.center());
             StepFrame();
-            const std::vector<DrawnMarker> now = DrawnAsLaidOut(View());
-            const double stretch = Markers().front()->Stretch();
-            const QRectF seen{inSight.topLeft() / stretch, inSight.size() / stretch};
-            const std::vector<std::string> faults = SideFaults(before, now, seen, Shared().Layout.Unit());
+            const std::vector<std::string> faults = SideFaults(before, View(), Shared().Layout.Unit());
             EXPECT_TRUE(faults.empty()) << varnholt::NameOf(opening) << " " << screen.width() << "x" << screen.height()
                                         << " at zoom " << View().CameraSize() << ":" << Listed(faults);
-            before = now;
+            before = DrawnAsLaidOut(View());
         }
     }
 }

@@ -697,8 +697,10 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
     return faults;
 }
 
-std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
-                                    const QRectF& inSight, double unit) {
+std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, Scene& scene, double unit) {
+    const std::vector<DrawnMarker> after = DrawnAsLaidOut(scene);
+    const double stretch = StretchSinceLaidOut(scene);
+    const QRectF inSight{{}, scene.ViewSize() / stretch};
     // The markers' letters and pictures grow with the interface, and so does the room that tells two of them apart:
     // here the margins above count in its units.
     const double clearance = SPOT_CLEARANCE * unit;

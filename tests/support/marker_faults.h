@@ -57,11 +57,9 @@ std::vector<std::string> RoomFaults(Scene& scene, const GameLogic& game, bool la
 
 // Every name or row of a place in sight, drawn both before and after a step of the zoom, that has moved to another
 // side of its icon, though its old spot, carried along with the icon, still stands clear and reads as its own.
-// `before`, `after`: each as it stood where the markers were laid out (see `DrawnAsLaidOut`), as a spot taken there is
-// taken while the layout holds; `inSight`, the view there. `unit`: the interface's pixels to a unit, by which the
-// markers are drawn.
-std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, const std::vector<DrawnMarker>& after,
-                                    const QRectF& inSight, double unit);
+// `before`, and the scene now: each as it stood where the markers were laid out (see `DrawnAsLaidOut`), as a spot taken
+// there is taken while the layout holds. `unit`: the interface's pixels to a unit, by which the markers are drawn.
+std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, Scene& scene, double unit);
 
 // Whether a part in `box` would read as the place `own`'s plainly, not just by a hair, by the rule that the room guards
 // judge with: the layout reckons the boxes of letters and pictures, which the painted ink fills to within a pixel or
