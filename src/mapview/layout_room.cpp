@@ -241,14 +241,22 @@ int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool ro
 bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
-    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    const QRectF under = Padded(Padded(box, SEPARATION), largestRadius_);
     // Most icons about the box lie clear of it, which the square about their round core tells without a square root:
     // a box clear of the square is clear of the round core within it.
-    return AnyIconIn<true>(Padded(Padded(box, SEPARATION), largestRadius_),
-                           Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
-                               return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
-                                      NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME));
-                           });
+    const auto covers = [&](const FiledIcon& filed) {
+        return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
+               NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME)) && filed.LiesUnder(under);
+    };
+    // A part tries its spots one after another about its icon, and many of those that the icons refuse lie over the
+    // same neighbour as the spot before: that one is asked first, which changes no answer.
+    if (coveredLast_ >= 0 && covers(icons_[size_t(coveredLast_)])) return true;
+    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    return AnyIconIn<true>(under, Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
+        if (!covers(filed)) return false;
+        coveredLast_ = int(&filed - icons_.data());
+        return true;
+    });
 }
 
 int TakenRoom::LeaderCovered(const HeldPart& part) const {

@@ -270,6 +270,9 @@ private:
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
     double stretch_ = 1;
+    // In `icons_`, the icon last found lying under a box, asked first of the next (see `CoversIcons`); -1 where none
+    // has been. A room is asked on one thread only.
+    mutable int coveredLast_ = -1;
 };
 
 }  // namespace varnholt
