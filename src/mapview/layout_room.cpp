@@ -141,8 +141,9 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{
     icons_.resize(icons.size());
     for (size_t i = 0; i < icons.size(); ++i) {
         const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
-        icons_[size_t(next[size_t(cellOf[i])]++)] = {
-            icons[i], Edges{CoreOf(icons[i])}, Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}}};
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {icons[i], Edges{CoreOf(icons[i])},
+                                                     Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}},
+                                                     cellOf[i] % columns_, cellOf[i] / columns_};
     }
 }
 
@@ -248,13 +249,13 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
         return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
                NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME)) && filed.LiesUnder(under);
     };
-    // A part tries its spots one after another about its icon, and many of those that the icons refuse lie over the
-    // same neighbour as the spot before: that one is asked first, which changes no answer.
-    if (coveredLast_ >= 0 && covers(icons_[size_t(coveredLast_)])) return true;
+    // The icon that last lay under a box is asked first, as the search would come to any that lies under this one.
+    int& last = passed_[size_t(Remembered::UNDER_PART)];
+    if (last >= 0 && covers(icons_[size_t(last)])) return true;
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
     return AnyIconIn<true>(under, Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
         if (!covers(filed)) return false;
-        coveredLast_ = int(&filed - icons_.data());
+        last = int(&filed - icons_.data());
         return true;
     });
 }
