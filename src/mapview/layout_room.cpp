@@ -224,18 +224,24 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
 }
 
 int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const {
-    int meeting = -1;
     const KeptRoom kept{box, kind};
+    const auto meets = [&](int number) {
+        const Held& held = parts_[size_t(number)];
+        const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
+        return counted && !held.Given && kept.Meets(held);
+    };
+    // The spots that a part tries one after another often meet the same neighbour's part, which is asked first: it is
+    // filed in a square under the box wherever it meets it, and any part that meets the box refuses it as well as
+    // another, for as long as it is held.
+    if (lastMet_ >= 0 && meets(lastMet_)) return lastMet_;
+    int meeting = -1;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = meeting >= 0 ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
-        const auto meets = std::ranges::find_if(filed->Parts, [&](int number) {
-            const Held& held = parts_[size_t(number)];
-            const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-            return counted && !held.Given && kept.Meets(held);
-        });
-        if (meets != filed->Parts.end()) meeting = *meets;
+        const auto met = std::ranges::find_if(filed->Parts, meets);
+        if (met != filed->Parts.end()) meeting = *met;
     });
+    if (meeting >= 0) lastMet_ = meeting;
     return meeting;
 }
 

@@ -295,6 +295,8 @@ private:
     // In `icons_`, the icon that last passed each search that remembers it; -1 where none has. A room is asked on
     // one thread only.
     mutable std::array<int, 5> passed_{-1, -1, -1, -1, -1};
+    // The part that `PartMeeting` last found, asked first of the next box.
+    mutable int lastMet_ = -1;
 };
 
 }  // namespace varnholt
