@@ -312,11 +312,33 @@ double TakenRoom::DriftNear(const QRectF& box) const {
 }
 
 int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+    // The part that the last leader met is asked first, where it is filed in a square that the search goes through:
+    // the leaders of a part's spots set off one after another often pass the same neighbour.
+    if (lastMetByLeader_ >= 0) {
+        const Held& held = parts_[size_t(lastMetByLeader_)];
+        const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+        const Range searched = SquaresUnder(Padded(along, DriftNear(along)));
+        const auto filed = [&](const QRectF& box) {
+            const Range range = SquaresUnder(box);
+            return range.Left <= searched.Right && searched.Left <= range.Right && range.Top <= searched.Bottom &&
+                   searched.Top <= range.Bottom;
+        };
+        const bool leaderFiled =
+            !held.Leader.isNull() && filed(QRectF{held.Leader.p1(), held.Leader.p2()}.normalized());
+        if (!held.Given && std::ranges::any_of(Ends(), [&](double by) {
+                const QLineF moved = LeaderAt(leader, part, part.From, by);
+                return (filed(held.Part.Box) && !except.contains(held.Part.Box) &&
+                        Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION))) ||
+                       (leaderFiled && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by)));
+            }))
+            return lastMetByLeader_;
+    }
     int met = -1;
     AnyMetByLeader(leader, part, except, [&](int number) {
         met = number;
         return true;
     });
+    if (met >= 0) lastMetByLeader_ = met;
     return met;
 }
 

@@ -297,6 +297,8 @@ private:
     mutable std::array<int, 5> passed_{-1, -1, -1, -1, -1};
     // The part that `PartMeeting` last found, asked first of the next box.
     mutable int lastMet_ = -1;
+    // And the one that `PartMetByLeader` last found.
+    mutable int lastMetByLeader_ = -1;
 };
 
 }  // namespace varnholt
