@@ -302,22 +302,29 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
     // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
     // reads as its own is told so without a look at every icon that far off.
-    const auto anyOtherWithin = [&](double gap, const auto& test) {
+    const auto anyOtherWithin = [&](double gap, const auto& test, TakenRoom::Remembered remembered) {
         return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
-                              reading.StretchShare, gap, test);
+                              reading.StretchShare, gap, test, remembered);
     };
     double nearer = 0;
     for (const Judged& at : judged) nearer = std::max(nearer, at.Gap / at.Share);
-    const bool nearerOther = anyOtherWithin(nearer, [&](const Icon& other) {
-        return std::ranges::any_of(judged, [&](const Judged& at) {
-            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
-        });
-    });
-    return !nearerOther || !anyOtherWithin(standOff, [&](const Icon& other) {
-        return std::ranges::any_of(throughStep, [&](const Judged& at) {
-            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
-        });
-    });
+    const bool nearerOther = anyOtherWithin(
+        nearer,
+        [&](const Icon& other) {
+            return std::ranges::any_of(judged, [&](const Judged& at) {
+                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+            });
+        },
+        TakenRoom::Remembered::NEARER_SET_OFF);
+    return !nearerOther ||
+           !anyOtherWithin(
+               standOff,
+               [&](const Icon& other) {
+                   return std::ranges::any_of(throughStep, [&](const Judged& at) {
+                       return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+                   });
+               },
+               TakenRoom::Remembered::BY_PART_SET_OFF);
 }
 
 }  // namespace varnholt

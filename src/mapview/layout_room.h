@@ -111,7 +111,15 @@ public:
     // The searches of the icons that remember the icon that last passed them, and ask it first of the next: the spots
     // that a part tries, one after another about its icon, are often refused by the same neighbour. It changes no
     // answer, as that icon is asked only where the search would have come to it.
-    enum class Remembered { NONE, UNDER_PART, NEAR_PART_SET_OFF, NEAR_LEADER, NEARER_BESIDE };
+    enum class Remembered {
+        NONE,
+        UNDER_PART,
+        NEAR_PART_SET_OFF,
+        NEAR_LEADER,
+        NEARER_BESIDE,
+        NEARER_SET_OFF,
+        BY_PART_SET_OFF
+    };
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
@@ -294,7 +302,7 @@ private:
     double stretch_ = 1;
     // In `icons_`, the icon that last passed each search that remembers it; -1 where none has. A room is asked on
     // one thread only.
-    mutable std::array<int, 5> passed_{-1, -1, -1, -1, -1};
+    mutable std::array<int, 7> passed_{-1, -1, -1, -1, -1, -1, -1};
     // The part that `PartMeeting` last found, asked first of the next box.
     mutable int lastMet_ = -1;
     // And the one that `PartMetByLeader` last found.
