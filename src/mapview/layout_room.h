@@ -118,7 +118,7 @@ public:
         NEAR_LEADER,
         NEARER_BESIDE,
         NEARER_SET_OFF,
-        BY_PART_SET_OFF
+        BY_PART_SET_OFF,  // The last, by which the room keeps what each remembers.
     };
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
@@ -302,7 +302,11 @@ private:
     double stretch_ = 1;
     // In `icons_`, the icon that last passed each search that remembers it; -1 where none has. A room is asked on
     // one thread only.
-    mutable std::array<int, 7> passed_{-1, -1, -1, -1, -1, -1, -1};
+    mutable std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> passed_ = [] {
+        std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> none{};
+        none.fill(-1);
+        return none;
+    }();
     // The part that `PartMeeting` last found, asked first of the next box.
     mutable int lastMet_ = -1;
     // And the one that `PartMetByLeader` last found.
