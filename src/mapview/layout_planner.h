@@ -72,6 +72,9 @@ private:
     struct Footing {
         bool Asked = false;
         bool Clear = false;  // No other place's icon lies under it, and it reads as its own there.
+        // What a clear spot costs for them is told only once the spot is free: most spots that a part looks at, as
+        // it makes way, are held by others.
+        bool Costed = false;
         bool OverArrow = false;
         double Nearness = 0;  // What coming near other icons costs.
     };
@@ -320,8 +323,9 @@ private:
     QRectF KeptFromLeaders(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const;
-    Footing FootingOf(const Claim& claim, Choices& choices, size_t at) const;
-    Footing FootingAt(const Claim& claim, const Spot& spot) const;
+    Footing FootingOf(const Claim& claim, Choices& choices, size_t at, bool costed = false) const;
+    Footing FootingAt(const Claim& claim, const Spot& spot, bool costed = true) const;
+    void Cost(const Claim& claim, const Spot& spot, Footing& footing) const;
     double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const;
     Reading LedReading(const Claim& claim, const Spot& spot) const;
     bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const;

@@ -66,11 +66,10 @@ std::optional<double> Planner::Price(const Claim& claim, Choices& choices, size_
         blocker = {part, anew};
         return {};
     }
-    const Footing footing = FootingOf(claim, choices, at);
-    if (!footing.Clear) return {};
+    if (!FootingOf(claim, choices, at).Clear) return {};
     blocker = LeaderInTheWay(claim, spot, ink, anew);
     if (blocker.Part >= 0) return {};
-    return CostOf(claim, spot, ink, footing);
+    return CostOf(claim, spot, ink, FootingOf(claim, choices, at, true));
 }
 
 // The same of a spot that is none of the part's choices.
@@ -145,24 +144,32 @@ bool Planner::StillInTheWay(const Claim& claim, const Spot& spot, const Blocker&
            (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
 }
 
-Planner::Footing Planner::FootingOf(const Claim& claim, Choices& choices, size_t at) const {
+// `costed`: with what the spot costs where it is clear.
+Planner::Footing Planner::FootingOf(const Claim& claim, Choices& choices, size_t at, bool costed) const {
     const Spot& spot = *choices.Spots.At(at);
     // Room for the footings of all the spots made so far, as they are asked one after another.
     if (choices.Footings.size() <= at) choices.Footings.resize(choices.Spots.Made());
     Footing& footing = choices.Footings[at];
-    if (!footing.Asked) footing = FootingAt(claim, spot);
+    if (!footing.Asked) footing = FootingAt(claim, spot, false);
+    if (costed && footing.Clear && !footing.Costed) Cost(claim, spot, footing);
     return footing;
 }
 
-Planner::Footing Planner::FootingAt(const Claim& claim, const Spot& spot) const {
+Planner::Footing Planner::FootingAt(const Claim& claim, const Spot& spot, bool costed) const {
     const QRectF onMap = OnMap(claim, spot);
-    const QRectF ink = Ink(claim, spot, onMap);
     // No spot that the icons refuse is made (see `IconsLeave`).
     if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
-    return {.Asked = true,
-            .Clear = true,
-            .OverArrow = room_.CoversArrows(ink),
-            .Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink)};
+    Footing footing{.Asked = true, .Clear = true};
+    if (costed) Cost(claim, spot, footing);
+    return footing;
+}
+
+void Planner::Cost(const Claim& claim, const Spot& spot, Footing& footing) const {
+    const QRectF onMap = OnMap(claim, spot);
+    const QRectF ink = Ink(claim, spot, onMap);
+    footing.Costed = true;
+    footing.OverArrow = room_.CoversArrows(ink);
+    footing.Nearness = NearnessCost(claim, ink) + LeaderNearnessCost(claim, spot, onMap, ink);
 }
 
 // Of a part set off, as it is judged to read (see `ReadsAsOwnAt`).

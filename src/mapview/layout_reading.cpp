@@ -153,11 +153,16 @@ QRectF Shared(const QRectF& a, const QRectF& b) {
 // `gap` of what is `painted` of the part at either end of the step: none farther off can pass a test of that gap.
 template <class Test>
 bool AnyOtherWithin(const TakenRoom& room, const Icon& own, const QRectF& around, double reach, const QRectF& painted,
-                    QPointF middle, double stretchShare, double gap, const Test& test) {
+                    QPointF middle, double stretchShare, double gap, const Test& test,
+                    TakenRoom::Remembered remembered = TakenRoom::Remembered::NONE) {
     const QRectF near = NotBeyondThroughStep(painted, middle, stretchShare, gap, room.LargestRadius());
-    return room.AnyIconNear(around, reach, near, [&](const Icon& other) {
-        return other.Owner != own.Owner && !BeyondThroughStep(painted, middle, other, stretchShare, gap) && test(other);
-    });
+    return room.AnyIconNear(
+        around, reach, near,
+        [&](const Icon& other) {
+            return other.Owner != own.Owner && !BeyondThroughStep(painted, middle, other, stretchShare, gap) &&
+                   test(other);
+        },
+        remembered);
 }
 
 }  // namespace
@@ -208,7 +213,8 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
                 return RimGapIs(at.Painted, icon, [&](double gap) { return at.Edge > OWN_GAP_SHARE * gap; }) ||
                        (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; }));
             });
-        });
+        },
+        TakenRoom::Remembered::NEARER_BESIDE);
 }
 
 bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
@@ -231,7 +237,7 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
     const QRectF around = QRectF{leader.p1(), leader.p2()}.normalized() | box;
     const QRectF near = Shared(Padded(around, gap + 1 + room.LargestRadius()),
                                NearLeaders(spans, stretches, gap, room.LargestRadius()));
-    return room.AnyIconNear(around, gap, near, [&](const Icon& icon) {
+    const auto passes = [&](const Icon& icon) {
         if (icon.Owner == own.Owner) return false;
         for (size_t i = 0; i < stretches.size(); ++i) {
             const Icon moved = stretches[i](icon);
@@ -240,7 +246,8 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
                 return true;
         }
         return false;
-    });
+    };
+    return room.AnyIconNear(around, gap, near, passes, TakenRoom::Remembered::NEAR_LEADER);
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
@@ -260,7 +267,8 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     const auto nearPart = [&](const Icon& icon) {
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
-    if (room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1) ||
+    if (room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1,
+                         TakenRoom::Remembered::NEAR_PART_SET_OFF) ||
         LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
@@ -294,22 +302,29 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
     // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
     // reads as its own is told so without a look at every icon that far off.
-    const auto anyOtherWithin = [&](double gap, const auto& test) {
+    const auto anyOtherWithin = [&](double gap, const auto& test, TakenRoom::Remembered remembered) {
         return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
-                              reading.StretchShare, gap, test);
+                              reading.StretchShare, gap, test, remembered);
     };
     double nearer = 0;
     for (const Judged& at : judged) nearer = std::max(nearer, at.Gap / at.Share);
-    const bool nearerOther = anyOtherWithin(nearer, [&](const Icon& other) {
-        return std::ranges::any_of(judged, [&](const Judged& at) {
-            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
-        });
-    });
-    return !nearerOther || !anyOtherWithin(standOff, [&](const Icon& other) {
-        return std::ranges::any_of(throughStep, [&](const Judged& at) {
-            return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
-        });
-    });
+    const bool nearerOther = anyOtherWithin(
+        nearer,
+        [&](const Icon& other) {
+            return std::ranges::any_of(judged, [&](const Judged& at) {
+                return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
+            });
+        },
+        TakenRoom::Remembered::NEARER_SET_OFF);
+    return !nearerOther ||
+           !anyOtherWithin(
+               standOff,
+               [&](const Icon& other) {
+                   return std::ranges::any_of(throughStep, [&](const Judged& at) {
+                       return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
+                   });
+               },
+               TakenRoom::Remembered::BY_PART_SET_OFF);
 }
 
 }  // namespace varnholt

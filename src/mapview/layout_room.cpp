@@ -141,8 +141,9 @@ TakenRoom::TakenRoom(const std::vector<Icon>& icons, double stretch) : stretch_{
     icons_.resize(icons.size());
     for (size_t i = 0; i < icons.size(); ++i) {
         const Range square = SquaresUnder({icons[i].Centre, icons[i].Centre});
-        icons_[size_t(next[size_t(cellOf[i])]++)] = {
-            icons[i], Edges{CoreOf(icons[i])}, Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}}};
+        icons_[size_t(next[size_t(cellOf[i])]++)] = {icons[i], Edges{CoreOf(icons[i])},
+                                                     Edges{{square.Left * SQUARE, square.Top * SQUARE, SQUARE, SQUARE}},
+                                                     cellOf[i] % columns_, cellOf[i] / columns_};
     }
 }
 
@@ -223,32 +224,46 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
 }
 
 int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const {
-    int meeting = -1;
     const KeptRoom kept{box, kind};
+    const auto meets = [&](int number) {
+        const Held& held = parts_[size_t(number)];
+        const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
+        return counted && !held.Given && kept.Meets(held);
+    };
+    // The spots that a part tries one after another often meet the same neighbour's part, which is asked first: it is
+    // filed in a square under the box wherever it meets it, and any part that meets the box refuses it as well as
+    // another, for as long as it is held.
+    if (lastMet_ >= 0 && meets(lastMet_)) return lastMet_;
+    int meeting = -1;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = meeting >= 0 ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
-        const auto meets = std::ranges::find_if(filed->Parts, [&](int number) {
-            const Held& held = parts_[size_t(number)];
-            const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-            return counted && !held.Given && kept.Meets(held);
-        });
-        if (meets != filed->Parts.end()) meeting = *meets;
+        const auto met = std::ranges::find_if(filed->Parts, meets);
+        if (met != filed->Parts.end()) meeting = *met;
     });
+    if (meeting >= 0) lastMet_ = meeting;
     return meeting;
 }
 
 bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
-    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    const QRectF under = Padded(Padded(box, SEPARATION), largestRadius_);
     // Most icons about the box lie clear of it, which the square about their round core tells without a square root:
     // a box clear of the square is clear of the round core within it.
-    return AnyIconIn<true>(Padded(Padded(box, SEPARATION), largestRadius_),
-                           Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
-                               return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
-                                      NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME));
-                           });
+    const auto covers = [&](const FiledIcon& filed) {
+        return filed.Core.Overlap(edges) && filed.Icon.Owner != owner &&
+               NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME)) && filed.LiesUnder(under);
+    };
+    // The icon that last lay under a box is asked first, as the search would come to any that lies under this one.
+    int& last = passed_[size_t(Remembered::UNDER_PART)];
+    if (last >= 0 && covers(icons_[size_t(last)])) return true;
+    // Only an icon whose middle lies within its core's reach of the box can lie under it.
+    return AnyIconIn<true>(under, Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
+        if (!covers(filed)) return false;
+        last = int(&filed - icons_.data());
+        return true;
+    });
 }
 
 int TakenRoom::LeaderCovered(const HeldPart& part) const {
@@ -297,11 +312,33 @@ double TakenRoom::DriftNear(const QRectF& box) const {
 }
 
 int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+    // The part that the last leader met is asked first, where it is filed in a square that the search goes through:
+    // the leaders of a part's spots set off one after another often pass the same neighbour.
+    if (lastMetByLeader_ >= 0) {
+        const Held& held = parts_[size_t(lastMetByLeader_)];
+        const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+        const Range searched = SquaresUnder(Padded(along, DriftNear(along)));
+        const auto filed = [&](const QRectF& box) {
+            const Range range = SquaresUnder(box);
+            return range.Left <= searched.Right && searched.Left <= range.Right && range.Top <= searched.Bottom &&
+                   searched.Top <= range.Bottom;
+        };
+        const bool leaderFiled =
+            !held.Leader.isNull() && filed(QRectF{held.Leader.p1(), held.Leader.p2()}.normalized());
+        if (!held.Given && std::ranges::any_of(Ends(), [&](double by) {
+                const QLineF moved = LeaderAt(leader, part, part.From, by);
+                return (filed(held.Part.Box) && !except.contains(held.Part.Box) &&
+                        Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION))) ||
+                       (leaderFiled && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by)));
+            }))
+            return lastMetByLeader_;
+    }
     int met = -1;
     AnyMetByLeader(leader, part, except, [&](int number) {
         met = number;
         return true;
     });
+    if (met >= 0) lastMetByLeader_ = met;
     return met;
 }
 

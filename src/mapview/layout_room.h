@@ -108,11 +108,25 @@ public:
     std::vector<int> PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
                                    const QRectF& except) const;
 
+    // The searches of the icons that remember the icon that last passed them, and ask it first of the next: the spots
+    // that a part tries, one after another about its icon, are often refused by the same neighbour. It changes no
+    // answer, as that icon is asked only where the search would have come to it.
+    enum class Remembered {
+        NONE,
+        UNDER_PART,
+        NEAR_PART_SET_OFF,
+        NEAR_LEADER,
+        NEARER_BESIDE,
+        NEARER_SET_OFF,
+        BY_PART_SET_OFF,  // The last, by which the room keeps what each remembers.
+    };
+
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
     // whose rim may come so near, for a test that no icon farther off can pass.
     template <class Test>
-    bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY) const {
+    bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY,
+                     Remembered remembered = Remembered::NONE) const {
         const QRectF padded = Padded(box, reach + largestRadius_);
         const auto squares = [&] {
             const Range range = SquaresUnder(padded);
@@ -120,13 +134,16 @@ public:
                           (range.Bottom - range.Top + 1) * SQUARE};
         };
         const QRectF within = std::isinf(closer) ? squares() : Padded(box, closer + largestRadius_);
-        return AnyIconIn(padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); });
+        return AnyIconIn(
+            padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); }, remembered);
     }
     // The same of those of them whose middles lie within `only`, for a test that no icon elsewhere can pass.
     template <class Test>
-    bool AnyIconNear(const QRectF& box, double reach, const QRectF& only, const Test& test) const {
-        return AnyIconIn(Padded(box, reach + largestRadius_), only,
-                         [&](const FiledIcon& filed) { return test(filed.Icon); });
+    bool AnyIconNear(const QRectF& box, double reach, const QRectF& only, const Test& test,
+                     Remembered remembered = Remembered::NONE) const {
+        return AnyIconIn(
+            Padded(box, reach + largestRadius_), only, [&](const FiledIcon& filed) { return test(filed.Icon); },
+            remembered);
     }
     // Visits every icon whose rim may come within `reach` of the box, and some others about it: only those, not all in
     // the squares, as the layout asks it of every spot that it prices.
@@ -209,20 +226,31 @@ private:
     // it may be asked of others in the fine squares about those too.
     // `testFirst`: `test` is asked before whether an icon's square lies under the box, where it is the cheaper.
     template <bool testFirst = false, class Test>
-    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test) const {
+    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test,
+                   Remembered remembered = Remembered::NONE) const {
         const int left = std::max(FineColumn(within.left()), 0);
         const int right = std::min(FineColumn(within.right()), columns_ - 1);
         const int top = std::max(FineRow(within.top()), 0);
         const int bottom = std::min(FineRow(within.bottom()), rows_ - 1);
         if (left > right) return false;
+        const auto passes = [&](const FiledIcon& filed) {
+            return testFirst ? test(filed) && filed.LiesUnder(under) : filed.LiesUnder(under) && test(filed);
+        };
+        int& last = passed_[size_t(remembered)];
+        if (remembered != Remembered::NONE && last >= 0) {
+            const FiledIcon& filed = icons_[size_t(last)];
+            if (filed.Column >= left && filed.Column <= right && filed.Row >= top && filed.Row <= bottom &&
+                passes(filed))
+                return true;
+        }
         // The icons of a row of fine squares are filed one after another, so that a box's row of them is gone through
         // in one run, without a look at each square, most of which are empty where the places are small.
         for (int y = top; y <= bottom; ++y) {
             const size_t row = size_t(y) * size_t(columns_);
             for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
-                const FiledIcon& filed = icons_[size_t(i)];
-                if (testFirst ? test(filed) && filed.LiesUnder(under) : filed.LiesUnder(under) && test(filed))
-                    return true;
+                if (!passes(icons_[size_t(i)])) continue;
+                if (remembered != Remembered::NONE) last = i;
+                return true;
             }
         }
         return false;
@@ -240,8 +268,10 @@ private:
 
     struct FiledIcon {
         varnholt::Icon Icon;
-        Edges Core;    // What a part may not lie over.
-        Edges Square;  // Of `SQUARE`, that its middle lies in.
+        Edges Core;      // What a part may not lie over.
+        Edges Square;    // Of `SQUARE`, that its middle lies in.
+        int Column = 0;  // Of the fine squares, where it is filed.
+        int Row = 0;
 
         // Whether its square is one of those under the box: the box starts before the square ends, and ends within
         // or after it.
@@ -270,6 +300,17 @@ private:
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
     double stretch_ = 1;
+    // In `icons_`, the icon that last passed each search that remembers it; -1 where none has. A room is asked on
+    // one thread only.
+    mutable std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> passed_ = [] {
+        std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> none{};
+        none.fill(-1);
+        return none;
+    }();
+    // The part that `PartMeeting` last found, asked first of the next box.
+    mutable int lastMet_ = -1;
+    // And the one that `PartMetByLeader` last found.
+    mutable int lastMetByLeader_ = -1;
 };
 
 }  // namespace varnholt
