@@ -58,6 +58,10 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
     for (int i = 0; i < Count(claims_); ++i)
         held_[size_t(claims_[size_t(i)].Place)].Claim[Slot(claims_[size_t(i)].Kind)] = i;
     choices_.resize(claims_.size());
+    for (int i = 0; i < Count(request.Places); ++i) {
+        if (!givenWay[size_t(i)]) continue;
+        for (const QRectF& room : NameRoomsBeside(i)) withheld_.push_back({i, room});
+    }
 }
 
 LayoutResult Planner::Run() {

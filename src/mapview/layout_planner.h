@@ -327,6 +327,8 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot, bool costed = true) const;
     void Cost(const Claim& claim, const Spot& spot, Footing& footing) const;
     double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const;
+    std::vector<QRectF> NameRoomsBeside(int place) const;
+    bool IsWithheld(const Claim& claim, const QRectF& ink) const;
     Reading LedReading(const Claim& claim, const Spot& spot) const;
     bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const;
     double NearnessCost(const Claim& claim, const QRectF& ink) const;
@@ -345,6 +347,12 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
+    // Where the names of the places that gave way would have stood.
+    struct Withheld {
+        int Place;
+        QRectF Box;
+    };
+    std::vector<Withheld> withheld_;
     std::vector<Claim> claims_;
     std::vector<double> iconScales_;
     std::vector<Icon> icons_;

@@ -157,6 +157,8 @@ Planner::Footing Planner::FootingOf(const Claim& claim, Choices& choices, size_t
 
 Planner::Footing Planner::FootingAt(const Claim& claim, const Spot& spot, bool costed) const {
     const QRectF onMap = OnMap(claim, spot);
+    // Even where it stood before: the greater place's name would have stood there now.
+    if (claim.Kind == PartKind::NAME && IsWithheld(claim, Ink(claim, spot, onMap))) return {.Asked = true};
     // No spot that the icons refuse is made (see `IconsLeave`).
     if (!ReadsAsOwnAt(claim, spot, onMap)) return {.Asked = true};
     Footing footing{.Asked = true, .Clear = true};
@@ -180,6 +182,31 @@ double Planner::LeaderNearnessCost(const Claim& claim, const Spot& spot, const Q
                               LEADER_CLEARANCE)
                ? NEAR_LEADER_COST
                : 0;
+}
+
+// Where the name of a place that gave way would have stood: beside its icon at its full size, wherever it would read
+// as its own among the icons drawn; and the room about it that other names keep out of.
+std::vector<QRectF> Planner::NameRoomsBeside(int place) const {
+    const Claim claim{.Place = place, .Kind = PartKind::NAME};
+    Seeking seeking = SeekingOf(claim);
+    seeking.Last = nullptr;
+    SpotList spots = NameSpots(PlaceOf(claim).Name, seeking, {});
+    std::vector<QRectF> rooms;
+    for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
+        if (BandOf(*spot) > 0) break;
+        if (spot->How != Stand::BESIDE) continue;
+        const QRectF ink = Ink(claim, *spot, OnMap(claim, *spot));
+        if (ReadsAsOwn(room_, claim, *spot, ink)) rooms.push_back(KeptFromNames(RoomOf(claim, *spot, ink)));
+    }
+    return rooms;
+}
+
+// A lesser name keeps out of the room that a greater place's name would have stood in, had that place not given
+// way to one that must be drawn: a lesser place is never named where a greater one is not.
+bool Planner::IsWithheld(const Claim& claim, const QRectF& ink) const {
+    return std::ranges::any_of(withheld_, [&](const Withheld& room) {
+        return NameBelow(PlaceOf(claim).Rank, request_.Places[size_t(room.Place)].Rank) && room.Box.intersects(ink);
+    });
 }
 
 // Where the place crowds all through this step of the zoom, a name set off from it need only stand nearer its own

@@ -82,6 +82,10 @@ bool GivesWay(const PlaceRank& lesser, const PlaceRank& greater) {
 
 }  // namespace
 
+bool NameBelow(const PlaceRank& lesser, const PlaceRank& greater) {
+    return std::pair{NameTier(lesser), greater.Prominence} > std::pair{NameTier(greater), lesser.Prominence};
+}
+
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance,
                                  const std::vector<bool>& givenWay) {
     std::vector<Claim> claims;

@@ -39,6 +39,9 @@ struct Claim {
     bool Wanted = false;
 };
 
+// Whether the first place's name comes after the second's.
+bool NameBelow(const PlaceRank& lesser, const PlaceRank& greater);
+
 // Every part that the map shows at this distance, in the order in which they claim their room.
 // Those of places that have given way to a greater name show none.
 std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& distance,

@@ -71,6 +71,10 @@ bool LinesCross(const QLineF& a, const QLineF& b) {
 
 }  // namespace
 
+QRectF KeptFromNames(const QRectF& name) {
+    return Kept(name, PartKind::NAME, PartKind::NAME);
+}
+
 bool Crosses(const QLineF& line, const QRectF& box) {
     // A line that keeps off the box along either axis, by more than a rounding, meets none of its edges: most of
     // those asked of do, which tells them without working out where it would meet each edge.

@@ -32,6 +32,9 @@ struct Icon {
 
 enum class PartKind { NAME, ROW };
 
+// The room about a name's letters that every other name keeps out of.
+QRectF KeptFromNames(const QRectF& name);
+
 // A part that holds room: what it is, whose it is, and where, and where its place's icon stands, with which it moves
 // as the places draw apart before the next layout.
 struct HeldPart {

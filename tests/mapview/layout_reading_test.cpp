@@ -1,8 +1,14 @@
 #include "mapview/layout_reading.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
@@ -24,6 +30,58 @@ double RimGap(const QRectF& box, QPointF centre, double radius) {
     const QPointF nearest{std::clamp(centre.x(), box.left(), box.right()),
                           std::clamp(centre.y(), box.top(), box.bottom())};
     return std::max(0.0, QLineF{nearest, centre}.length() - radius);
+}
+
+// Of the places that gave way, the lesser places named where one of them would have stood named: beside its icon, on
+// any side, over no icon drawn, plainly nearer its own than any other, and clear of the parts of places as great as it.
+// Plainly: by two thirds of the rim gaps, and a few units to spare.
+constexpr double READING = 3;
+std::vector<std::string> NamedInTheRoomOfOneThatGaveWay(const LayoutRequest& request, const LayoutResult& result) {
+    const double spread = request.Spread;
+    const auto onMap = [&](size_t i, const QRectF& box) { return box.translated(request.Places[i].Position * spread); };
+    const auto free = [&](const QRectF& room, size_t gave) {
+        const PlaceToLay& greater = request.Places[gave];
+        for (size_t i = 0; i < request.Places.size(); ++i) {
+            const PlaceToLay& other = request.Places[i];
+            const MarkerLayout& layout = result.Layouts[i];
+            const double radius = other.IconDiameter * layout.IconScale / 2;
+            if (i == gave || radius == 0) continue;
+            const double gap = RimGap(room, other.Position * spread, radius);
+            if (gap == 0 || RimGap(room, greater.Position * spread, 0) + READING > gap * 2 / 3 ||
+                (!layout.Forces.isNull() && onMap(i, layout.Forces).intersects(room)) ||
+                (!layout.Name.isNull() && other.Rank.Prominence >= greater.Rank.Prominence &&
+                 Padded(onMap(i, layout.Name), 4).intersects(room)))
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::string> faults;
+    for (size_t gave = 0; gave < request.Places.size(); ++gave) {
+        if (result.Layouts[gave].IconScale > 0) continue;
+        const PlaceToLay& greater = request.Places[gave];
+        const QSizeF size = greater.Name.Size;
+        constexpr double GAP = 3;
+        for (const QPointF corner :
+             {QPointF{GAP, -size.height() / 2}, QPointF{-GAP - size.width(), -size.height() / 2},
+              QPointF{-size.width() / 2, GAP}, QPointF{-size.width() / 2, -GAP - size.height()}, QPointF{GAP, GAP},
+              QPointF{-GAP - size.width(), GAP}, QPointF{GAP, -GAP - size.height()},
+              QPointF{-GAP - size.width(), -GAP - size.height()}}) {
+            const QRectF room{greater.Position * spread + corner, size};
+            if (!free(room, gave)) continue;
+            for (size_t i = 0; i < request.Places.size(); ++i) {
+                const MarkerLayout& layout = result.Layouts[i];
+                const PlaceToLay& lesser = request.Places[i];
+                if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
+                const QRectF common = onMap(i, lesser.Name.Letters(layout.Name, layout.NameScale)).intersected(room);
+                if (common.width() > 3 && common.height() > 3)
+                    faults.push_back(fmt::format(
+                        "the place at {:.2f}, {:.2f} is named where the greater one at {:.2f}, "
+                        "{:.2f} would be",
+                        lesser.Position.x(), lesser.Position.y(), greater.Position.x(), greater.Position.y()));
+            }
+        }
+    }
+    return faults;
 }
 
 // From far off, a capital that must be held, the first place, in a half ring of towns that hold forces, open to the
@@ -163,47 +221,37 @@ TEST(LaidOutReading, TheVillagesInTheWayOfACapitalsNameGiveWayToIt) {
             << village.Position.y();
     }
     EXPECT_GT(drawn, Count(request.Places) * 3 / 4) << "more villages give way than stand in the name's way";
-    const double spread = request.Spread;
-    const auto readsAsOwn = [&](const QRectF& box, size_t own) {
-        for (size_t i = 0; i < request.Places.size(); ++i) {
-            const double radius = 10 * result.Layouts[i].IconScale / 2;
-            if (i == own || radius == 0) continue;
-            if (RimGap(box, request.Places[i].Position * spread, radius) <=
-                RimGap(box, request.Places[own].Position * spread, 0))
-                return false;
-        }
-        return true;
+    const std::vector<std::string> faults = NamedInTheRoomOfOneThatGaveWay(request, result);
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", faults);
+}
+
+// Forty villages of many sizes scattered about a capital that must be held, each with its name on some side of its icon
+// in the last layout. Two lesser ones kept their spots beside the icon of a greater village that had given way to the
+// capital's name, where its own name would have read as its own and nothing else stood: they keep out of that room, as
+// they would of the greater name had it been drawn.
+TEST(LaidOutReading, NoLesserVillageIsNamedWhereOneThatGaveWayWouldBe) {
+    uint32_t draw = 25u * 2654435761u + 1;
+    const auto next = [&] {
+        draw = draw * 1664525u + 1013904223u;
+        return double(draw >> 8) / double(1u << 24) * 2 - 1;
     };
-    int rooms = 0;
-    for (size_t gave = 1; gave < request.Places.size(); ++gave) {
-        if (result.Layouts[gave].IconScale > 0) continue;
-        const PlaceToLay& greater = request.Places[gave];
-        const QSizeF size = greater.Name.Size;
-        const QPointF at = greater.Position * spread;
-        constexpr double GAP = 3;
-        for (const QPointF corner :
-             {QPointF{GAP, -size.height() / 2}, QPointF{-GAP - size.width(), -size.height() / 2},
-              QPointF{-size.width() / 2, GAP}, QPointF{-size.width() / 2, -GAP - size.height()}, QPointF{GAP, GAP},
-              QPointF{-GAP - size.width(), GAP}, QPointF{GAP, -GAP - size.height()},
-              QPointF{-GAP - size.width(), -GAP - size.height()}}) {
-            const QRectF room{at + corner, size};
-            if (!readsAsOwn(room, gave)) continue;
-            ++rooms;
-            for (size_t i = 1; i < request.Places.size(); ++i) {
-                const MarkerLayout& layout = result.Layouts[i];
-                const PlaceToLay& lesser = request.Places[i];
-                if (layout.Name.isNull() || lesser.Rank.Prominence >= greater.Rank.Prominence) continue;
-                const QRectF letters =
-                    lesser.Name.Letters(layout.Name, layout.NameScale).translated(lesser.Position * spread);
-                const QRectF common = letters.intersected(room);
-                EXPECT_FALSE(common.width() > 3 && common.height() > 3)
-                    << "the village at " << lesser.Position.x() << ", " << lesser.Position.y()
-                    << " is named where the greater one at " << greater.Position.x() << ", " << greater.Position.y()
-                    << " would be";
-            }
-        }
+    LayoutRequest request{.Spread = 25, .DetailSpread = 25};
+    request.Places.push_back(At({0, 0}, {.Mandatory = true, .Objective = true, .Major = true, .Prominence = 75}));
+    for (int i = 0; i < 40; ++i) {
+        const QPointF position{next() * 3.5, next() * 3.5};
+        if (QLineF{{}, position}.length() < 0.35) continue;
+        const double width = 40 + 15 * (next() + 1);
+        PlaceToLay village = At(position, {.Prominence = 1 + int((next() + 1) * 4)});
+        village.Name = {.Size = {width, 18}, .Margin = {4, 3}};
+        const QPointF side[] = {{8, -9}, {-8 - width, -9}, {-width / 2, 8}, {-width / 2, -26}};
+        village.Last = {.IconScale = 1, .Name = {side[int((next() + 1) * 2) % 4], village.Name.Size}};
+        request.Places.push_back(village);
     }
-    EXPECT_GT(rooms, 0) << "no village that gave way would have had room for its name";
+    const LayoutResult result = LayOut(request);
+    ASSERT_TRUE(std::ranges::any_of(result.Layouts, [](const MarkerLayout& layout) { return layout.IconScale == 0; }))
+        << "no village gives way";
+    const std::vector<std::string> faults = NamedInTheRoomOfOneThatGaveWay(request, result);
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", faults);
 }
 
 // In the last layout the capital's name stood set off to the east and above its icon, where it is still free; an
