@@ -320,8 +320,7 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
     // the leaders of a part's spots set off one after another often pass the same neighbour.
     if (lastMetByLeader_ >= 0) {
         const Held& held = parts_[size_t(lastMetByLeader_)];
-        const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
-        const Range searched = SquaresUnder(Padded(along, DriftNear(along)));
+        const Range searched = SquaresUnder(AboutLeader(leader));
         const auto filed = [&](const QRectF& box) {
             const Range range = SquaresUnder(box);
             return range.Left <= searched.Right && searched.Left <= range.Right && range.Top <= searched.Bottom &&
@@ -329,11 +328,10 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
         };
         const bool leaderFiled =
             !held.Leader.isNull() && filed(QRectF{held.Leader.p1(), held.Leader.p2()}.normalized());
-        if (!held.Given && std::ranges::any_of(Ends(), [&](double by) {
+        if (std::ranges::any_of(Ends(), [&](double by) {
                 const QLineF moved = LeaderAt(leader, part, part.From, by);
-                return (filed(held.Part.Box) && !except.contains(held.Part.Box) &&
-                        Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION))) ||
-                       (leaderFiled && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by)));
+                return (filed(held.Part.Box) && LeaderMeetsPart(moved, part, held, by, except)) ||
+                       (leaderFiled && LeaderCrossesLeader(moved, part, held, by));
             }))
             return lastMetByLeader_;
     }
@@ -381,28 +379,38 @@ bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) cons
 template <class Visit>
 bool TakenRoom::AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except,
                                const Visit& visit) const {
-    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
     bool found = false;
-    ForSquaresUnder(Padded(along, DriftNear(along)), [&](QPoint square) {
+    ForSquaresUnder(AboutLeader(leader), [&](QPoint square) {
         const Square* filed = found ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
         found = std::ranges::any_of(Ends(), [&](double by) {
             const QLineF moved = LeaderAt(leader, part, part.From, by);
             return std::ranges::any_of(filed->Parts,
                                        [&](int number) {
-                                           const Held& held = parts_[size_t(number)];
-                                           return !held.Given && !except.contains(held.Part.Box) &&
-                                                  Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) &&
+                                           return LeaderMeetsPart(moved, part, parts_[size_t(number)], by, except) &&
                                                   visit(number);
                                        }) ||
                    std::ranges::any_of(filed->Leaders, [&](int number) {
-                       const Held& held = parts_[size_t(number)];
-                       return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by)) &&
-                              visit(number);
+                       return LeaderCrossesLeader(moved, part, parts_[size_t(number)], by) && visit(number);
                    });
         });
     });
     return found;
+}
+
+QRectF TakenRoom::AboutLeader(const QLineF& leader) const {
+    const QRectF along = QRectF{leader.p1(), leader.p2()}.normalized();
+    return Padded(along, DriftNear(along));
+}
+
+bool TakenRoom::LeaderMeetsPart(const QLineF& moved, const HeldPart& part, const Held& held, double by,
+                                const QRectF& except) const {
+    return !held.Given && !except.contains(held.Part.Box) &&
+           Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
+}
+
+bool TakenRoom::LeaderCrossesLeader(const QLineF& moved, const HeldPart& part, const Held& held, double by) const {
+    return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
 }
 
 }  // namespace varnholt

@@ -189,6 +189,14 @@ private:
     // The same of each held part that the part's leader meets, or whose leader it crosses, but `except`.
     template <class Visit>
     bool AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except, const Visit& visit) const;
+    // The squares that a search of what a leader meets goes through: all under it, and as far about as what is near
+    // it may move until the next layout.
+    QRectF AboutLeader(const QLineF& leader) const;
+    // Whether the part's leader, `moved` to where it stands at the stretch `by`, meets the held part, but `except`, or
+    // crosses its leader.
+    bool LeaderMeetsPart(const QLineF& moved, const HeldPart& part, const Held& held, double by,
+                         const QRectF& except) const;
+    bool LeaderCrossesLeader(const QLineF& moved, const HeldPart& part, const Held& held, double by) const;
     // How far, seen from a part, another part or leader near it may move until the next layout.
     double DriftNear(const QRectF& box) const;
     // The stretches at either end of the step.
