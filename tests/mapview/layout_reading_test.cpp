@@ -34,8 +34,9 @@ double RimGap(const QRectF& box, QPointF centre, double radius) {
 
 // Of the places that gave way, the lesser places named where one of them would have stood named: beside its icon, on
 // any side, over no icon drawn, plainly nearer its own than any other, and clear of the parts of places as great as it.
-// Plainly: by two thirds of the rim gaps, and a few units to spare.
+// Plainly: by two thirds of the rim gaps, and a few units to spare. Clear: as far as two names keep apart.
 constexpr double READING = 3;
+constexpr double NAMES_APART = 4;
 std::vector<std::string> NamedInTheRoomOfOneThatGaveWay(const LayoutRequest& request, const LayoutResult& result) {
     const double spread = request.Spread;
     const auto onMap = [&](size_t i, const QRectF& box) { return box.translated(request.Places[i].Position * spread); };
@@ -50,7 +51,7 @@ std::vector<std::string> NamedInTheRoomOfOneThatGaveWay(const LayoutRequest& req
             if (gap == 0 || RimGap(room, greater.Position * spread, 0) + READING > gap * 2 / 3 ||
                 (!layout.Forces.isNull() && onMap(i, layout.Forces).intersects(room)) ||
                 (!layout.Name.isNull() && other.Rank.Prominence >= greater.Rank.Prominence &&
-                 Padded(onMap(i, layout.Name), 4).intersects(room)))
+                 Padded(onMap(i, layout.Name), NAMES_APART).intersects(room)))
                 return false;
         }
         return true;
