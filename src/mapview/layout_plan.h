@@ -171,6 +171,10 @@ struct LayoutRequest {
     bool operator==(const LayoutRequest&) const = default;
 };
 
+// Where a layout judges its parts' spots against the icons: one that the window waits for, on every free thread as well
+// as its own; one made ahead, beside the window's thread, on its own alone, so that it leaves the others to the window.
+enum class Judging { ON_FREE_THREADS, ON_ITS_THREAD };
+
 struct LayoutResult {
     std::vector<MarkerLayout> Layouts;  // One a place, in the order of the request.
     // How far the view may zoom in, as a factor of the spread, before a row that must be drawn, and was left out for

@@ -1,9 +1,14 @@
 #include "mapview/layout_planner.h"
 
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -28,14 +33,53 @@ const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 // than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
 
+// The threads that judge the parts' spots, a pool of the layouts' own, so that the painting of the map's ground never
+// waits for them, nor they for it.
+QThreadPool& Judges() {
+    struct Pool : QThreadPool {
+        Pool() { setMaxThreadCount(std::max(QThread::idealThreadCount() - 1, 1)); }
+    };
+    static Pool pool;
+    return pool;
+}
+
+// Asks `judge(i)` of every `i` below `count`, on this thread and on as many of the judges as are free: each takes the
+// next that no other has, so that one slow to judge holds up none of the rest.
+template <class Judge>
+void OnFreeThreads(size_t count, const Judge& judge) {
+    std::atomic<size_t> next{0};
+    std::mutex lock;
+    std::condition_variable done;
+    int running = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < count; i = next++) judge(i);
+    };
+    QThreadPool& judges = Judges();
+    for (int helper = 0; helper < judges.maxThreadCount() && size_t(helper + 1) < count; ++helper) {
+        const std::lock_guard counting{lock};
+        if (!judges.tryStart([&] {
+                work();
+                const std::lock_guard finished{lock};
+                --running;
+                done.notify_all();
+            }))
+            break;
+        ++running;
+    }
+    work();
+    std::unique_lock waiting{lock};
+    done.wait(waiting, [&] { return running == 0; });
+}
+
 Distance DistanceAt(double detailSpread) {
     return {.CloseBy = detailSpread >= ALL_FORCES_SPREAD, .MinorDetail = detailSpread >= MINOR_DETAIL_SPREAD};
 }
 
 }  // namespace
 
-Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, bool ahead)
+Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, Judging judging, bool ahead)
     : request_{request},
+      judging_{judging},
       detail_{DetailScale(request.DetailSpread)},
       distance_{DistanceAt(request.DetailSpread)},
       stretchShare_{std::max(request.DetailSpread * STEP_STRETCH / request.Spread - 1, 0.0)},
@@ -44,7 +88,8 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
       icons_{IconsOf(request, iconScales_)},
       room_{Drawn(icons_), 1 + stretchShare_},
       layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
-      held_(request.Places.size()) {
+      held_(request.Places.size()),
+      memories_(request.Places.size()) {
     for (const QLineF& arrow : request.Arrows)
         room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
     for (int i = 0; i < Count(request.Places); ++i) layouts_[size_t(i)].IconScale = iconScales_[size_t(i)];
@@ -65,6 +110,7 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
 }
 
 LayoutResult Planner::Run() {
+    if (judging_ == Judging::ON_FREE_THREADS) JudgeFirstSpots();
     // What stood well in the last layout stays, so that the map keeps still as the player looks at a place and
     // as the view zooms; then every part that has no spot yet takes one, the most needed first.
     for (const Claim& claim : claims_) Keep(claim);
@@ -78,6 +124,20 @@ LayoutResult Planner::Run() {
     // the layout holds as it is laid out again, each takes it.
     ImproveAll();
     return {std::move(layouts_), HoldsUntil()};
+}
+
+// What the icons and the arrows say of a part's spots hangs on no other part, and so is asked of all the parts at once,
+// before they take their turns: from far off, it is most of a layout's work. Each part's spots are made and judged
+// down to as many that the icons leave clear as a part that makes way tries; the turns go on from there as they would
+// have, asking the rest as they come to them.
+void Planner::JudgeFirstSpots() {
+    OnFreeThreads(claims_.size(), [&](size_t i) {
+        const Claim& claim = claims_[i];
+        const std::shared_ptr<Choices> choices = ChoicesOf(claim);
+        int clear = 0;
+        for (size_t at = 0; clear < MAKE_WAY_SPOTS && choices->Spots.At(at); ++at)
+            clear += FootingOf(claim, *choices, at, true).Clear;
+    });
 }
 
 std::vector<int> Planner::Unnamed() const {
@@ -157,7 +217,8 @@ Seeking Planner::SeekingOf(const Claim& claim) const {
 bool Planner::IconsLeave(const Claim& claim, const Spot& spot) const {
     const bool mayStand =
         spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
-    return mayStand && !room_.CoversIcons(Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place);
+    return mayStand && !room_.CoversIcons(Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place,
+                                          (*MemoryOf(claim))[IconMemory::UNDER_PART]);
 }
 
 SpotList Planner::SpotsOf(const Claim& claim) const {

@@ -46,7 +46,7 @@ class Planner {
 public:
     // `givenWay`: the places that show nothing, having given way to a greater name.
     // `ahead`: only the parts that come before the armies, to see where the names that must be drawn would stand.
-    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, bool ahead = false);
+    Planner(const LayoutRequest& request, const std::vector<bool>& givenWay, Judging judging, bool ahead = false);
 
     LayoutResult Run();
 
@@ -150,6 +150,8 @@ private:
 
     const PlaceToLay& PlaceOf(const Claim& claim) const { return request_.Places[size_t(claim.Place)]; }
 
+    IconMemory* MemoryOf(const Claim& claim) const { return &memories_[size_t(claim.Place)][Slot(claim.Kind)]; }
+
     // The part, standing at the box on the map, as the room holds it.
     HeldPart PartAt(const Claim& claim, const QRectF& box) const {
         return {box, claim.Kind, claim.Place, icons_[size_t(claim.Place)].Centre};
@@ -193,6 +195,8 @@ private:
 
     // The parts' turns: what stood well in the last layout stays, and every other part takes the cheapest of its spots
     // that is free.
+
+    void JudgeFirstSpots();
 
     void Keep(const Claim& claim);
     std::optional<size_t> FocusSetOff(const Claim& claim, Choices& choices) const;
@@ -344,6 +348,7 @@ private:
     double DrawsClearAt(const Icon& own, double room) const;
 
     const LayoutRequest& request_;
+    Judging judging_;
     double detail_;
     Distance distance_;
     double stretchShare_;
@@ -362,6 +367,8 @@ private:
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
     std::vector<std::array<bool, 2>> crowded_;
     std::vector<std::shared_ptr<Choices>> choices_;  // Of each claim, made as it is first asked.
+    // Of each place's name and row, as the searches of the icons write it: it changes no answer.
+    mutable std::vector<std::array<IconMemory, 2>> memories_;
 };
 
 }  // namespace varnholt::planning

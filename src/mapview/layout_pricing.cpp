@@ -221,12 +221,14 @@ Reading Planner::LedReading(const Claim& claim, const Spot& spot) const {
             .AtThisZoom = now,
             .Descent = DescentOf(claim, spot),
             .StandOff = request_.CounterWidth,
-            .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit)};
+            .LeaderFloor = LeaderFloorAt(request_.PixelsPerUnit),
+            .Memory = MemoryOf(claim)};
 }
 
 bool Planner::ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const {
-    return varnholt::ReadsAsOwn(room, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
-                                {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot)});
+    return varnholt::ReadsAsOwn(
+        room, icons_[size_t(claim.Place)], ink, claim.Kind == PartKind::NAME,
+        {.StretchShare = stretchShare_, .Descent = DescentOf(claim, spot), .Memory = MemoryOf(claim)});
 }
 
 // The nearer another icon, the costlier.

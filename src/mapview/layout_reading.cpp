@@ -153,8 +153,7 @@ QRectF Shared(const QRectF& a, const QRectF& b) {
 // `gap` of what is `painted` of the part at either end of the step: none farther off can pass a test of that gap.
 template <class Test>
 bool AnyOtherWithin(const TakenRoom& room, const Icon& own, const QRectF& around, double reach, const QRectF& painted,
-                    QPointF middle, double stretchShare, double gap, const Test& test,
-                    TakenRoom::Remembered remembered = TakenRoom::Remembered::NONE) {
+                    QPointF middle, double stretchShare, double gap, const Test& test, int* passed = nullptr) {
     const QRectF near = NotBeyondThroughStep(painted, middle, stretchShare, gap, room.LargestRadius());
     return room.AnyIconNear(
         around, reach, near,
@@ -162,7 +161,12 @@ bool AnyOtherWithin(const TakenRoom& room, const Icon& own, const QRectF& around
             return other.Owner != own.Owner && !BeyondThroughStep(painted, middle, other, stretchShare, gap) &&
                    test(other);
         },
-        remembered);
+        passed);
+}
+
+// Where the part's search remembers the icon that last passed it, or null.
+int* Remembering(const Reading& reading, IconMemory::Search search) {
+    return reading.Memory ? (*reading.Memory)[search] : nullptr;
 }
 
 }  // namespace
@@ -214,7 +218,7 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
                        (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; }));
             });
         },
-        TakenRoom::Remembered::NEARER_BESIDE);
+        Remembering(reading, IconMemory::NEARER_BESIDE));
 }
 
 bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
@@ -247,7 +251,7 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
         }
         return false;
     };
-    return room.AnyIconNear(around, gap, near, passes, TakenRoom::Remembered::NEAR_LEADER);
+    return room.AnyIconNear(around, gap, near, passes, Remembering(reading, IconMemory::NEAR_LEADER));
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
@@ -268,7 +272,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
     if (room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1,
-                         TakenRoom::Remembered::NEAR_PART_SET_OFF) ||
+                         Remembering(reading, IconMemory::NEAR_PART_SET_OFF)) ||
         LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
@@ -302,9 +306,9 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
     // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
     // reads as its own is told so without a look at every icon that far off.
-    const auto anyOtherWithin = [&](double gap, const auto& test, TakenRoom::Remembered remembered) {
+    const auto anyOtherWithin = [&](double gap, const auto& test, IconMemory::Search search) {
         return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
-                              reading.StretchShare, gap, test, remembered);
+                              reading.StretchShare, gap, test, Remembering(reading, search));
     };
     double nearer = 0;
     for (const Judged& at : judged) nearer = std::max(nearer, at.Gap / at.Share);
@@ -315,7 +319,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
                 return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
             });
         },
-        TakenRoom::Remembered::NEARER_SET_OFF);
+        IconMemory::NEARER_SET_OFF);
     return !nearerOther ||
            !anyOtherWithin(
                standOff,
@@ -324,7 +328,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
                        return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
                    });
                },
-               TakenRoom::Remembered::BY_PART_SET_OFF);
+               IconMemory::BY_PART_SET_OFF);
 }
 
 }  // namespace varnholt

@@ -35,6 +35,8 @@ struct Reading {
     double StandOff = INFINITY;
     // How far its leader keeps from every other icon's rim (see `LeaderFloorAt`).
     double LeaderFloor = LeaderFloorAt(1);
+    // What the part remembers of its searches of the icons, or null.
+    IconMemory* Memory = nullptr;
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of

@@ -249,7 +249,7 @@ int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool ro
     return meeting;
 }
 
-bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
+bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner, int* passed) const {
     const QRectF kept = Kept(box, kind, PartKind::NAME);
     const Edges edges{kept};
     const QRectF under = Padded(Padded(box, SEPARATION), largestRadius_);
@@ -260,12 +260,11 @@ bool TakenRoom::CoversIcons(const QRectF& box, PartKind kind, int owner) const {
                NearerThan(box, filed.Icon, Apart(kind, PartKind::NAME)) && filed.LiesUnder(under);
     };
     // The icon that last lay under a box is asked first, as the search would come to any that lies under this one.
-    int& last = passed_[size_t(Remembered::UNDER_PART)];
-    if (last >= 0 && covers(icons_[size_t(last)])) return true;
+    if (const FiledIcon* last = Remembered(passed); last && covers(*last)) return true;
     // Only an icon whose middle lies within its core's reach of the box can lie under it.
     return AnyIconIn<true>(under, Padded(kept, ICON_CORE * largestRadius_ + 1), [&](const FiledIcon& filed) {
         if (!covers(filed)) return false;
-        last = int(&filed - icons_.data());
+        if (passed) *passed = int(&filed - icons_.data());
         return true;
     });
 }

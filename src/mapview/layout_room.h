@@ -69,6 +69,32 @@ struct Edges {
     double Bottom = 0;
 };
 
+// What a part remembers of its searches of the icons: the icon that last passed each search that remembers one, asked
+// first of its next spot, as the spots that a part tries one after another about its icon are often refused by the
+// same neighbour. It changes no answer, as that icon is asked only where the search would have come to it. Each part
+// keeps its own, so that the spots of many parts may be judged at once.
+class IconMemory {
+public:
+    enum Search {
+        UNDER_PART,
+        NEAR_PART_SET_OFF,
+        NEAR_LEADER,
+        NEARER_BESIDE,
+        NEARER_SET_OFF,
+        BY_PART_SET_OFF,
+        SEARCHES
+    };
+
+    int* operator[](Search search) { return &passed_[search]; }
+
+private:
+    std::array<int, SEARCHES> passed_ = [] {
+        std::array<int, SEARCHES> none{};
+        none.fill(-1);
+        return none;
+    }();
+};
+
 class TakenRoom {
 public:
     // `stretch`: until the next layout the places draw apart by up to this factor, and their parts with them; whether
@@ -92,8 +118,8 @@ public:
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
     // One of the names, or of the rows, held now that meets the box so, or -1 where there is none.
     int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const;
-    // Whether any other place's icon lies under the box.
-    bool CoversIcons(const QRectF& box, PartKind kind, int owner) const;
+    // Whether any other place's icon lies under the box. `passed`, as for `AnyIconNear`.
+    bool CoversIcons(const QRectF& box, PartKind kind, int owner, int* passed = nullptr) const;
     // The part whose leader, other than its owner's, crosses the part, or -1 where there is none; a row may lie over
     // its own place's leaders.
     int LeaderCovered(const HeldPart& part) const;
@@ -111,25 +137,13 @@ public:
     std::vector<int> PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
                                    const QRectF& except) const;
 
-    // The searches of the icons that remember the icon that last passed them, and ask it first of the next: the spots
-    // that a part tries, one after another about its icon, are often refused by the same neighbour. It changes no
-    // answer, as that icon is asked only where the search would have come to it.
-    enum class Remembered {
-        NONE,
-        UNDER_PART,
-        NEAR_PART_SET_OFF,
-        NEAR_LEADER,
-        NEARER_BESIDE,
-        NEARER_SET_OFF,
-        BY_PART_SET_OFF,  // The last, by which the room keeps what each remembers.
-    };
-
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
     // whose rim may come so near, for a test that no icon farther off can pass.
+    // `passed`: where the search remembers the icon that last passed it (see `IconMemory`), or null.
     template <class Test>
     bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY,
-                     Remembered remembered = Remembered::NONE) const {
+                     int* passed = nullptr) const {
         const QRectF padded = Padded(box, reach + largestRadius_);
         const auto squares = [&] {
             const Range range = SquaresUnder(padded);
@@ -138,15 +152,15 @@ public:
         };
         const QRectF within = std::isinf(closer) ? squares() : Padded(box, closer + largestRadius_);
         return AnyIconIn(
-            padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); }, remembered);
+            padded, within, [&](const FiledIcon& filed) { return test(filed.Icon); }, passed);
     }
     // The same of those of them whose middles lie within `only`, for a test that no icon elsewhere can pass.
     template <class Test>
     bool AnyIconNear(const QRectF& box, double reach, const QRectF& only, const Test& test,
-                     Remembered remembered = Remembered::NONE) const {
+                     int* passed = nullptr) const {
         return AnyIconIn(
             Padded(box, reach + largestRadius_), only, [&](const FiledIcon& filed) { return test(filed.Icon); },
-            remembered);
+            passed);
     }
     // Visits every icon whose rim may come within `reach` of the box, and some others about it: only those, not all in
     // the squares, as the layout asks it of every spot that it prices.
@@ -237,8 +251,7 @@ private:
     // it may be asked of others in the fine squares about those too.
     // `testFirst`: `test` is asked before whether an icon's square lies under the box, where it is the cheaper.
     template <bool testFirst = false, class Test>
-    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test,
-                   Remembered remembered = Remembered::NONE) const {
+    bool AnyIconIn(const QRectF& under, const QRectF& within, const Test& test, int* passed = nullptr) const {
         const int left = std::max(FineColumn(within.left()), 0);
         const int right = std::min(FineColumn(within.right()), columns_ - 1);
         const int top = std::max(FineRow(within.top()), 0);
@@ -247,11 +260,9 @@ private:
         const auto passes = [&](const FiledIcon& filed) {
             return testFirst ? test(filed) && filed.LiesUnder(under) : filed.LiesUnder(under) && test(filed);
         };
-        int& last = passed_[size_t(remembered)];
-        if (remembered != Remembered::NONE && last >= 0) {
-            const FiledIcon& filed = icons_[size_t(last)];
-            if (filed.Column >= left && filed.Column <= right && filed.Row >= top && filed.Row <= bottom &&
-                passes(filed))
+        if (const FiledIcon* filed = Remembered(passed)) {
+            if (filed->Column >= left && filed->Column <= right && filed->Row >= top && filed->Row <= bottom &&
+                passes(*filed))
                 return true;
         }
         // The icons of a row of fine squares are filed one after another, so that a box's row of them is gone through
@@ -260,7 +271,7 @@ private:
             const size_t row = size_t(y) * size_t(columns_);
             for (int i = iconsFrom_[row + size_t(left)]; i < iconsFrom_[row + size_t(right) + 1]; ++i) {
                 if (!passes(icons_[size_t(i)])) continue;
-                if (remembered != Remembered::NONE) last = i;
+                if (passed) *passed = i;
                 return true;
             }
         }
@@ -292,6 +303,12 @@ private:
         }
     };
 
+    // The icon that a search remembers, or null: one remembered from another room's search is asked all the same, as
+    // any icon that passes answers the search.
+    const FiledIcon* Remembered(const int* passed) const {
+        return passed && *passed >= 0 && size_t(*passed) < icons_.size() ? &icons_[size_t(*passed)] : nullptr;
+    }
+
     std::vector<Held> parts_;
     // The squares filed, in the order first filed; and where each is in `squares_`, by a hash of where it is: a
     // layout looks its squares up many times as often as it files parts in them, and so in an open table, a power of
@@ -311,14 +328,8 @@ private:
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
     double stretch_ = 1;
-    // In `icons_`, the icon that last passed each search that remembers it; -1 where none has. A room is asked on
-    // one thread only.
-    mutable std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> passed_ = [] {
-        std::array<int, size_t(Remembered::BY_PART_SET_OFF) + 1> none{};
-        none.fill(-1);
-        return none;
-    }();
-    // The part that `PartMeeting` last found, asked first of the next box.
+    // The part that `PartMeeting` last found, asked first of the next box. The parts are searched only on the thread
+    // that takes and gives them.
     mutable int lastMet_ = -1;
     // And the one that `PartMetByLeader` last found.
     mutable int lastMetByLeader_ = -1;

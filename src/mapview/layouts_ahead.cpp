@@ -46,7 +46,7 @@ void LayoutsAhead::Begin(std::vector<LayoutRequest> requests) {
                 if (ahead->Now == Ahead::DROPPED) return;
                 ahead->Now = Ahead::MAKING;
             }
-            LayoutResult result = LayOut(ahead->Request);
+            LayoutResult result = LayOut(ahead->Request, Judging::ON_ITS_THREAD);
             const std::lock_guard lock{ahead->Lock};
             ahead->Result = std::move(result);
             ahead->Now = Ahead::MADE;

@@ -66,17 +66,17 @@ double DetailScale(double spread) {
 // Where a name that must be drawn finds no spot among the icons from far off, the places around it that show
 // nothing the player needs give way to it, as on an atlas; once it has its spot, those that do not stand in its way
 // are drawn after all.
-LayoutResult LayOut(const LayoutRequest& request) {
-    Planner first{request, std::vector<bool>(request.Places.size(), false)};
+LayoutResult LayOut(const LayoutRequest& request, Judging judging) {
+    Planner first{request, std::vector<bool>(request.Places.size(), false), judging};
     LayoutResult laid = first.Run();
     const std::vector<int> unnamed = first.Unnamed();
     const std::vector<bool> yielding = first.MayGiveWay(unnamed);
     if (std::ranges::none_of(yielding, std::identity{})) return laid;
-    Planner second{request, yielding, true};
+    Planner second{request, yielding, judging, true};
     const LayoutResult ahead = second.Run();
     const std::vector<bool> inTheWay = second.YieldersInTheWay(yielding);
     if (std::ranges::none_of(inTheWay, std::identity{})) return laid;
-    return Planner{WithNamesFound(request, unnamed, ahead), inTheWay}.Run();
+    return Planner{WithNamesFound(request, unnamed, ahead), inTheWay, judging}.Run();
 }
 
 LayoutRequest RequestOf(std::span<LocationMarker* const> markers, double spread, double detailSpread,

@@ -21,7 +21,7 @@ constexpr double LAYOUTS_PER_DOUBLING = 6;
 // as its own, in one pass over the parts in the order of their need (see `ClaimsInOrder`): each takes the cheapest
 // of its spots that is free, and a part that must be drawn and finds none has the parts in its way make room, each
 // of which must find another spot. Panning changes nothing.
-LayoutResult LayOut(const LayoutRequest& request);
+LayoutResult LayOut(const LayoutRequest& request, Judging judging = Judging::ON_FREE_THREADS);
 
 // What the player is looking at: its parts come before all others.
 struct MarkerFocus {

@@ -1,6 +1,8 @@
 // Layouts made ahead, beside the window's thread.
 #include "mapview/layouts_ahead.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "mapview/marker_layout.h"
@@ -37,6 +39,23 @@ TEST(LayoutsAhead, ALayoutTakenIsTheOneMadeOnTheSpotForThatRequest) {
     ahead.Begin({nearer});
     EXPECT_FALSE(ahead.Take(Crowd(35)));
     EXPECT_FALSE(ahead.Take(nearer));
+}
+
+// However the parts' spots are shared out among the threads that judge them, as several layouts at once contend for
+// those threads, each comes out as it does on its own thread alone.
+TEST(LayoutsAhead, ALayoutIsTheSameHoweverManyThreadsJudgeItsSpots) {
+    for (const double spread : {12.0, 30.0}) {
+        const LayoutRequest request = Crowd(spread);
+        const LayoutResult alone = LayOut(request, Judging::ON_ITS_THREAD);
+        std::vector<LayoutResult> shared(4);
+        std::vector<std::thread> layouts;
+        for (LayoutResult& result : shared) layouts.emplace_back([&] { result = LayOut(request); });
+        for (std::thread& layout : layouts) layout.join();
+        for (const LayoutResult& result : shared) {
+            EXPECT_EQ(result.Layouts, alone.Layouts) << spread;
+            EXPECT_EQ(result.HoldsUntil, alone.HoldsUntil) << spread;
+        }
+    }
 }
 
 }  // namespace
