@@ -56,8 +56,11 @@ void OnFreeThreads(size_t count, const Judge& judge) {
     };
     QThreadPool& judges = Judges();
     for (int helper = 0; helper < judges.maxThreadCount() && size_t(helper + 1) < count; ++helper) {
+        // Each judge is started under the lock, which it takes first: so the planner is plainly made before a judge
+        // reads it, even to a checker of threads that cannot see into the pool's own locks.
         const std::lock_guard counting{lock};
         if (!judges.tryStart([&] {
+                { const std::lock_guard begun{lock}; }
                 work();
                 const std::lock_guard finished{lock};
                 --running;
