@@ -221,7 +221,7 @@ bool Planner::IconsLeave(const Claim& claim, const Spot& spot) const {
     const bool mayStand =
         spot.How != Stand::OVER_COUNTERS || IsCrowded(icons_[size_t(claim.Place)], false, spot.Box.width());
     return mayStand && !room_.CoversIcons(Ink(claim, spot, OnMap(claim, spot)), claim.Kind, claim.Place,
-                                          (*MemoryOf(claim))[IconMemory::UNDER_PART]);
+                                          (*MemoryOf(claim))[SearchMemory::UNDER_PART]);
 }
 
 SpotList Planner::SpotsOf(const Claim& claim) const {

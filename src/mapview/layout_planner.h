@@ -150,7 +150,7 @@ private:
 
     const PlaceToLay& PlaceOf(const Claim& claim) const { return request_.Places[size_t(claim.Place)]; }
 
-    IconMemory* MemoryOf(const Claim& claim) const { return &memories_[size_t(claim.Place)][Slot(claim.Kind)]; }
+    SearchMemory* MemoryOf(const Claim& claim) const { return &memories_[size_t(claim.Place)][Slot(claim.Kind)]; }
 
     // The part, standing at the box on the map, as the room holds it.
     HeldPart PartAt(const Claim& claim, const QRectF& box) const {
@@ -367,8 +367,8 @@ private:
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
     std::vector<std::array<bool, 2>> crowded_;
     std::vector<std::shared_ptr<Choices>> choices_;  // Of each claim, made as it is first asked.
-    // Of each place's name and row, as the searches of the icons write it: it changes no answer.
-    mutable std::vector<std::array<IconMemory, 2>> memories_;
+    // Of each place's name and row, as the searches of the room write it: it changes no answer.
+    mutable std::vector<std::array<SearchMemory, 2>> memories_;
 };
 
 }  // namespace varnholt::planning

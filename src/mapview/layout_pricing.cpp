@@ -105,7 +105,9 @@ Planner::Blocker Planner::LeaderInTheWay(const Claim& claim, const Spot& spot, c
     if (const int leader = room_.LeaderCovered(PartAt(claim, KeptFromLeaders(claim, spot, ink, anew))); leader >= 0)
         return {leader, anew};
     if (!IsLed(spot)) return {};
-    return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place)), anew, true};
+    return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place),
+                                  (*MemoryOf(claim))[SearchMemory::MET_BY_LEADER]),
+            anew, true};
 }
 
 // What of the part at the spot keeps apart from the other parts (see `RoomOf`): at its kept spot, a little less.
@@ -123,16 +125,18 @@ QRectF Planner::KeptFromLeaders(const Claim& claim, const Spot& spot, const QRec
 
 // A part that the part at the spot would meet, or -1.
 int Planner::PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+    int* const passed = (*MemoryOf(claim))[SearchMemory::MEETING_PART];
     switch (spot.How) {
         case Stand::BESIDE:
         case Stand::ON_PLACE:
         case Stand::LED:
-        case Stand::LED_CLOSE_BY: return room_.PartMeeting(KeptApart(claim, spot, ink, anew), claim.Kind, true, true);
+        case Stand::LED_CLOSE_BY:
+            return room_.PartMeeting(KeptApart(claim, spot, ink, anew), claim.Kind, true, true, passed);
         case Stand::AMONG_COUNTERS: {
-            const int part = room_.PartMeeting(ink, claim.Kind, true, false);
+            const int part = room_.PartMeeting(ink, claim.Kind, true, false, passed);
             return part >= 0 ? part : room_.RowCovered(ink);
         }
-        case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false);
+        case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false, passed);
     }
     return -1;
 }

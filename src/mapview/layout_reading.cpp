@@ -165,7 +165,7 @@ bool AnyOtherWithin(const TakenRoom& room, const Icon& own, const QRectF& around
 }
 
 // Where the part's search remembers the icon that last passed it, or null.
-int* Remembering(const Reading& reading, IconMemory::Search search) {
+int* Remembering(const Reading& reading, SearchMemory::Search search) {
     return reading.Memory ? (*reading.Memory)[search] : nullptr;
 }
 
@@ -218,7 +218,7 @@ bool ReadsAsOwn(const TakenRoom& room, const Icon& own, const QRectF& ink, bool 
                        (name && RimGapIs(at.Middle, icon, [&](double gap) { return at.MiddleGap >= gap; }));
             });
         },
-        Remembering(reading, IconMemory::NEARER_BESIDE));
+        Remembering(reading, SearchMemory::NEARER_BESIDE));
 }
 
 bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& box, const QLineF& leader,
@@ -251,7 +251,7 @@ bool LeaderPassesWithin(const TakenRoom& room, const Icon& own, const QRectF& bo
         }
         return false;
     };
-    return room.AnyIconNear(around, gap, near, passes, Remembering(reading, IconMemory::NEAR_LEADER));
+    return room.AnyIconNear(around, gap, near, passes, Remembering(reading, SearchMemory::NEAR_LEADER));
 }
 
 bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, const QRectF& ink, const QLineF& leader,
@@ -272,7 +272,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
         return icon.Owner != own.Owner && RimGapIs(box, icon, [&](double gap) { return gap < clearance; });
     };
     if (room.AnyIconNear(box, reach + reading.Descent, nearPart, clearance + 1,
-                         Remembering(reading, IconMemory::NEAR_PART_SET_OFF)) ||
+                         Remembering(reading, SearchMemory::NEAR_PART_SET_OFF)) ||
         LeaderPassesWithin(room, own, box, leader, reading, reading.LeaderFloor))
         return false;
     // All through the step, even where the rest is judged at this zoom, the part stands nearer its own icon than any
@@ -306,7 +306,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
     // An icon farther off than a test's gaps passes none of them. Those about the part are asked first whether one
     // stands nearer than its own, and only where one does whether one stands by it, out to its stand-off: a part that
     // reads as its own is told so without a look at every icon that far off.
-    const auto anyOtherWithin = [&](double gap, const auto& test, IconMemory::Search search) {
+    const auto anyOtherWithin = [&](double gap, const auto& test, SearchMemory::Search search) {
         return AnyOtherWithin(room, own, around, reach + reading.Descent, judged[0].Painted, ink.center(),
                               reading.StretchShare, gap, test, Remembering(reading, search));
     };
@@ -319,7 +319,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
                 return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return at.Gap >= at.Share * gap; });
             });
         },
-        IconMemory::NEARER_SET_OFF);
+        SearchMemory::NEARER_SET_OFF);
     return !nearerOther ||
            !anyOtherWithin(
                standOff,
@@ -328,7 +328,7 @@ bool ReadsAsOwnLed(const TakenRoom& room, const Icon& own, const QRectF& box, co
                        return RimGapIs(at.Painted, at.Step(other), [&](double gap) { return gap <= standOff; });
                    });
                },
-               IconMemory::BY_PART_SET_OFF);
+               SearchMemory::BY_PART_SET_OFF);
 }
 
 }  // namespace varnholt

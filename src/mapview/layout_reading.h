@@ -36,7 +36,7 @@ struct Reading {
     // How far its leader keeps from every other icon's rim (see `LeaderFloorAt`).
     double LeaderFloor = LeaderFloorAt(1);
     // What the part remembers of its searches of the icons, or null.
-    IconMemory* Memory = nullptr;
+    SearchMemory* Memory = nullptr;
 };
 
 // A part beside its icon, or on it, reads as its place's when its gap to its own icon's rim is at most two thirds of

@@ -227,7 +227,7 @@ std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
     return meeting;
 }
 
-int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const {
+int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows, int* passed) const {
     const KeptRoom kept{box, kind};
     const auto meets = [&](int number) {
         const Held& held = parts_[size_t(number)];
@@ -237,7 +237,7 @@ int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool ro
     // The spots that a part tries one after another often meet the same neighbour's part, which is asked first: it is
     // filed in a square under the box wherever it meets it, and any part that meets the box refuses it as well as
     // another, for as long as it is held.
-    if (lastMet_ >= 0 && meets(lastMet_)) return lastMet_;
+    if (const int last = RememberedPart(passed); last >= 0 && meets(last)) return last;
     int meeting = -1;
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = meeting >= 0 ? nullptr : SquareAt(square);
@@ -245,7 +245,7 @@ int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool ro
         const auto met = std::ranges::find_if(filed->Parts, meets);
         if (met != filed->Parts.end()) meeting = *met;
     });
-    if (meeting >= 0) lastMet_ = meeting;
+    if (meeting >= 0 && passed) *passed = meeting;
     return meeting;
 }
 
@@ -314,11 +314,11 @@ double TakenRoom::DriftNear(const QRectF& box) const {
     return (stretch_ - 1) * (std::max(box.width(), box.height()) + 2 * SQUARE);
 }
 
-int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const {
+int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except, int* passed) const {
     // The part that the last leader met is asked first, where it is filed in a square that the search goes through:
     // the leaders of a part's spots set off one after another often pass the same neighbour.
-    if (lastMetByLeader_ >= 0) {
-        const Held& held = parts_[size_t(lastMetByLeader_)];
+    if (const int last = RememberedPart(passed); last >= 0) {
+        const Held& held = parts_[size_t(last)];
         const Range searched = SquaresUnder(AboutLeader(leader));
         const auto filed = [&](const QRectF& box) {
             const Range range = SquaresUnder(box);
@@ -332,14 +332,14 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
                 return (filed(held.Part.Box) && LeaderMeetsPart(moved, part, held, by, except)) ||
                        (leaderFiled && LeaderCrossesLeader(moved, part, held, by));
             }))
-            return lastMetByLeader_;
+            return last;
     }
     int met = -1;
     AnyMetByLeader(leader, part, except, [&](int number) {
         met = number;
         return true;
     });
-    if (met >= 0) lastMetByLeader_ = met;
+    if (met >= 0 && passed) *passed = met;
     return met;
 }
 

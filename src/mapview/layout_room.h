@@ -69,11 +69,12 @@ struct Edges {
     double Bottom = 0;
 };
 
-// What a part remembers of its searches of the icons: the icon that last passed each search that remembers one, asked
-// first of its next spot, as the spots that a part tries one after another about its icon are often refused by the
-// same neighbour. It changes no answer, as that icon is asked only where the search would have come to it. Each part
-// keeps its own, so that the spots of many parts may be judged at once.
-class IconMemory {
+// What a part remembers of its searches of the room: the icon or the part that last passed each search that remembers
+// one, asked first of its next spot, as the spots that a part tries one after another about its icon are often refused
+// by the same neighbour. It changes no answer, as that icon or part is asked only where the search would have come to
+// it, and any part that meets a spot refuses it as well as another. Each part keeps its own, so that the spots of many
+// parts may be judged at once, and the room holds nothing that its searches change.
+class SearchMemory {
 public:
     enum Search {
         UNDER_PART,
@@ -82,6 +83,8 @@ public:
         NEARER_BESIDE,
         NEARER_SET_OFF,
         BY_PART_SET_OFF,
+        MEETING_PART,  // Of the parts, not the icons, from here on.
+        MET_BY_LEADER,
         SEARCHES
     };
 
@@ -116,8 +119,9 @@ public:
     // The parts held now whose boxes meet the box, kept this far apart: rows of counters keep farther from
     // everything, as their pictures and size marks are painted at rounded sizes.
     std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
-    // One of the names, or of the rows, held now that meets the box so, or -1 where there is none.
-    int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows) const;
+    // One of the names, or of the rows, held now that meets the box so, or -1 where there is none. `passed`: where the
+    // search remembers the part that it last found (see `SearchMemory`), or null.
+    int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows, int* passed = nullptr) const;
     // Whether any other place's icon lies under the box. `passed`, as for `AnyIconNear`.
     bool CoversIcons(const QRectF& box, PartKind kind, int owner, int* passed = nullptr) const;
     // The part whose leader, other than its owner's, crosses the part, or -1 where there is none; a row may lie over
@@ -130,7 +134,8 @@ public:
     int RowCovered(const QRectF& box) const;
     // A part other than `except` that the leader of the part crosses, or the one whose leader it crosses; -1 where
     // there is none.
-    int PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except) const;
+    // `passed`, as for `PartMeeting`.
+    int PartMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except, int* passed = nullptr) const;
     // The parts that stand in the way of the part, set off along `leader` where it has one: those that `meeting`, the
     // room that it keeps from other parts, meets, and those whose leaders cross the part, as `PartMeeting` and
     // `LeaderCovered` find them, and those that its leader meets, as `PartMetByLeader` does.
@@ -140,7 +145,7 @@ public:
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those
     // whose rim may come so near, for a test that no icon farther off can pass.
-    // `passed`: where the search remembers the icon that last passed it (see `IconMemory`), or null.
+    // `passed`: where the search remembers the icon that last passed it (see `SearchMemory`), or null.
     template <class Test>
     bool AnyIconNear(const QRectF& box, double reach, const Test& test, double closer = INFINITY,
                      int* passed = nullptr) const {
@@ -308,6 +313,10 @@ private:
     const FiledIcon* Remembered(const int* passed) const {
         return passed && *passed >= 0 && size_t(*passed) < icons_.size() ? &icons_[size_t(*passed)] : nullptr;
     }
+    // The same of a part, by its number.
+    int RememberedPart(const int* passed) const {
+        return passed && *passed >= 0 && size_t(*passed) < parts_.size() ? *passed : -1;
+    }
 
     std::vector<Held> parts_;
     // The squares filed, in the order first filed; and where each is in `squares_`, by a hash of where it is: a
@@ -328,11 +337,6 @@ private:
     QHash<QPoint, std::vector<QLineF>> arrows_;
     double largestRadius_ = 0;
     double stretch_ = 1;
-    // The part that `PartMeeting` last found, asked first of the next box. The parts are searched only on the thread
-    // that takes and gives them.
-    mutable int lastMet_ = -1;
-    // And the one that `PartMetByLeader` last found.
-    mutable int lastMetByLeader_ = -1;
 };
 
 }  // namespace varnholt
