@@ -15,17 +15,17 @@ namespace varnholt::planning {
 // `settled`: the parts before it have had their last turn to come back to their spots (see `Improve`).
 bool Planner::MakeWay(const Claim& claim, Choices& choices, bool settled) {
     const auto mayMove = [&](const Claim* mover) { return mover->Rank != Tier::FOCUS || mover->Place == claim.Place; };
-    return MadeWayAtASpot(claim, choices, mayMove, [&](size_t at, const std::vector<const Claim*>& movers) {
+    return MadeWayAtASpot(claim, choices, mayMove, [&](size_t at, const Movers& movers) {
         return MoveFor(claim, choices, at, movers, settled);
     });
 }
 
 // The parts that stand in the way of the part at the spot, which would make way for it there: those that keep it
 // from the spot as it is priced, and no others, lest a part that leaves room enough be moved, and fail to move.
-std::vector<const Claim*> Planner::InTheWayOf(const Claim& claim, const Spot& spot) const {
+Planner::Movers Planner::InTheWayOf(const Claim& claim, const Spot& spot) const {
     const QRectF held = Ink(claim, spot, OnMap(claim, spot));
     const QLineF leader = IsLed(spot) ? LeaderTo(claim, spot) : QLineF{};
-    std::vector<const Claim*> parts;
+    Movers parts;
     for (const int number : room_.PartsInTheWay(PartAt(claim, KeptFromLeaders(claim, spot, held, false)),
                                                 KeptApart(claim, spot, held, false), leader, OwnRow(claim.Place))) {
         const HeldPart& part = room_.Part(number);
@@ -35,19 +35,15 @@ std::vector<const Claim*> Planner::InTheWayOf(const Claim& claim, const Spot& sp
 }
 
 void Planner::LiftInto(Lifted& lifted, const Claim& part) {
-    lifted.Parts.push_back(&part);
-    lifted.Before.push_back(HeldAt(part));
-    lifted.Rooms.push_back(RoomHeld(part));
+    lifted.push_back({&part, HeldAt(part), RoomHeld(part)});
     Lift(part);
 }
 
 // The parts lifted from the `from`th on stand again where they stood, and are no longer of the `lifted`.
-void Planner::PutBack(Lifted& lifted, size_t from) {
-    for (size_t i = from; i < lifted.Parts.size(); ++i) Lift(*lifted.Parts[i]);
-    for (size_t i = from; i < lifted.Parts.size(); ++i) Take(*lifted.Parts[i], lifted.Before[i], lifted.Rooms[i]);
-    lifted.Parts.resize(from);
-    lifted.Before.resize(from);
-    lifted.Rooms.resize(from);
+void Planner::PutBack(Lifted& lifted, qsizetype from) {
+    for (qsizetype i = from; i < lifted.size(); ++i) Lift(*lifted[i].Part);
+    for (qsizetype i = from; i < lifted.size(); ++i) Take(*lifted[i].Part, lifted[i].Before, lifted[i].Room);
+    lifted.resize(from);
 }
 
 // The rungs that the `mover`, lifted to make way for the `claim`, may go down; `settled`, as in `MakeWay`.
@@ -91,7 +87,7 @@ bool Planner::GoesDown(const Claim& claim, const Claim& mover, Choices& spots, c
 // `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`. The parts in
 // its way are lifted, and each goes down its ladder (see `LadderOf`) until it finds a spot; where one finds none,
 // all stands as it was.
-bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers, bool settled) {
+bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers, bool settled) {
     std::ranges::sort(movers);
     Lifted lifted;
     for (const Claim* mover : movers) LiftInto(lifted, *mover);
@@ -104,8 +100,7 @@ bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, std::vect
         Take(claim, *choices.Spots.At(at));
         bool moved = true;
         // Those that make way for a greater part join the lifted as it moves, and move in their turn.
-        for (size_t i = 0; i < lifted.Parts.size() && moved; ++i)
-            moved = goes(*lifted.Parts[i], Spot{lifted.Before[i]});
+        for (qsizetype i = 0; i < lifted.size() && moved; ++i) moved = goes(*lifted[i].Part, Spot{lifted[i].Before});
         if (moved) return true;
         Lift(claim);
     }
@@ -118,8 +113,8 @@ bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, std::vect
 // the greater one's room. They join the `lifted`, to move in their turn or come back with the rest.
 bool Planner::MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted) {
     const auto after = [&](const Claim* part) { return ComesAfter(*part, claim); };
-    return MadeWayAtASpot(greater, spots, after, [&](size_t at, const std::vector<const Claim*>& lesser) {
-        const size_t from = lifted.Parts.size();
+    return MadeWayAtASpot(greater, spots, after, [&](size_t at, const Movers& lesser) {
+        const qsizetype from = lifted.size();
         for (const Claim* part : lesser) LiftInto(lifted, *part);
         if (Price(greater, spots, at)) {
             Take(greater, *spots.Spots.At(at));

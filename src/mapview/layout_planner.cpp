@@ -224,9 +224,9 @@ bool Planner::IconsLeave(const Claim& claim, const Spot& spot) const {
                                           (*MemoryOf(claim))[SearchMemory::UNDER_PART]);
 }
 
-SpotList Planner::SpotsOf(const Claim& claim) const {
-    if (claim.Kind == PartKind::ROW) return RowSpots(PlaceOf(claim).Row, SeekingOf(claim));
-    return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces);
+SpotList Planner::SpotsOf(const Claim& claim, std::pmr::memory_resource* memory) const {
+    if (claim.Kind == PartKind::ROW) return RowSpots(PlaceOf(claim).Row, SeekingOf(claim), memory);
+    return NameSpots(PlaceOf(claim).Name, SeekingOf(claim), layouts_[size_t(claim.Place)].Forces, memory);
 }
 
 // Shared with whoever asks, so that a part going down its spots keeps to those it began with though its row
@@ -235,7 +235,8 @@ std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim) {
     std::shared_ptr<Choices>& made = choices_[size_t(&claim - claims_.data())];
     const QRectF row = claim.Kind == PartKind::NAME ? RowOnPlace(claim.Place) : QRectF{};
     if (made && SameBox(made->Row, row)) return made;
-    auto fresh = std::make_shared<Choices>(SpotsOf(claim), row);
+    auto fresh =
+        std::make_shared<Choices>([&](std::pmr::memory_resource* memory) { return SpotsOf(claim, memory); }, row);
     if (made) fresh->TakeUnmoved(*made);
     made = fresh;
     return made;
@@ -322,9 +323,7 @@ bool Planner::TakesItsSpot(const Claim& claim, Choices& choices) {
     if (!freeSpot || !KeepsSide(*freeSpot)) {
         const double below = free ? *Price(claim, choices, *free) : INFINITY;
         const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim) && mover->Rank != Tier::FOCUS; };
-        const auto made = [&](size_t at, const std::vector<const Claim*>& movers) {
-            return MoveFor(claim, choices, at, movers);
-        };
+        const auto made = [&](size_t at, const Movers& movers) { return MoveFor(claim, choices, at, movers); };
         if (MadeWayAtASpot(claim, choices, lesser, made, below)) return true;
     }
     if (freeSpot) Take(claim, *freeSpot);

@@ -2,10 +2,12 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <vector>
@@ -93,7 +95,10 @@ private:
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
     struct Choices {
-        Choices(SpotList spots, const QRectF& row) : Spots{std::move(spots)}, Row{row} {}
+        // `spots(memory)`: the part's spots, made in its own memory.
+        template <class MakeSpots>
+        Choices(const MakeSpots& spots, const QRectF& row)
+            : Spots{spots(&Memory)}, Row{row}, Footings{&Memory}, Blockers{&Memory}, Open{&Memory} {}
 
         // Where the name's row on its place moved since `before` was made: its spots that do not stand beside the row
         // are the same, and so is what the icons and the arrows said of each.
@@ -106,14 +111,21 @@ private:
                       Footings.begin() + ptrdiff_t(here));
         }
 
+        // All that is made of the part's spots, as they are made and asked: its own, as the parts' spots are made
+        // and judged on many threads at once, which would else take turns at the one heap.
+        std::pmr::monotonic_buffer_resource Memory{FIRST_MEMORY};
         SpotList Spots;
         QRectF Row;
-        std::vector<Footing> Footings;  // By the spots' places in the order.
-        std::vector<Blocker> Blockers;  // So too.
+        std::pmr::vector<Footing> Footings;  // By the spots' places in the order.
+        std::pmr::vector<Blocker> Blockers;  // So too.
         // The spots among the first `Walked` that the icons and the arrows were not seen to refuse, in their order:
         // those that they leave free, and those not yet asked of them, as parts stood there (see `Price`).
-        std::vector<size_t> Open;
+        std::pmr::vector<size_t> Open;
         size_t Walked = 0;
+
+    private:
+        // Enough for a part that keeps its spot, or takes one of its first bands: most parts.
+        static constexpr size_t FIRST_MEMORY = 4096;
     };
 
     // Asked of every spot that a part tries, from each of the planner's files: written here, where the compiler folds
@@ -189,7 +201,7 @@ private:
     static std::vector<Icon> Drawn(const std::vector<Icon>& icons);
     Seeking SeekingOf(const Claim& claim) const;
     bool IconsLeave(const Claim& claim, const Spot& spot) const;
-    SpotList SpotsOf(const Claim& claim) const;
+    SpotList SpotsOf(const Claim& claim, std::pmr::memory_resource* memory) const;
     std::shared_ptr<Choices> ChoicesOf(const Claim& claim);
     QRectF RowOnPlace(int place) const;
 
@@ -214,7 +226,7 @@ private:
     // those found refused since they were walked leave the open spots as the walk passes them.
     template <class Past, class Visit>
     void ForOpenSpots(const Claim& claim, Choices& choices, bool askIcons, const Past& past, const Visit& visit) const {
-        std::vector<size_t>& open = choices.Open;
+        auto& open = choices.Open;
         size_t kept = 0;
         // Those passed lie before `kept`, less the refused; those not yet passed, from `next` on.
         const auto stopAt = [&](size_t next) {
@@ -274,7 +286,7 @@ private:
         };
         const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim); };
         ForOpenSpots(claim, choices, true, past, [&](size_t at, const Spot& spot) {
-            const std::vector<const Claim*> movers = InTheWayOf(claim, spot);
+            const Movers movers = InTheWayOf(claim, spot);
             if (movers.empty() || !std::ranges::all_of(movers, mayMove)) return true;
             if (tried >= MAKE_WAY_SPOTS && !std::ranges::all_of(movers, lesser)) return true;
             ++tried;
@@ -284,17 +296,21 @@ private:
         return done;
     }
 
-    std::vector<const Claim*> InTheWayOf(const Claim& claim, const Spot& spot) const;
+    // The parts in the way of a spot, which would make way for a part there: a few, asked hundreds of times a layout.
+    using Movers = QVarLengthArray<const Claim*, 8>;
+    Movers InTheWayOf(const Claim& claim, const Spot& spot) const;
 
-    // The parts lifted to make way, and where each stood, so that all can come back as it was.
-    struct Lifted {
-        std::vector<const Claim*> Parts;
-        std::vector<Spot> Before;
-        std::vector<int> Rooms;
+    // A part lifted to make way, and where it stood, so that all can come back as it was.
+    struct LiftedPart {
+        const Claim* Part;
+        Spot Before;
+        int Room;
     };
+    // A few parts make way at a time, and are lifted hundreds of times a layout: they stand off the heap.
+    using Lifted = QVarLengthArray<LiftedPart, 8>;
 
     void LiftInto(Lifted& lifted, const Claim& part);
-    void PutBack(Lifted& lifted, size_t from);
+    void PutBack(Lifted& lifted, qsizetype from);
 
     // How far a part lifted to make way for another may go, each rung tried in turn where the one before finds no
     // spot.
@@ -308,8 +324,7 @@ private:
 
     static std::span<const Rung> LadderOf(const Claim& mover, const Claim& claim, bool settled);
     bool GoesDown(const Claim& claim, const Claim& mover, Choices& spots, const Spot& was, Rung rung, Lifted& lifted);
-    bool MoveFor(const Claim& claim, Choices& choices, size_t at, std::vector<const Claim*> movers,
-                 bool settled = false);
+    bool MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers, bool settled = false);
     bool MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted);
 
     // Whether a part may stand at a spot, and what the spot costs the reader; a part taking its room and giving it

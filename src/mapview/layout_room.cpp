@@ -212,8 +212,8 @@ int TakenRoom::TakeBack(int part) {
 TakenRoom::KeptRoom::KeptRoom(const QRectF& box, PartKind kind)
     : From{Edges{Kept(box, kind, PartKind::NAME)}, Edges{Kept(box, kind, PartKind::ROW)}} {}
 
-std::vector<int> TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
-    std::vector<int> meeting;
+TakenRoom::Parts TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const {
+    Parts meeting;
     const KeptRoom kept{box, kind};
     ForSquaresUnder(Padded(box, NAMES_APART), [&](QPoint square) {
         const Square* filed = SquareAt(square);
@@ -343,9 +343,9 @@ int TakenRoom::PartMetByLeader(const QLineF& leader, const HeldPart& part, const
     return met;
 }
 
-std::vector<int> TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
+TakenRoom::Parts TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
                                           const QRectF& except) const {
-    std::vector<int> inTheWay = PartsMeeting(meeting, part.Kind);
+    Parts inTheWay = PartsMeeting(meeting, part.Kind);
     const auto add = [&](int number) {
         if (std::ranges::find(inTheWay, number) == inTheWay.end()) inTheWay.push_back(number);
         return false;

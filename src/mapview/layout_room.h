@@ -116,9 +116,12 @@ public:
     // as long as it is held, as no part moves while it holds its room.
     bool IsHeld(int part) const { return !parts_[size_t(part)].Given; }
 
+    // The numbers of a few parts, as a search of the room finds them: hundreds of times a layout, off the heap.
+    using Parts = QVarLengthArray<int, 8>;
+
     // The parts held now whose boxes meet the box, kept this far apart: rows of counters keep farther from
     // everything, as their pictures and size marks are painted at rounded sizes.
-    std::vector<int> PartsMeeting(const QRectF& box, PartKind kind) const;
+    Parts PartsMeeting(const QRectF& box, PartKind kind) const;
     // One of the names, or of the rows, held now that meets the box so, or -1 where there is none. `passed`: where the
     // search remembers the part that it last found (see `SearchMemory`), or null.
     int PartMeeting(const QRectF& box, PartKind kind, bool names, bool rows, int* passed = nullptr) const;
@@ -139,8 +142,7 @@ public:
     // The parts that stand in the way of the part, set off along `leader` where it has one: those that `meeting`, the
     // room that it keeps from other parts, meets, and those whose leaders cross the part, as `PartMeeting` and
     // `LeaderCovered` find them, and those that its leader meets, as `PartMetByLeader` does.
-    std::vector<int> PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader,
-                                   const QRectF& except) const;
+    Parts PartsInTheWay(const HeldPart& part, const QRectF& meeting, const QLineF& leader, const QRectF& except) const;
 
     // Whether `test` holds for any icon whose rim may come within `reach` of the box: every icon filed in the
     // squares under the box so padded, as the largest icon's rim may reach out of its square. `closer`: only those

@@ -1,5 +1,6 @@
 #include "mapview/layout_spots.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -189,8 +190,9 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row, InkIn ink)
-        : radius_{seeking.Radius},
+    Spots(const Seeking& seeking, bool row, InkIn ink, std::pmr::memory_resource* memory)
+        : spots_{memory},
+          radius_{seeking.Radius},
           lastRadius_{seeking.LastRadius},
           ink_{std::move(ink)},
           iconsLeave_{seeking.IconsLeave} {
@@ -263,15 +265,16 @@ public:
     // They are added in runs of rising cost, a run for each way the part stands against its last spot (see
     // `PER_SIDE`): each is put in its run's stretch of the band, in the order added, and sorted only where that
     // leaves any out of order.
-    std::vector<Spot> Sorted() {
-        std::vector<Spot> band(spots_.size());
+    SpotList::Band Sorted(std::pmr::memory_resource* memory) {
+        SpotList::Band band(spots_.size(), memory);
         if (!spots_.empty()) {
             const auto [least, most] = std::ranges::minmax(spots_, {}, &Spot::Cost);
             const int first = RunOf(least);
-            std::vector<size_t> from(size_t(RunOf(most) - first) + 2);
-            for (const Spot& spot : spots_) ++from[size_t(RunOf(spot) - first) + 1];
-            for (size_t run = 1; run < from.size(); ++run) from[run] += from[run - 1];
-            for (const Spot& spot : spots_) band[from[size_t(RunOf(spot) - first)]++] = spot;
+            // A band holds a few runs: where each begins is counted without the heap, which the judging threads share.
+            QVarLengthArray<size_t, 16> from(RunOf(most) - first + 2, 0);
+            for (const Spot& spot : spots_) ++from[RunOf(spot) - first + 1];
+            for (qsizetype run = 1; run < from.size(); ++run) from[run] += from[run - 1];
+            for (const Spot& spot : spots_) band[from[RunOf(spot) - first]++] = spot;
             if (!std::ranges::is_sorted(band, {}, &Spot::Cost)) std::ranges::stable_sort(band, {}, &Spot::Cost);
         }
         // The next band is about as large.
@@ -309,6 +312,8 @@ private:
         spots_.push_back(spot);
     }
 
+    // The band being made, in the part's memory, where each band is made in turn.
+    std::pmr::vector<Spot> spots_;
     double radius_;
     double lastRadius_;
     InkIn ink_;
@@ -319,7 +324,6 @@ private:
     double lastScale_ = 1;
     bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
     std::pair<int, int> lastSide_;
-    std::vector<Spot> spots_;
 };
 
 void AddBeside(Spots& spots, const Seeking& seeking, std::span<const QPointF> directions, QSizeF size, double scale,
@@ -580,13 +584,13 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 }  // namespace
 
 void SpotList::MakeBand() {
-    // Room for every band once, and for each band's spots in the order as it comes: most parts make but a few bands.
+    // Room for every band once: most parts make but a few bands. The order grows as a vector does, as a part set off
+    // from far off makes dozens of them, each on the heap that the judging threads share.
     if (made_.empty()) made_.reserve(bands_.size());
-    made_.push_back(maker_->Band(bands_[made_.size()]));
+    made_.push_back(maker_->MakeBand(bands_[made_.size()], made_.get_allocator().resource()));
     // The kept spot made alone stands first in the first band, as made again with the band.
     const bool first = made_.size() == 1 && !order_.empty();
     if (first) order_.clear();
-    order_.reserve(order_.size() + made_.back().size());
     for (const Spot& spot : made_.back()) order_.push_back(&spot);
     if (first) kept_.reset();
 }
@@ -639,12 +643,13 @@ std::optional<size_t> SpotList::Last() {
 }
 
 // The spots set off at a length, as the last resort close by: in their order, a band as many later.
-std::vector<Spot> CloseBy(std::vector<Spot> setOff) {
-    for (Spot& spot : setOff) {
+SpotList::Band CloseBy(const SpotList::Band& setOff, std::pmr::memory_resource* memory) {
+    SpotList::Band closeBy{setOff, memory};
+    for (Spot& spot : closeBy) {
         spot.How = Stand::LED_CLOSE_BY;
         spot.Cost += (LED_CLOSE_BY_BAND - LED_BAND) * SPOT_BAND;
     }
-    return setOff;
+    return closeBy;
 }
 
 namespace {
@@ -652,21 +657,23 @@ namespace {
 // A name's spots, a band at a time.
 class NameMaker final : public SpotList::Maker {
 public:
-    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row)
-        : name_{name}, seeking_{seeking}, row_{row}, spots_{seeking, false, [&name](const QRectF& box, double scale) {
-                                                                return name.Letters(box, scale);
-                                                            }} {}
+    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row, std::pmr::memory_resource* memory)
+        : name_{name},
+          seeking_{seeking},
+          row_{row},
+          spots_{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); },
+                 memory} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
 
-    std::vector<Spot> Band(int band) override {
+    SpotList::Band MakeBand(int band, std::pmr::memory_resource* memory) override {
         // Close by, a name stands where it would be set off at the band's length, and only reads otherwise: so its
         // spots are those set off at that length, as the icons left them.
         const int length = band - LED_CLOSE_BY_BAND;
-        if (length >= 0 && setOff_[size_t(length)]) return CloseBy(*setOff_[size_t(length)]);
+        if (length >= 0 && setOff_[size_t(length)]) return CloseBy(*setOff_[size_t(length)], memory);
         AddNameBand(spots_, name_, seeking_, row_, band);
-        std::vector<Spot> made = spots_.Sorted();
-        if (band >= LED_BAND && band < LED_CLOSE_BY_BAND) setOff_[size_t(band - LED_BAND)] = made;
+        SpotList::Band made = spots_.Sorted(memory);
+        if (band >= LED_BAND && band < LED_CLOSE_BY_BAND) setOff_[size_t(band - LED_BAND)].emplace(made, memory);
         return made;
     }
 
@@ -682,24 +689,24 @@ private:
     const QRectF row_;
     Spots spots_;
     // The bands set off, by their length, as made: the same spots close by.
-    std::array<std::optional<std::vector<Spot>>, RIM_LENGTH + 1> setOff_;
+    std::array<std::optional<SpotList::Band>, RIM_LENGTH + 1> setOff_;
 };
 
 // A row's spots, a band at a time.
 class RowMaker final : public SpotList::Maker {
 public:
-    RowMaker(const RowShape& row, const Seeking& seeking)
+    RowMaker(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory)
         : row_{row},
           seeking_{seeking},
           scales_{RowScalesAt(seeking.Detail)},
-          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }} {}
+          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }, memory} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
     std::span<const double> Scales() const { return scales_; }
 
-    std::vector<Spot> Band(int band) override {
+    SpotList::Band MakeBand(int band, std::pmr::memory_resource* memory) override {
         AddRowBand(spots_, row_, seeking_, scales_, band);
-        return spots_.Sorted();
+        return spots_.Sorted(memory);
     }
 
     std::optional<Spot> Kept(int band) const override {
@@ -716,7 +723,8 @@ private:
 
 }  // namespace
 
-SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row) {
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row,
+                   std::pmr::memory_resource* memory) {
     std::vector<int> bands{0, 1};
     if (seeking.Wanted) {
         // Room for them all at once: a list is made for every part that is laid out.
@@ -730,13 +738,13 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
-    auto maker = std::make_unique<NameMaker>(name, seeking, row);
+    auto maker = std::make_unique<NameMaker>(name, seeking, row, memory);
     const size_t keptBands = maker->MayMarkLast() ? NAME_SCALES.size() : 0;
-    return {std::move(bands), keptBands, std::move(maker)};
+    return {std::move(bands), keptBands, std::move(maker), memory};
 }
 
-SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
-    auto maker = std::make_unique<RowMaker>(row, seeking);
+SpotList RowSpots(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory) {
+    auto maker = std::make_unique<RowMaker>(row, seeking, memory);
     const std::span<const double> scales = maker->Scales();
     std::vector<int> bands;
     bands.reserve(2 * scales.size() + std::size(ROW_LEADER_LENGTHS) + 1);
@@ -749,7 +757,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking) {
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
     const size_t keptBands = maker->MayMarkLast() ? scales.size() : 0;
-    return {std::move(bands), keptBands, std::move(maker)};
+    return {std::move(bands), keptBands, std::move(maker), memory};
 }
 
 }  // namespace varnholt

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -125,21 +126,23 @@ QRectF Carried(const QRectF& last, double lastRadius, double radius, QSizeF size
 // band, so that the spots of each band, in their order, follow those of the one before.
 class SpotList {
 public:
+    using Band = std::pmr::vector<Spot>;
+
     // Makes the part's spots, a band at a time (see `NameSpots`, `RowSpots`).
     class Maker {
     public:
         virtual ~Maker() = default;
-        // The spots of one band, in their order.
-        virtual std::vector<Spot> Band(int band) = 0;
+        // The spots of one band, in their order, in the list's `memory`.
+        virtual Band MakeBand(int band, std::pmr::memory_resource* memory) = 0;
         // The part's spot of the last layout in a band, which comes first in it where it stands there at its scale,
         // made alone.
         virtual std::optional<Spot> Kept(int band) const = 0;
     };
 
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
-    // in none where the part may not keep it.
-    SpotList(std::vector<int> bands, size_t keptBands, std::unique_ptr<Maker> maker)
-        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)} {}
+    // in none where the part may not keep it. The spots are made in `memory`, which outlives the list.
+    SpotList(std::vector<int> bands, size_t keptBands, std::unique_ptr<Maker> maker, std::pmr::memory_resource* memory)
+        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)}, made_{memory}, order_{memory} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
@@ -167,16 +170,18 @@ private:
     std::unique_ptr<Maker> maker_;
     std::unique_ptr<Spot> kept_;  // Made alone, ahead of its band (see `Last`).
     // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
-    std::vector<std::vector<Spot>> made_;
-    std::vector<const Spot*> order_;
+    std::pmr::vector<Band> made_;
+    std::pmr::vector<const Spot*> order_;
 };
 
-// The name's spots; `row`, its own place's row where it stands on the place.
-SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row);
+// The name's spots; `row`, its own place's row where it stands on the place. `memory`, as for the list.
+SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row,
+                   std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 // Only so many of the name's first bands, beside its icon, hold spots beside that row: the others are the same wherever
 // the row stands.
 constexpr size_t NAME_BANDS_BY_ROW = 2;
-SpotList RowSpots(const RowShape& row, const Seeking& seeking);
+SpotList RowSpots(const RowShape& row, const Seeking& seeking,
+                  std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
 // The largest scale at which a row of counters is drawn at this zoom.
 double LargestRowScale(double detail);
