@@ -32,6 +32,8 @@ const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 // And they are painted to the whole pixel, so that on the screen two neighbours' rims may stand a little farther apart
 // than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
+// What a thread that makes spots holds at first: the first bands of a score of parts.
+constexpr size_t FIRST_SPOT_MEMORY = 64 << 10;
 
 // The threads that judge the parts' spots, a pool of the layouts' own, so that the painting of the map's ground never
 // waits for them, nor they for it.
@@ -43,16 +45,19 @@ QThreadPool& Judges() {
     return pool;
 }
 
-// Asks `judge(i)` of every `i` below `count`, on this thread and on as many of the judges as are free: each takes the
-// next that no other has, so that one slow to judge holds up none of the rest.
+// Asks `judge(i, thread)` of every `i` below `count`, on this thread and on as many of the judges as are free: each
+// takes the next that no other has, so that one slow to judge holds up none of the rest. `thread`: which of them asks,
+// from 0 up to the judges' number, each its own.
 template <class Judge>
 void OnFreeThreads(size_t count, const Judge& judge) {
     std::atomic<size_t> next{0};
+    std::atomic<size_t> threads{0};
     std::mutex lock;
     std::condition_variable done;
     int running = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < count; i = next++) judge(i);
+        const size_t thread = threads++;
+        for (size_t i = next++; i < count; i = next++) judge(i, thread);
     };
     QThreadPool& judges = Judges();
     for (int helper = 0; helper < judges.maxThreadCount() && size_t(helper + 1) < count; ++helper) {
@@ -93,6 +98,10 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
       layouts_(request.Places.size(), MarkerLayout{.IconScale = detail_}),
       held_(request.Places.size()),
       memories_(request.Places.size()) {
+    // One for the layout's own thread, and one for each judge.
+    const int makers = 1 + (judging == Judging::ON_FREE_THREADS ? Judges().maxThreadCount() : 0);
+    for (int i = 0; i < makers; ++i)
+        spotMemory_.push_back(std::make_unique<std::pmr::monotonic_buffer_resource>(FIRST_SPOT_MEMORY));
     for (const QLineF& arrow : request.Arrows)
         room_.AddArrow({arrow.p1() * request.Spread, arrow.p2() * request.Spread});
     for (int i = 0; i < Count(request.Places); ++i) layouts_[size_t(i)].IconScale = iconScales_[size_t(i)];
@@ -134,9 +143,9 @@ LayoutResult Planner::Run() {
 // down to as many that the icons leave clear as a part that makes way tries; the turns go on from there as they would
 // have, asking the rest as they come to them.
 void Planner::JudgeFirstSpots() {
-    OnFreeThreads(claims_.size(), [&](size_t i) {
+    OnFreeThreads(claims_.size(), [&](size_t i, size_t thread) {
         const Claim& claim = claims_[i];
-        const std::shared_ptr<Choices> choices = ChoicesOf(claim);
+        const std::shared_ptr<Choices> choices = ChoicesOf(claim, thread);
         int clear = 0;
         for (size_t at = 0; clear < MAKE_WAY_SPOTS && choices->Spots.At(at); ++at)
             clear += FootingOf(claim, *choices, at, true).Clear;
@@ -231,12 +240,11 @@ SpotList Planner::SpotsOf(const Claim& claim, std::pmr::memory_resource* memory)
 
 // Shared with whoever asks, so that a part going down its spots keeps to those it began with though its row
 // moves meanwhile.
-std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim) {
+std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim, size_t thread) {
     std::shared_ptr<Choices>& made = choices_[size_t(&claim - claims_.data())];
     const QRectF row = claim.Kind == PartKind::NAME ? RowOnPlace(claim.Place) : QRectF{};
     if (made && SameBox(made->Row, row)) return made;
-    auto fresh =
-        std::make_shared<Choices>([&](std::pmr::memory_resource* memory) { return SpotsOf(claim, memory); }, row);
+    auto fresh = std::make_shared<Choices>(SpotsOf(claim, spotMemory_[thread].get()), row);
     if (made) fresh->TakeUnmoved(*made);
     made = fresh;
     return made;

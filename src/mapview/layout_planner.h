@@ -95,10 +95,7 @@ private:
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
     struct Choices {
-        // `spots(memory)`: the part's spots, made in its own memory.
-        template <class MakeSpots>
-        Choices(const MakeSpots& spots, const QRectF& row)
-            : Spots{spots(&Memory)}, Row{row}, Footings{&Memory}, Blockers{&Memory}, Open{&Memory} {}
+        Choices(SpotList spots, const QRectF& row) : Spots{std::move(spots)}, Row{row} {}
 
         // Where the name's row on its place moved since `before` was made: its spots that do not stand beside the row
         // are the same, and so is what the icons and the arrows said of each.
@@ -111,21 +108,14 @@ private:
                       Footings.begin() + ptrdiff_t(here));
         }
 
-        // All that is made of the part's spots, as they are made and asked: its own, as the parts' spots are made
-        // and judged on many threads at once, which would else take turns at the one heap.
-        std::pmr::monotonic_buffer_resource Memory{FIRST_MEMORY};
         SpotList Spots;
         QRectF Row;
-        std::pmr::vector<Footing> Footings;  // By the spots' places in the order.
-        std::pmr::vector<Blocker> Blockers;  // So too.
+        std::vector<Footing> Footings;  // By the spots' places in the order.
+        std::vector<Blocker> Blockers;  // So too.
         // The spots among the first `Walked` that the icons and the arrows were not seen to refuse, in their order:
         // those that they leave free, and those not yet asked of them, as parts stood there (see `Price`).
-        std::pmr::vector<size_t> Open;
+        std::vector<size_t> Open;
         size_t Walked = 0;
-
-    private:
-        // Enough for a part that keeps its spot, or takes one of its first bands: most parts.
-        static constexpr size_t FIRST_MEMORY = 4096;
     };
 
     // Asked of every spot that a part tries, from each of the planner's files: written here, where the compiler folds
@@ -202,7 +192,8 @@ private:
     Seeking SeekingOf(const Claim& claim) const;
     bool IconsLeave(const Claim& claim, const Spot& spot) const;
     SpotList SpotsOf(const Claim& claim, std::pmr::memory_resource* memory) const;
-    std::shared_ptr<Choices> ChoicesOf(const Claim& claim);
+    // `thread`: which of the threads that make spots asks (see `spotMemory_`).
+    std::shared_ptr<Choices> ChoicesOf(const Claim& claim, size_t thread = 0);
     QRectF RowOnPlace(int place) const;
 
     // The parts' turns: what stood well in the last layout stays, and every other part takes the cheapest of its spots
@@ -381,6 +372,10 @@ private:
     std::vector<Held> held_;
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
     std::vector<std::array<bool, 2>> crowded_;
+    // Where the parts' spots are made, by the thread that makes them: the layout's own first, then each judge's. From
+    // far off the parts' spots are made on many threads at once, which would else take turns at the one heap; a band,
+    // once made, stays as it is until the layout is done.
+    std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>> spotMemory_;
     std::vector<std::shared_ptr<Choices>> choices_;  // Of each claim, made as it is first asked.
     // Of each place's name and row, as the searches of the room write it: it changes no answer.
     mutable std::vector<std::array<SearchMemory, 2>> memories_;

@@ -190,9 +190,8 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row, InkIn ink, std::pmr::memory_resource* memory)
-        : spots_{memory},
-          radius_{seeking.Radius},
+    Spots(const Seeking& seeking, bool row, InkIn ink)
+        : radius_{seeking.Radius},
           lastRadius_{seeking.LastRadius},
           ink_{std::move(ink)},
           iconsLeave_{seeking.IconsLeave} {
@@ -270,7 +269,7 @@ public:
         if (!spots_.empty()) {
             const auto [least, most] = std::ranges::minmax(spots_, {}, &Spot::Cost);
             const int first = RunOf(least);
-            // A band holds a few runs: where each begins is counted without the heap, which the judging threads share.
+            // A band holds a few runs: where each begins is counted off the heap, which all the layouts share.
             QVarLengthArray<size_t, 16> from(RunOf(most) - first + 2, 0);
             for (const Spot& spot : spots_) ++from[RunOf(spot) - first + 1];
             for (qsizetype run = 1; run < from.size(); ++run) from[run] += from[run - 1];
@@ -312,8 +311,6 @@ private:
         spots_.push_back(spot);
     }
 
-    // The band being made, in the part's memory, where each band is made in turn.
-    std::pmr::vector<Spot> spots_;
     double radius_;
     double lastRadius_;
     InkIn ink_;
@@ -324,6 +321,7 @@ private:
     double lastScale_ = 1;
     bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
     std::pair<int, int> lastSide_;
+    std::vector<Spot> spots_;
 };
 
 void AddBeside(Spots& spots, const Seeking& seeking, std::span<const QPointF> directions, QSizeF size, double scale,
@@ -585,9 +583,9 @@ void AddRowBand(Spots& spots, const RowShape& row, const Seeking& seeking, std::
 
 void SpotList::MakeBand() {
     // Room for every band once: most parts make but a few bands. The order grows as a vector does, as a part set off
-    // from far off makes dozens of them, each on the heap that the judging threads share.
+    // from far off makes dozens of them.
     if (made_.empty()) made_.reserve(bands_.size());
-    made_.push_back(maker_->MakeBand(bands_[made_.size()], made_.get_allocator().resource()));
+    made_.push_back(maker_->MakeBand(bands_[made_.size()], memory_));
     // The kept spot made alone stands first in the first band, as made again with the band.
     const bool first = made_.size() == 1 && !order_.empty();
     if (first) order_.clear();
@@ -616,7 +614,7 @@ std::optional<std::pair<size_t, size_t>> SpotList::TakeBandsFrom(const SpotList&
     for (size_t band = 0; band < from; ++band) there += before.made_[band].size();
     const size_t here = order_.size();
     for (size_t band = from; band < before.made_.size(); ++band) {
-        made_.push_back(before.made_[band]);
+        made_.emplace_back(before.made_[band], memory_);
         for (const Spot& spot : made_.back()) order_.push_back(&spot);
     }
     return std::pair{there, here};
@@ -657,12 +655,10 @@ namespace {
 // A name's spots, a band at a time.
 class NameMaker final : public SpotList::Maker {
 public:
-    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row, std::pmr::memory_resource* memory)
-        : name_{name},
-          seeking_{seeking},
-          row_{row},
-          spots_{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); },
-                 memory} {}
+    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row)
+        : name_{name}, seeking_{seeking}, row_{row}, spots_{seeking, false, [&name](const QRectF& box, double scale) {
+                                                                return name.Letters(box, scale);
+                                                            }} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
 
@@ -695,11 +691,11 @@ private:
 // A row's spots, a band at a time.
 class RowMaker final : public SpotList::Maker {
 public:
-    RowMaker(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory)
+    RowMaker(const RowShape& row, const Seeking& seeking)
         : row_{row},
           seeking_{seeking},
           scales_{RowScalesAt(seeking.Detail)},
-          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }, memory} {}
+          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
     std::span<const double> Scales() const { return scales_; }
@@ -738,13 +734,13 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
-    auto maker = std::make_unique<NameMaker>(name, seeking, row, memory);
+    auto maker = std::make_unique<NameMaker>(name, seeking, row);
     const size_t keptBands = maker->MayMarkLast() ? NAME_SCALES.size() : 0;
     return {std::move(bands), keptBands, std::move(maker), memory};
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory) {
-    auto maker = std::make_unique<RowMaker>(row, seeking, memory);
+    auto maker = std::make_unique<RowMaker>(row, seeking);
     const std::span<const double> scales = maker->Scales();
     std::vector<int> bands;
     bands.reserve(2 * scales.size() + std::size(ROW_LEADER_LENGTHS) + 1);
