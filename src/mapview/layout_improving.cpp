@@ -34,7 +34,7 @@ void Planner::ImproveAll() {
 // part that stood in its way then has moved, and none stands there now but the part itself. Most parts that move
 // go but a little way, or leave another part standing in the spot: a turn for those would move the part nowhere.
 bool Planner::IsFreed(const Claim& claim) {
-    const std::shared_ptr<Choices> choices = choices_[size_t(&claim - claims_.data())];
+    const std::shared_ptr<Choices> choices = choices_[size_t(&claim - claims_.data())].front();
     if (!choices) return false;
     std::vector<size_t> freed;
     for (size_t at = 0; at < choices->Blockers.size(); ++at) {

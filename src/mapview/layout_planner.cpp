@@ -239,15 +239,22 @@ SpotList Planner::SpotsOf(const Claim& claim, std::pmr::memory_resource* memory)
 }
 
 // Shared with whoever asks, so that a part going down its spots keeps to those it began with though its row
-// moves meanwhile.
+// moves meanwhile. A row that moves to make way mostly comes back to where it stood, and its name to the spots that
+// it had beside it there, as they were asked.
 std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim, size_t thread) {
-    std::shared_ptr<Choices>& made = choices_[size_t(&claim - claims_.data())];
+    ChoicesByRow& made = choices_[size_t(&claim - claims_.data())];
     const QRectF row = claim.Kind == PartKind::NAME ? RowOnPlace(claim.Place) : QRectF{};
-    if (made && SameBox(made->Row, row)) return made;
+    const auto there =
+        std::ranges::find_if(made, [&](const auto& choices) { return choices && SameBox(choices->Row, row); });
+    if (there != made.end()) {
+        std::rotate(made.begin(), there, there + 1);
+        return made.front();
+    }
     auto fresh = std::make_shared<Choices>(SpotsOf(claim, spotMemory_[thread].get()), row);
-    if (made) fresh->TakeUnmoved(*made);
-    made = fresh;
-    return made;
+    if (made.front()) fresh->TakeUnmoved(*made.front());
+    std::rotate(made.begin(), made.end() - 1, made.end());
+    made.front() = std::move(fresh);
+    return made.front();
 }
 
 // The place's row where it stands over its icon, which its name may stand beside.

@@ -376,7 +376,10 @@ private:
     // far off the parts' spots are made on many threads at once, which would else take turns at the one heap; a band,
     // once made, stays as it is until the layout is done.
     std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>> spotMemory_;
-    std::vector<std::shared_ptr<Choices>> choices_;  // Of each claim, made as it is first asked.
+    // Of each claim, made as it is first asked: for where its place's row stands now, first, and for where it stood
+    // last before (see `ChoicesOf`).
+    using ChoicesByRow = std::array<std::shared_ptr<Choices>, 3>;
+    std::vector<ChoicesByRow> choices_;
     // Of each place's name and row, as the searches of the room write it: it changes no answer.
     mutable std::vector<std::array<SearchMemory, 2>> memories_;
 };
