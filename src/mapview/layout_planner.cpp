@@ -250,7 +250,8 @@ std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim, size_t 
         std::rotate(made.begin(), there, there + 1);
         return made.front();
     }
-    auto fresh = std::make_shared<Choices>(SpotsOf(claim, spotMemory_.at(thread).get()), row);
+    std::pmr::memory_resource* memory = spotMemory_.at(thread).get();
+    auto fresh = std::make_shared<Choices>(SpotsOf(claim, memory), row, memory);
     if (made.front()) fresh->TakeUnmoved(*made.front());
     std::rotate(made.begin(), made.end() - 1, made.end());
     made.front() = std::move(fresh);

@@ -95,7 +95,9 @@ private:
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
     // place moved, as some of them stand beside that row.
     struct Choices {
-        Choices(SpotList spots, const QRectF& row) : Spots{std::move(spots)}, Row{row} {}
+        // `memory`: where what is told of the spots is kept, as the spots are (see `spotMemory_`).
+        Choices(SpotList spots, const QRectF& row, std::pmr::memory_resource* memory)
+            : Spots{std::move(spots)}, Row{row}, Footings{memory}, Blockers{memory}, Open{memory} {}
 
         // Where the name's row on its place moved since `before` was made: its spots that do not stand beside the row
         // are the same, and so is what the icons and the arrows said of each.
@@ -110,11 +112,11 @@ private:
 
         SpotList Spots;
         QRectF Row;
-        std::vector<Footing> Footings;  // By the spots' places in the order.
-        std::vector<Blocker> Blockers;  // So too.
+        std::pmr::vector<Footing> Footings;  // By the spots' places in the order.
+        std::pmr::vector<Blocker> Blockers;  // So too.
         // The spots among the first `Walked` that the icons and the arrows were not seen to refuse, in their order:
         // those that they leave free, and those not yet asked of them, as parts stood there (see `Price`).
-        std::vector<size_t> Open;
+        std::pmr::vector<size_t> Open;
         size_t Walked = 0;
     };
 
@@ -372,9 +374,9 @@ private:
     std::vector<Held> held_;
     // Of each place whose name must be drawn: whether it crowds at this layout's zoom, and all through its step.
     std::vector<std::array<bool, 2>> crowded_;
-    // Where the parts' spots are made, by the thread that makes them: the layout's own first, then each judge's. From
-    // far off the parts' spots are made on many threads at once, which would else take turns at the one heap; a band,
-    // once made, stays as it is until the layout is done.
+    // Where the parts' spots are made, and what is told of them kept, by the thread that makes them: the layout's own
+    // first, then each judge's. From far off the parts' spots are made and judged on many threads at once, which would
+    // else take turns at the one heap. Nothing in it is given back before the layout is done.
     std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>> spotMemory_;
     // Of each claim, made as it is first asked: for where its place's row stands now, first, and for where it stood
     // last before (see `ChoicesOf`).

@@ -142,7 +142,7 @@ public:
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
     // in none where the part may not keep it. The spots are made in `memory`, which outlives the list.
     SpotList(std::vector<int> bands, size_t keptBands, std::unique_ptr<Maker> maker, std::pmr::memory_resource* memory)
-        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)}, memory_{memory} {}
+        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)}, memory_{memory}, order_{memory} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
@@ -172,7 +172,7 @@ private:
     std::pmr::memory_resource* memory_;
     // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
     std::vector<Band> made_;
-    std::vector<const Spot*> order_;
+    std::pmr::vector<const Spot*> order_;
 };
 
 // The name's spots; `row`, its own place's row where it stands on the place. `memory`, as for the list.
