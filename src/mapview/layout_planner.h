@@ -93,7 +93,7 @@ private:
 
     // A part's spots, and what the icons and the arrows say of each, so that each is asked once: most parts that
     // find no room try their spots again and again as others move. A name's spots are made anew where its row on its
-    // place moved, as some of them stand beside that row.
+    // place moved to where it had not lately stood, as some of them stand beside that row (see `ChoicesOf`).
     struct Choices {
         // `memory`: where what is told of the spots is kept, as the spots are (see `spotMemory_`).
         Choices(SpotList spots, const QRectF& row, std::pmr::memory_resource* memory)
