@@ -276,6 +276,7 @@ void MapView::FollowCamera() {
 
 // Symbols and lines are measured on the screen, not on the ground.
 void MapView::FitToZoom() {
+    zoomingIn_ = scene_.PixelsPerUnit() > fittedPixelsPerUnit_;
     fittedPixelsPerUnit_ = scene_.PixelsPerUnit();
     const double unit = services_.Layout.Unit();
     const double detail = DetailScale(SteppedDown(Spread()));
@@ -355,20 +356,27 @@ void MapView::LayOutAt(double spread) {
 }
 
 // While the view zooms, the layouts that the map will ask for next are made ahead (see `LayoutsAhead`): those of the
-// steps nearer and farther off, as `LayOut` asks for them on coming to a step, with this layout as the last one.
+// steps nearer and farther off, as `LayOut` asks for them on coming to a step, with this layout as the last one; and,
+// the way the view zooms, the step beyond that, from the layout made ahead for it, as the first crowded steps may take
+// longer to lay out than the view takes to zoom through a step.
 void MapView::LayOutAhead() {
     std::vector<LayoutRequest> requests;
-    for (const double towards : {1.5, -0.5}) {
-        const double step = SteppedDown(laidOutStep_ * std::exp2(towards / LAYOUTS_PER_DOUBLING));
-        // A step wholly farther off than the view can show is never reached.
-        if (step * std::exp2(1 / LAYOUTS_PER_DOUBLING) <= LeastSpread()) continue;
-        LayoutRequest next = laidOutFor_;
-        next.Spread = NoCloserThanShown(step);
-        next.DetailSpread = step;
-        for (size_t i = 0; i < next.Places.size(); ++i) next.Places[i].Last = laidOut_[i];
-        requests.push_back(std::move(next));
+    std::optional<ZoomStep> beyond;
+    for (const bool nearer : {zoomingIn_, !zoomingIn_}) {
+        const std::optional<ZoomStep> step = StepFrom(laidOutStep_, nearer);
+        if (!step) continue;
+        if (nearer == zoomingIn_) beyond = StepFrom(step->DetailSpread, nearer);
+        requests.push_back(StepOn(laidOutFor_, laidOut_, *step));
     }
-    ahead_.Begin(std::move(requests));
+    ahead_.Begin(std::move(requests), beyond);
+}
+
+// The step nearer or farther off than `step`, unless it lies wholly farther off than the view can show, and is never
+// reached.
+std::optional<ZoomStep> MapView::StepFrom(double step, bool nearer) const {
+    const double next = SteppedDown(step * std::exp2((nearer ? 1.5 : -0.5) / LAYOUTS_PER_DOUBLING));
+    if (next * std::exp2(1 / LAYOUTS_PER_DOUBLING) <= LeastSpread()) return std::nullopt;
+    return ZoomStep{.Spread = NoCloserThanShown(next), .DetailSpread = next};
 }
 
 // A ring's badges cover no place's icon, name or counters, where the ring passes a spot that leaves them all clear.

@@ -112,6 +112,7 @@ private:
     void LayOut();
     void LayOutAt(double spread);
     void LayOutAhead();
+    std::optional<ZoomStep> StepFrom(double step, bool nearer) const;
     double NoCloserThanShown(double spread) const;
     void PlaceBadges();
     // Interface units to one map unit.
@@ -130,6 +131,7 @@ private:
     Ticker animation_;
     CameraView defaultView_;
     double fittedPixelsPerUnit_ = 0;
+    bool zoomingIn_ = false;  // As the view last zoomed.
     // The markers were last laid out for the zoom's step `laidOutStep_`, with the places as far apart as at
     // `laidOutSpread_`, and that layout holds up to `holdsUntil_`. `stepLayouts_`: the spreads of all the layouts
     // within that step.

@@ -41,6 +41,28 @@ TEST(LayoutsAhead, ALayoutTakenIsTheOneMadeOnTheSpotForThatRequest) {
     EXPECT_FALSE(ahead.Take(nearer));
 }
 
+// The way the view zooms, the step beyond the next one is laid out from the next one's layout as soon as that is made,
+// whether it is asked for before or after: so a request for it, once the next is taken, takes that layout, made once.
+TEST(LayoutsAhead, TheStepBeyondIsLaidOutFromTheNextOneAsSoonAsThatIsMade) {
+    LayoutRequest request = Crowd(30);
+    LayoutsAhead ahead;
+    ahead.Begin({request}, ZoomStep{40, 40});
+    for (const double beyond : {50, 60}) {
+        const LayoutResult made = LayOut(request);
+        const std::optional<LayoutResult> taken = ahead.Take(request);
+        ASSERT_TRUE(taken);
+        EXPECT_EQ(taken->Layouts, made.Layouts) << request.Spread;
+        request = StepOn(request, taken->Layouts, {beyond - 10, beyond - 10});
+        ahead.Begin({request}, ZoomStep{beyond, beyond});
+    }
+    const LayoutResult made = LayOut(request);
+    const std::optional<LayoutResult> last = ahead.Take(request);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Layouts, made.Layouts);
+    // The one beyond the last taken, too.
+    EXPECT_EQ(ahead.Begun(), 4);
+}
+
 // However the parts' spots are shared out among the threads that judge them, as several layouts at once contend for
 // those threads, each comes out as it does on its own thread alone.
 TEST(LayoutsAhead, ALayoutIsTheSameHoweverManyThreadsJudgeItsSpots) {
