@@ -7,6 +7,7 @@
 #include "platform/scene/canvas.h"
 #include "platform/scene/line.h"
 #include "platform/scene/particles.h"
+#include "platform/scene/scene_view.h"
 #include "platform/scene/sprite.h"
 #include "platform/scene/text.h"
 #include "play/screen_test.h"
@@ -111,6 +112,38 @@ TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPic
     Draw();
     EXPECT_LT(ground.PaintedPixels, 0.25 * view.width() * view.height());
     EXPECT_TRUE(shown() == fresh());
+}
+
+// While the view zooms every pixel changes: each frame is painted once, straight into the window, with no kept picture
+// copied over it. Once the zoom comes to rest, the picture kept is painted afresh, and slides as before.
+TEST_F(SceneTest, AZoomPaintsEachFrameOnceAndAPanAfterItStillPaintsOnlyWhatComesIntoView) {
+    auto& ground = root.Add<CountedGround>();
+    Square(root, Qt::red).SetPosition({0.5, -0.3});
+    root.Add<Text>("Khe Sanh", TextStyle{.Height = 0.3}).SetPosition({-0.4, 0.6});
+    Settle();
+    const auto& view = dynamic_cast<const SceneView&>(Find("view"));
+    const QRect area = QRectF{view.mapToScene({}), scene.ViewSize()}.toAlignedRect();
+    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [&] { return Grab().copy(area).convertToFormat(QImage::Format_RGB32); };
+
+    for (const double closer : {0.9, 0.8, 1.3}) {
+        ground.PaintedPixels = 0;
+        const qint64 copied = view.PixelsCopied();
+        scene.SetCamera(scene.CameraPosition(), scene.CameraSize() * closer);
+        Draw();
+        EXPECT_LE(ground.PaintedPixels, area.width() * area.height() + 1) << closer;
+        EXPECT_EQ(view.PixelsCopied(), copied) << closer;
+        EXPECT_TRUE(shown() == fresh()) << closer;
+    }
+    Settle();
+    for (const QPointF slide : {QPointF{0.3, 0}, QPointF{0, -0.2}}) {
+        ground.PaintedPixels = 0;
+        scene.SetCamera(scene.CameraPosition() + slide, scene.CameraSize());
+        Draw();
+        const QSizeF strips = QSizeF{std::abs(slide.x()), std::abs(slide.y())} * scene.PixelsPerUnit();
+        EXPECT_LE(ground.PaintedPixels, strips.width() * area.height() + strips.height() * area.width() + 1);
+        EXPECT_TRUE(shown() == fresh()) << slide.x() << ", " << slide.y();
+    }
 }
 
 // As a battle's view does, whose camera jumps between stations: each frame is painted straight into the window.

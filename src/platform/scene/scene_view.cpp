@@ -84,7 +84,10 @@ void SceneView::AskForFrame() {
 void SceneView::updatePolish() {
     if (!scene_ || !isVisible()) return;
     TakeChanges();
-    if (scene_->TakeZoomChange()) sharpenTimer_.start();
+    if (scene_->TakeZoomChange()) {
+        sharpenTimer_.start();
+        pending_.Zoomed = true;
+    }
 }
 
 void SceneView::TakeChanges() {
@@ -106,7 +109,19 @@ void SceneView::TakeChanges() {
 void SceneView::paint(QPainter* painter) {
     if (!scene_ || !isVisible()) return;
     if (!keepsPicture_) return scene_->PaintFrame(*painter);
+    // While the view zooms every pixel changes, and the frame is painted straight onto the item, which holds it for the
+    // window as the kept picture would: copying that picture over would add a whole view's worth to every frame. The
+    // kept picture is painted afresh once the zoom comes to rest or the camera slides.
+    if (pending_.Zoomed && !pending_.Slide &&
+        QRegion{boundingRect().toAlignedRect()}.subtracted(pending_.Stale).isEmpty()) {
+        scene_->PaintFrame(*painter);
+        kept_ = {};
+        pending_ = {};
+        return;
+    }
     BringUpToDate();
+    const QRectF copied = painter->clipBoundingRect();
+    pixelsCopied_ += qint64(copied.isEmpty() ? kept_.width() * kept_.height() : copied.width() * copied.height());
     painter->drawImage(QPointF{}, kept_);
 }
 

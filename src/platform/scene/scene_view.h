@@ -27,6 +27,8 @@ public:
     void SetScene(Scene* scene);
     bool KeepsPicture() const { return keepsPicture_; }
     void SetKeepsPicture(bool keeps);
+    // How many pixels of the kept picture were copied to the window.
+    qint64 PixelsCopied() const { return pixelsCopied_; }
 
     void paint(QPainter* painter) override;
 
@@ -49,6 +51,7 @@ private:
     struct Pending {
         std::optional<QPoint> Slide;
         QRegion Stale;
+        bool Zoomed = false;
     };
 
     void AskForFrame();
@@ -69,6 +72,7 @@ private:
     QPointF anchor_;  // where the pointer went down, and then where the last drag step ended
     bool mayTap_ = false;
     bool keepsPicture_ = true;
+    qint64 pixelsCopied_ = 0;
 };
 
 }  // namespace varnholt
