@@ -15,6 +15,20 @@
 namespace varnholt {
 namespace {
 
+// Ground that covers the whole view and notes how many of its pixels it is asked to paint.
+class CountedGround : public Node {
+public:
+    double PaintedPixels = 0;
+
+protected:
+    QRectF Bounds(const Placement&) const override { return {-1e4, -1e4, 2e4, 2e4}; }
+    void Paint(Canvas& canvas, const Placement&) override {
+        const QRectF area = canvas.Area();
+        PaintedPixels += area.width() * area.height();
+        canvas.Painter().fillRect(area, QColor{40, 70, 50});
+    }
+};
+
 class SceneTest : public ScreenTest {
 public:
     SceneTest() { scene.SetCamera({0, 0}, 3.6); }  // 100 pixels a unit
@@ -32,6 +46,22 @@ public:
     }
 
     QColor At(double x, double y) { return Grab().pixelColor(scene.ToPixel({x, y}).toPoint()); }
+
+    QRect ViewArea() { return QRectF{Find("view").mapToScene({}), scene.ViewSize()}.toAlignedRect(); }
+    QImage Fresh() { return scene.Render().convertToFormat(QImage::Format_RGB32); }
+    QImage Shown() { return Grab().copy(ViewArea()).convertToFormat(QImage::Format_RGB32); }
+
+    // Slides the camera: only the strips that come into view are painted, and the view shows what a fresh picture
+    // would.
+    void ExpectASlideToPaintItsStrips(CountedGround& ground, QPointF slide) {
+        ground.PaintedPixels = 0;
+        scene.SetCamera(scene.CameraPosition() + slide, scene.CameraSize());
+        Draw();
+        const QRect view = ViewArea();
+        const QSizeF strips = QSizeF{std::abs(slide.x()), std::abs(slide.y())} * scene.PixelsPerUnit();
+        EXPECT_LE(ground.PaintedPixels, strips.width() * view.height() + strips.height() * view.width() + 1);
+        EXPECT_TRUE(Shown() == Fresh()) << slide.x() << ", " << slide.y();
+    }
 
     Scene& scene = Open<Scene>(TEST_QML("Viewport.qml"));
     Node& root = scene.Root();
@@ -63,20 +93,6 @@ TEST_F(SceneTest, OrderAndActivityAreInheritedAndNothingStaleStaysOnScreen) {
     EXPECT_EQ(At(0, 0), Qt::black);
 }
 
-// Ground that covers the whole view and notes how many of its pixels it is asked to paint.
-class CountedGround : public Node {
-public:
-    double PaintedPixels = 0;
-
-protected:
-    QRectF Bounds(const Placement&) const override { return {-1e4, -1e4, 2e4, 2e4}; }
-    void Paint(Canvas& canvas, const Placement&) override {
-        const QRectF area = canvas.Area();
-        PaintedPixels += area.width() * area.height();
-        canvas.Painter().fillRect(area, QColor{40, 70, 50});
-    }
-};
-
 // A pan moves the whole picture by whole pixels. Painting all of it again at every frame would cost as much as a
 // picture of a new place, so only the strips that come into view are painted, and what changed meanwhile.
 TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPictureWould) {
@@ -89,17 +105,9 @@ TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPic
     }
     root.Add<Text>("Dien Bien Phu", TextStyle{.Height = 0.3}).SetPosition({0.2, -1.7});
     Settle();
-    const QRect view = QRectF{Find("view").mapToScene({}), scene.ViewSize()}.toAlignedRect();
-    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
-    const auto shown = [&] { return Grab().copy(view).convertToFormat(QImage::Format_RGB32); };
-
+    const QRect view = ViewArea();
     for (const QPointF slide : {QPointF{0.3, 0}, QPointF{0, -0.2}, QPointF{-0.25, 0.15}}) {
-        ground.PaintedPixels = 0;
-        scene.SetCamera(scene.CameraPosition() + slide, scene.CameraSize());
-        Draw();
-        const QSizeF strips = QSizeF{std::abs(slide.x()), std::abs(slide.y())} * scene.PixelsPerUnit();
-        EXPECT_LE(ground.PaintedPixels, strips.width() * view.height() + strips.height() * view.width() + 1);
-        EXPECT_TRUE(shown() == fresh()) << slide.x() << ", " << slide.y();
+        ExpectASlideToPaintItsStrips(ground, slide);
         Draw();
     }
 
@@ -111,7 +119,7 @@ TEST_F(SceneTest, ASlidingCameraPaintsOnlyWhatComesIntoViewAndShowsWhatAFreshPic
     squares[7]->SetRotation(30);
     Draw();
     EXPECT_LT(ground.PaintedPixels, 0.25 * view.width() * view.height());
-    EXPECT_TRUE(shown() == fresh());
+    EXPECT_TRUE(Shown() == Fresh());
 }
 
 // While the view zooms every pixel changes: each frame is painted once, straight into the window, with no kept picture
@@ -122,10 +130,7 @@ TEST_F(SceneTest, AZoomPaintsEachFrameOnceAndAPanAfterItStillPaintsOnlyWhatComes
     root.Add<Text>("Khe Sanh", TextStyle{.Height = 0.3}).SetPosition({-0.4, 0.6});
     Settle();
     const auto& view = dynamic_cast<const SceneView&>(Find("view"));
-    const QRect area = QRectF{view.mapToScene({}), scene.ViewSize()}.toAlignedRect();
-    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
-    const auto shown = [&] { return Grab().copy(area).convertToFormat(QImage::Format_RGB32); };
-
+    const QRect area = ViewArea();
     for (const double closer : {0.9, 0.8, 1.3}) {
         ground.PaintedPixels = 0;
         const qint64 copied = view.PixelsCopied();
@@ -133,17 +138,10 @@ TEST_F(SceneTest, AZoomPaintsEachFrameOnceAndAPanAfterItStillPaintsOnlyWhatComes
         Draw();
         EXPECT_LE(ground.PaintedPixels, area.width() * area.height() + 1) << closer;
         EXPECT_EQ(view.PixelsCopied(), copied) << closer;
-        EXPECT_TRUE(shown() == fresh()) << closer;
+        EXPECT_TRUE(Shown() == Fresh()) << closer;
     }
     Settle();
-    for (const QPointF slide : {QPointF{0.3, 0}, QPointF{0, -0.2}}) {
-        ground.PaintedPixels = 0;
-        scene.SetCamera(scene.CameraPosition() + slide, scene.CameraSize());
-        Draw();
-        const QSizeF strips = QSizeF{std::abs(slide.x()), std::abs(slide.y())} * scene.PixelsPerUnit();
-        EXPECT_LE(ground.PaintedPixels, strips.width() * area.height() + strips.height() * area.width() + 1);
-        EXPECT_TRUE(shown() == fresh()) << slide.x() << ", " << slide.y();
-    }
+    for (const QPointF slide : {QPointF{0.3, 0}, QPointF{0, -0.2}}) ExpectASlideToPaintItsStrips(ground, slide);
 }
 
 // As a battle's view does, whose camera jumps between stations: each frame is painted straight into the window.
@@ -153,22 +151,20 @@ TEST_F(SceneTest, AViewThatKeepsNoPictureStillShowsWhatAFreshPictureWould) {
     Sprite& square = Square(root, Qt::red);
     Square(root, Qt::blue).SetPosition({1, 1});
     Settle();
-    const QRect view = QRectF{Find("view").mapToScene({}), scene.ViewSize()}.toAlignedRect();
-    const auto fresh = [&] { return scene.Render().convertToFormat(QImage::Format_RGB32); };
-    const auto shown = [&] { return Grab().copy(view).convertToFormat(QImage::Format_RGB32); };
+    const QRect view = ViewArea();
 
     square.SetPosition({-0.5, 0.3});
     Draw();
-    EXPECT_TRUE(shown() == fresh());
+    EXPECT_TRUE(Shown() == Fresh());
     scene.SetCamera(scene.CameraPosition() + QPointF{0.3, -0.2}, scene.CameraSize());
     Draw();
-    EXPECT_TRUE(shown() == fresh()) << "a slide paints it all afresh";
+    EXPECT_TRUE(Shown() == Fresh()) << "a slide paints it all afresh";
 
     ground.PaintedPixels = 0;
     square.SetOpacity(0.5);
     Draw();
     EXPECT_LT(ground.PaintedPixels, 0.1 * view.width() * view.height()) << "a small change still paints a small area";
-    EXPECT_TRUE(shown() == fresh());
+    EXPECT_TRUE(Shown() == Fresh());
 }
 
 TEST_F(SceneTest, ASmallChangeRepaintsASmallArea) {
