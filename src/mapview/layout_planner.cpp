@@ -141,14 +141,22 @@ LayoutResult Planner::Run() {
 // What the icons and the arrows say of a part's spots hangs on no other part, and so is asked of all the parts at once,
 // before they take their turns: from far off, it is most of a layout's work. Each part's spots are made and judged
 // down to as many that the icons leave clear as a part that makes way tries; the turns go on from there as they would
-// have, asking the rest as they come to them.
+// have, asking the rest as they come to them. A part that must be drawn and cannot keep its spot of the last layout
+// among the icons, or had none, also has the rest of its spots made here, though not judged: it is the one that goes
+// down them to its last resorts as it finds no room or makes way, and from far off its spots set off farthest, each
+// tried against the icons as it is made, would else be much of its turn on the layout's own thread.
 void Planner::JudgeFirstSpots() {
     OnFreeThreads(claims_.size(), [&](size_t i, size_t thread) {
         const Claim& claim = claims_[i];
         const std::shared_ptr<Choices> choices = ChoicesOf(claim, thread);
         int clear = 0;
-        for (size_t at = 0; clear < MAKE_WAY_SPOTS && choices->Spots.At(at); ++at)
+        size_t at = 0;
+        for (; clear < MAKE_WAY_SPOTS && choices->Spots.At(at); ++at)
             clear += FootingOf(claim, *choices, at, true).Clear;
+        if (!claim.Wanted) return;
+        const std::optional<size_t> last = choices->Spots.Last();
+        if (last && FootingOf(claim, *choices, *last).Clear) return;
+        while (choices->Spots.At(at)) ++at;
     });
 }
 
