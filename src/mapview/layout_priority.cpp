@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <utility>
 
 namespace varnholt {
@@ -113,10 +114,15 @@ std::vector<Claim> ClaimsInOrder(const LayoutRequest& request, const Distance& d
 
 namespace {
 
-// Whether the lesser place stands among the spots of the greater's name (see `NAME_SPOTS_REACH`), told at once of
-// those as far apart along either axis, as most of the map is from any one place.
+// How far from its place the spots of the place's name reach (see `NAME_SPOTS_REACH`).
+double NameSpotsReach(const PlaceToLay& greater) {
+    return greater.Name.Size.width() + NAME_SPOTS_REACH;
+}
+
+// Whether the lesser place stands among the spots of the greater's name, told at once of those as far apart along
+// either axis, as most of the map is from any one place.
 bool AmongNameSpots(const LayoutRequest& request, const PlaceToLay& greater, const PlaceToLay& lesser) {
-    const double reach = greater.Name.Size.width() + NAME_SPOTS_REACH;
+    const double reach = NameSpotsReach(greater);
     const QPointF apart = (greater.Position - lesser.Position) * request.Spread;
     return std::max(std::abs(apart.x()), std::abs(apart.y())) < reach &&
            QLineF{greater.Position, lesser.Position}.length() * request.Spread < reach;
@@ -148,13 +154,25 @@ std::vector<double> IconShares(const LayoutRequest& request, double detail, cons
     for (size_t i = 0; i < shares.size(); ++i)
         if (givenWay[i]) shares[i] = 0;
     if (distance.CloseBy) return shares;
+    // The places from west to east, so that the names that must be drawn, a hundred from far off, each look only at
+    // the places as far off along that axis as their spots reach (see `AmongNameSpots`), not at every place.
+    std::vector<size_t> fromWest(shares.size());
+    std::iota(fromWest.begin(), fromWest.end(), size_t{0});
+    const auto east = [&](size_t place) { return request.Places[place].Position.x(); };
+    std::ranges::sort(fromWest, [&](size_t a, size_t b) { return east(a) < east(b); });
     // The names that must be drawn clear the icons around them.
     for (const Claim& claim : claims) {
         if (claim.Kind != PartKind::NAME || !claim.Wanted) continue;
         const PlaceToLay& named = request.Places[size_t(claim.Place)];
-        for (size_t i = 0; i < shares.size(); ++i) {
+        const double reach = NameSpotsReach(named);
+        const auto apart = [&](size_t place) { return (named.Position.x() - east(place)) * request.Spread; };
+        const auto from = std::ranges::partition_point(fromWest, [&](size_t place) { return apart(place) >= reach; });
+        const auto to = std::partition_point(from, fromWest.end(), [&](size_t place) { return apart(place) > -reach; });
+        for (auto at = from; at != to; ++at) {
+            const size_t i = *at;
             const PlaceToLay& other = request.Places[i];
-            if (int(i) == claim.Place || !AmongNameSpots(request, named, other)) continue;
+            // An icon that draws at none of its size already draws no smaller for another name.
+            if (shares[i] == 0 || int(i) == claim.Place || !AmongNameSpots(request, named, other)) continue;
             shares[i] = std::min(shares[i], ShareAmongNameSpots(request, detail, distance, named, other));
         }
     }
