@@ -377,7 +377,7 @@ private:
     // Where the parts' spots are made, and what is told of them kept, by the thread that makes them: the layout's own
     // first, then each judge's. From far off the parts' spots are made and judged on many threads at once, which would
     // else take turns at the one heap. Nothing in it is given back before the layout is done.
-    std::vector<std::unique_ptr<std::pmr::monotonic_buffer_resource>> spotMemory_;
+    std::vector<std::unique_ptr<std::pmr::memory_resource>> spotMemory_;
     // Of each claim, made as it is first asked: for where its place's row stands now, first, and for where it stood
     // last before (see `ChoicesOf`).
     using ChoicesByRow = std::array<std::shared_ptr<Choices>, 3>;
