@@ -352,7 +352,8 @@ std::shared_ptr<Planner::Choices> Planner::ChoicesOf(const Claim& claim, size_t 
         return made.front();
     }
     std::pmr::memory_resource* memory = spotMemory_.at(thread).get();
-    auto fresh = std::make_shared<Choices>(SpotsOf(claim, memory), row, memory);
+    auto fresh = std::allocate_shared<Choices>(std::pmr::polymorphic_allocator<Choices>{memory}, SpotsOf(claim, memory),
+                                               row, memory);
     if (made.front()) fresh->TakeUnmoved(*made.front());
     std::rotate(made.begin(), made.end() - 1, made.end());
     made.front() = std::move(fresh);

@@ -190,11 +190,13 @@ using InkIn = std::function<QRectF(const QRectF& box, double scale)>;
 
 class Spots {
 public:
-    Spots(const Seeking& seeking, bool row, InkIn ink)
+    // `memory`: where the spots of a band are gathered, the list's.
+    Spots(const Seeking& seeking, bool row, InkIn ink, std::pmr::memory_resource* memory)
         : radius_{seeking.Radius},
           lastRadius_{seeking.LastRadius},
           ink_{std::move(ink)},
-          iconsLeave_{seeking.IconsLeave} {
+          iconsLeave_{seeking.IconsLeave},
+          spots_{memory} {
         if (seeking.Last == nullptr) return;
         last_ = row ? seeking.Last->Forces : seeking.Last->Name;
         lastScale_ = row ? seeking.Last->ForcesScale : seeking.Last->NameScale;
@@ -321,7 +323,7 @@ private:
     double lastScale_ = 1;
     bool lastTaken_ = false;  // Whether a kept spot has been marked as the part's last.
     std::pair<int, int> lastSide_;
-    std::vector<Spot> spots_;
+    std::pmr::vector<Spot> spots_;
 };
 
 void AddBeside(Spots& spots, const Seeking& seeking, std::span<const QPointF> directions, QSizeF size, double scale,
@@ -614,7 +616,7 @@ std::optional<std::pair<size_t, size_t>> SpotList::TakeBandsFrom(const SpotList&
     for (size_t band = 0; band < from; ++band) there += before.made_[band].size();
     const size_t here = order_.size();
     for (size_t band = from; band < before.made_.size(); ++band) {
-        made_.emplace_back(before.made_[band], memory_);
+        made_.emplace_back(before.made_[band]);
         for (const Spot& spot : made_.back()) order_.push_back(&spot);
     }
     return std::pair{there, here};
@@ -625,7 +627,7 @@ std::optional<size_t> SpotList::Last() {
     // any other of the band: it is made alone, and the band only once the part looks further.
     if (made_.empty() && order_.empty() && keptBands_ > 0) {
         if (std::optional<Spot> kept = maker_->Kept(bands_[0]); kept && kept->Last) {
-            kept_ = std::make_unique<Spot>(*kept);
+            kept_.reset(new (memory_->allocate(sizeof(Spot), alignof(Spot))) Spot(*kept));
             order_.push_back(kept_.get());
             return 0;
         }
@@ -655,10 +657,12 @@ namespace {
 // A name's spots, a band at a time.
 class NameMaker final : public SpotList::Maker {
 public:
-    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row)
-        : name_{name}, seeking_{seeking}, row_{row}, spots_{seeking, false, [&name](const QRectF& box, double scale) {
-                                                                return name.Letters(box, scale);
-                                                            }} {}
+    NameMaker(const NameShape& name, const Seeking& seeking, const QRectF& row, std::pmr::memory_resource* memory)
+        : name_{name},
+          seeking_{seeking},
+          row_{row},
+          spots_{seeking, false, [&name](const QRectF& box, double scale) { return name.Letters(box, scale); },
+                 memory} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
 
@@ -691,11 +695,11 @@ private:
 // A row's spots, a band at a time.
 class RowMaker final : public SpotList::Maker {
 public:
-    RowMaker(const RowShape& row, const Seeking& seeking)
+    RowMaker(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory)
         : row_{row},
           seeking_{seeking},
           scales_{RowScalesAt(seeking.Detail)},
-          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }} {}
+          spots_{seeking, true, [&row](const QRectF& box, double scale) { return row.Ink(box, scale); }, memory} {}
 
     bool MayMarkLast() const { return spots_.MayMarkLast(); }
     std::span<const double> Scales() const { return scales_; }
@@ -721,7 +725,7 @@ private:
 
 SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& row,
                    std::pmr::memory_resource* memory) {
-    std::vector<int> bands{0, 1};
+    std::pmr::vector<int> bands{{0, 1}, memory};
     if (seeking.Wanted) {
         // Room for them all at once: a list is made for every part that is laid out.
         bands.reserve(NAME_FAR_BAND + 1 + 2 * (std::size(LEADER_LENGTHS) + 1));
@@ -734,15 +738,16 @@ SpotList NameSpots(const NameShape& name, const Seeking& seeking, const QRectF& 
             if (reach.Rim || (first == LED_BAND && reach.Finer)) bands.push_back(first + RIM_LENGTH);
         }
     }
-    auto maker = std::make_unique<NameMaker>(name, seeking, row);
-    const size_t keptBands = maker->MayMarkLast() ? NAME_SCALES.size() : 0;
+    SpotList::MakerIn maker = SpotList::MakeIn<NameMaker>(memory, name, seeking, row, memory);
+    const size_t keptBands = static_cast<const NameMaker&>(*maker).MayMarkLast() ? NAME_SCALES.size() : 0;
     return {std::move(bands), keptBands, std::move(maker), memory};
 }
 
 SpotList RowSpots(const RowShape& row, const Seeking& seeking, std::pmr::memory_resource* memory) {
-    auto maker = std::make_unique<RowMaker>(row, seeking);
-    const std::span<const double> scales = maker->Scales();
-    std::vector<int> bands;
+    SpotList::MakerIn maker = SpotList::MakeIn<RowMaker>(memory, row, seeking, memory);
+    const RowMaker& rows = static_cast<const RowMaker&>(*maker);
+    const std::span<const double> scales = rows.Scales();
+    std::pmr::vector<int> bands{memory};
     bands.reserve(2 * scales.size() + std::size(ROW_LEADER_LENGTHS) + 1);
     for (int i = 0; i < Count(scales); ++i) bands.push_back(i);
     if (seeking.Wanted) {
@@ -752,7 +757,7 @@ SpotList RowSpots(const RowShape& row, const Seeking& seeking, std::pmr::memory_
         for (int l = 0; l < Count(ROW_LEADER_LENGTHS); ++l) bands.push_back(LED_BAND + l);
     }
     if (seeking.Wanted) bands.push_back(OVER_COUNTERS_BAND);
-    const size_t keptBands = maker->MayMarkLast() ? scales.size() : 0;
+    const size_t keptBands = rows.MayMarkLast() ? scales.size() : 0;
     return {std::move(bands), keptBands, std::move(maker), memory};
 }
 

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mapview/layout_plan.h"
@@ -139,10 +141,37 @@ public:
         virtual std::optional<Spot> Kept(int band) const = 0;
     };
 
+    // A maker, or the part's spot of the last layout made alone, in the list's memory, and given back there.
+    struct GivenBack {
+        std::pmr::memory_resource* Memory = nullptr;
+        size_t Bytes = 0;
+        size_t Alignment = 0;
+        void operator()(Maker* maker) const {
+            maker->~Maker();
+            Memory->deallocate(maker, Bytes, Alignment);
+        }
+        void operator()(Spot* spot) const { Memory->deallocate(spot, sizeof(Spot), alignof(Spot)); }
+    };
+    using MakerIn = std::unique_ptr<Maker, GivenBack>;
+    // A maker of the kind made in `memory`: a list is made for every part that is laid out, from far off on many
+    // threads at once, which would else take turns at the one heap.
+    template <class Kind, class... Args>
+    static MakerIn MakeIn(std::pmr::memory_resource* memory, Args&&... args) {
+        void* at = memory->allocate(sizeof(Kind), alignof(Kind));
+        return MakerIn{new (at) Kind(std::forward<Args>(args)...), GivenBack{memory, sizeof(Kind), alignof(Kind)}};
+    }
+
     // `bands`, from the cheapest; the part's spot of the last layout may stand in the first `keptBands` of them, and
-    // in none where the part may not keep it. The spots are made in `memory`, which outlives the list.
-    SpotList(std::vector<int> bands, size_t keptBands, std::unique_ptr<Maker> maker, std::pmr::memory_resource* memory)
-        : bands_{std::move(bands)}, keptBands_{keptBands}, maker_{std::move(maker)}, memory_{memory}, order_{memory} {}
+    // in none where the part may not keep it. The spots are made in `memory`, which outlives the list, as `bands` and
+    // `maker` are.
+    SpotList(std::pmr::vector<int> bands, size_t keptBands, MakerIn maker, std::pmr::memory_resource* memory)
+        : bands_{std::move(bands)},
+          keptBands_{keptBands},
+          maker_{std::move(maker)},
+          kept_{nullptr, GivenBack{memory}},
+          memory_{memory},
+          made_{memory},
+          order_{memory} {}
 
     // The spot `at` so far down the order; null past the last.
     const Spot* At(size_t at) { return at < order_.size() || Reaches(at) ? order_[at] : nullptr; }
@@ -165,13 +194,13 @@ private:
     bool Reaches(size_t at);
     void MakeBand();
 
-    std::vector<int> bands_;
+    std::pmr::vector<int> bands_;
     size_t keptBands_;
-    std::unique_ptr<Maker> maker_;
-    std::unique_ptr<Spot> kept_;  // Made alone, ahead of its band (see `Last`).
+    MakerIn maker_;
+    std::unique_ptr<Spot, GivenBack> kept_;  // Made alone, ahead of its band (see `Last`).
     std::pmr::memory_resource* memory_;
     // The bands made so far, each of which stays where it is as more are made, and their spots in their order.
-    std::vector<Band> made_;
+    std::pmr::vector<Band> made_;
     std::pmr::vector<const Spot*> order_;
 };
 
