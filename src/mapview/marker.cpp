@@ -128,6 +128,7 @@ void LocationMarker::SetSize(const Location& location) {
 }
 
 void LocationMarker::SetTeamIcon(const Location& location, const MarkerState& state) {
+    measuredIcon_.reset();
     side_.SetActive(state.Included);
     side_.SetPicture(Symbol(ocean_ ? "side_ocean" : location.Team == AXIS ? "side_axis" : "side_allied"));
 }
@@ -138,6 +139,7 @@ void LocationMarker::SetupSupplyIcon(SupplyRole role) {
 }
 
 void LocationMarker::SetupDamageIcon(float damage) {
+    measuredIcon_.reset();
     const int stage = DamageStage(damage);
     damage_.SetActive(stage > 0);
     damage_.SetPicture(Symbol(QString{"damage_%1"}.arg(stage)));
@@ -145,6 +147,7 @@ void LocationMarker::SetupDamageIcon(float damage) {
 
 // A badge on the rim of the side icon, or in its stead where there is none.
 void LocationMarker::SetupNeutralIcon(const MarkerState& state) {
+    measuredIcon_.reset();
     neutral_.SetActive(!state.Included || (!state.InWar && !ocean_));
     neutral_.SetSize(Square(state.Included ? NEUTRAL_BADGE : diameter_));
     neutral_.SetPosition(state.Included ? QPointF{diameter_, -diameter_} / 3 : QPointF{});
@@ -156,6 +159,7 @@ void LocationMarker::StyleName(bool large) {
 }
 
 void LocationMarker::SetupForces() {
+    measuredRow_.reset();
     counters_.DestroyChildren();
     marked_ = false;
     marks_.clear();
@@ -298,6 +302,12 @@ NameShape LocationMarker::MeasureName(double pixelsPerUnit) const {
 }
 
 RowShape LocationMarker::ShapeOfRow(double pixelsPerUnit) const {
+    if (!measuredRow_ || measuredRow_->first != pixelsPerUnit)
+        measuredRow_.emplace(pixelsPerUnit, MeasureRow(pixelsPerUnit));
+    return measuredRow_->second;
+}
+
+RowShape LocationMarker::MeasureRow(double pixelsPerUnit) const {
     // What is painted lies within the box but for a picture that fills its square, which reaches a little above and
     // below the counters: below, past the supply badges that reach the box's lower edge, and above, where no size mark
     // stands over it.
@@ -316,6 +326,11 @@ RowShape LocationMarker::ShapeOfRow(double pixelsPerUnit) const {
 // grey disc of a place out of the war. The supply symbol lies within them, and the badge of a neutral place stands on
 // the rim, away from the icon's middle.
 IconShape LocationMarker::ShapeOfIcon(double pixelsPerUnit) const {
+    if (!measuredIcon_ || measuredIcon_->PixelsPerUnit != pixelsPerUnit) measuredIcon_ = MeasureIcon(pixelsPerUnit);
+    return *measuredIcon_;
+}
+
+IconShape LocationMarker::MeasureIcon(double pixelsPerUnit) const {
     QRectF ink;
     for (const Sprite* picture : {&side_, &damage_, &neutral_}) {
         if (picture->IsActive() && picture->Position().isNull() && !picture->Picture().isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mapview/forces.h"
@@ -80,6 +81,8 @@ private:
     void SetupNeutralIcon(const MarkerState& state);
     void SetupForces();
     varnholt::NameShape MeasureName(double pixelsPerUnit) const;
+    varnholt::RowShape MeasureRow(double pixelsPerUnit) const;
+    varnholt::IconShape MeasureIcon(double pixelsPerUnit) const;
     void SetLandForcesPresent(Side side, const Presence& presence);
     void SetAirForcesPresent(Side side, const Presence& presence);
     void SetNavalForcesPresent(Side side, const Presence& presence);
@@ -120,6 +123,10 @@ private:
         varnholt::NameShape Shape;
     };
     mutable std::optional<MeasuredName> measuredName_;
+    // So too the row's shape and the icon's, for the screen that they were measured for, until the forces or the
+    // pictures of the icon change.
+    mutable std::optional<std::pair<double, varnholt::RowShape>> measuredRow_;
+    mutable std::optional<varnholt::IconShape> measuredIcon_;
     double stretch_ = 1;
 
     Node& icon_;

@@ -209,6 +209,28 @@ TEST_F(MapTest, TheMapShowsTheOldStateUntilItIsRefreshed) {
     EXPECT_NE(View().Render(), before);
 }
 
+// A place's row and icon are measured once for the screen and kept for the layouts after, until its forces or its
+// pictures change: a map that has shown the changes gives the layout the shapes that a map opened on them does.
+TEST_F(MapTest, TheLayoutIsGivenTheShapesOfTheForcesAndIconsShownNow) {
+    MapView& map = Show(game);
+    const double unit = Shared().Layout.Unit();
+    const auto shapes = [&] {
+        std::vector<std::pair<RowShape, IconShape>> all;
+        for (const LocationMarker* marker : Markers())
+            all.emplace_back(marker->ShapeOfRow(unit), marker->ShapeOfIcon(unit));
+        return all;
+    };
+    const auto before = shapes();
+    game.At("Front").SetTeam(AXIS);
+    game.At("Front").Damage = 80;
+    game.PlaceDivision("South", SOUTH_KOREA);
+    map.UpdateUnitIcons(game, ALLIED, 0);
+    const auto shown = shapes();
+    EXPECT_NE(shown, before);
+    Show(game);
+    EXPECT_EQ(shapes(), shown);
+}
+
 TEST_F(MapTest, OverlaysComeToRestAndLeaveNoTrace) {
     MapView& map = Show(game);
     const QImage bare = View().Render();
