@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <cstddef>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -15,6 +14,7 @@
 
 #include "base/numbers.h"
 #include "mapview/marker_layout.h"
+#include "mapview/spot_memory.h"
 
 // The planner's turns. It makes ready the claims, the icons at their scales and each part's spots; what stood well in
 // the last layout stays, and every other part, the most needed first, takes the cheapest of its spots that is free or
@@ -33,102 +33,6 @@ const double STEP_STRETCH = std::exp2(1 / LAYOUTS_PER_DOUBLING);
 // And they are painted to the whole pixel, so that on the screen two neighbours' rims may stand a little farther apart
 // than the layout reckons, by about this much at the sizes that the map draws.
 constexpr double PAINTED_RIMS_SPREAD = 1;
-// The memory of the threads that make spots comes in pieces of one size, which the layouts hand on from one to the
-// next: from far off a layout makes some tens of thousands of spots, and pieces given back to the system would each
-// be asked for again, page by page, as the next layout's judges first write to them. The layouts keep up to so many,
-// enough for a few at once, as while the view zooms.
-constexpr size_t SPOT_PIECE = 256 << 10;
-constexpr size_t KEPT_SPOT_PIECES = 128;
-// What is asked for at once that is larger than this share of a piece comes from the heap, and goes back to it.
-constexpr size_t LARGEST_IN_PIECE = SPOT_PIECE / 4;
-
-// The pieces that no layout holds now, kept for the next.
-class SpotPieces {
-public:
-    static SpotPieces& Kept() {
-        static SpotPieces kept;
-        return kept;
-    }
-    SpotPieces() = default;
-    SpotPieces(const SpotPieces&) = delete;
-    SpotPieces& operator=(const SpotPieces&) = delete;
-    ~SpotPieces() {
-        for (void* piece : free_)
-            std::pmr::new_delete_resource()->deallocate(piece, SPOT_PIECE, alignof(std::max_align_t));
-    }
-    void* Take() {
-        {
-            const std::lock_guard locked{lock_};
-            if (!free_.empty()) {
-                void* piece = free_.back();
-                free_.pop_back();
-                return piece;
-            }
-        }
-        return std::pmr::new_delete_resource()->allocate(SPOT_PIECE, alignof(std::max_align_t));
-    }
-    void Give(void* piece) {
-        {
-            const std::lock_guard locked{lock_};
-            if (free_.size() < KEPT_SPOT_PIECES) {
-                free_.push_back(piece);
-                return;
-            }
-        }
-        std::pmr::new_delete_resource()->deallocate(piece, SPOT_PIECE, alignof(std::max_align_t));
-    }
-
-private:
-    std::mutex lock_;
-    std::vector<void*> free_;
-};
-
-// A thread's memory for making spots, in pieces handed on between the layouts: nothing in it is given back before the
-// layout is done.
-class SpotMemory final : public std::pmr::memory_resource {
-public:
-    SpotMemory() = default;
-    SpotMemory(const SpotMemory&) = delete;
-    SpotMemory& operator=(const SpotMemory&) = delete;
-    ~SpotMemory() override {
-        for (void* piece : pieces_) SpotPieces::Kept().Give(piece);
-        for (const Large& large : large_)
-            std::pmr::new_delete_resource()->deallocate(large.At, large.Bytes, large.Alignment);
-    }
-
-private:
-    struct Large {
-        void* At;
-        size_t Bytes;
-        size_t Alignment;
-    };
-
-    void* do_allocate(size_t bytes, size_t alignment) override {
-        if (bytes > LARGEST_IN_PIECE) {
-            void* at = std::pmr::new_delete_resource()->allocate(bytes, alignment);
-            large_.push_back({at, bytes, alignment});
-            return at;
-        }
-        void* at = std::align(alignment, bytes, next_, left_);
-        if (at == nullptr) {
-            pieces_.push_back(SpotPieces::Kept().Take());
-            next_ = pieces_.back();
-            left_ = SPOT_PIECE;
-            at = std::align(alignment, bytes, next_, left_);
-        }
-        next_ = static_cast<char*>(at) + bytes;
-        left_ -= bytes;
-        return at;
-    }
-    void do_deallocate(void*, size_t, size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-
-    std::vector<void*> pieces_;
-    std::vector<Large> large_;
-    void* next_ = nullptr;
-    size_t left_ = 0;
-};
-
 // The threads that judge the parts' spots, a pool of the layouts' own, so that the painting of the map's ground never
 // waits for them, nor they for it.
 QThreadPool& Judges() {

@@ -108,21 +108,25 @@ void SceneView::TakeChanges() {
 
 void SceneView::paint(QPainter* painter) {
     if (!scene_ || !isVisible()) return;
-    if (!keepsPicture_) return scene_->PaintFrame(*painter);
-    // While the view zooms every pixel changes, and the frame is painted straight onto the item, which holds it for the
-    // window as the kept picture would: copying that picture over would add a whole view's worth to every frame. The
-    // kept picture is painted afresh once the zoom comes to rest or the camera slides.
-    if (pending_.Zoomed && !pending_.Slide &&
-        QRegion{boundingRect().toAlignedRect()}.subtracted(pending_.Stale).isEmpty()) {
-        scene_->PaintFrame(*painter);
+    // Where there is no kept picture to bring up to date, the frame is painted straight onto the item, which holds it
+    // for the window as the kept picture would: copying that picture over would add a whole view's worth to every
+    // frame. So for a view that keeps none, and while the view zooms, as every pixel changes then; the kept picture is
+    // painted afresh once the zoom comes to rest or the camera slides.
+    if (!keepsPicture_ || RepaintsWhole()) {
         kept_ = {};
         pending_ = {};
-        return;
+        return scene_->PaintFrame(*painter);
     }
     BringUpToDate();
     const QRectF copied = painter->clipBoundingRect();
     pixelsCopied_ += qint64(copied.isEmpty() ? kept_.width() * kept_.height() : copied.width() * copied.height());
     painter->drawImage(QPointF{}, kept_);
+}
+
+// Whether the camera zoomed, and so nothing of the kept picture would be kept.
+bool SceneView::RepaintsWhole() const {
+    return pending_.Zoomed && !pending_.Slide &&
+           QRegion{boundingRect().toAlignedRect()}.subtracted(pending_.Stale).isEmpty();
 }
 
 void SceneView::BringUpToDate() {

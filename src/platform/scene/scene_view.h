@@ -56,6 +56,7 @@ private:
 
     void AskForFrame();
     void TakeChanges();
+    bool RepaintsWhole() const;
     void BringUpToDate();
     void PaintKept(const QRegion& stale);
 
