@@ -536,7 +536,10 @@ TEST_F(LaidOutMap, FromFarthestOffTheWarsObjectivesAreNamed) {
 // went round below or above their icons though their side held them grown from the other edge: Kaesong's on the
 // demilitarized zone, Yen Bai's in Indochina and Tsushima's in the strait. Wheeled out over Indochina in 1950, Kompong
 // Som's and Chumphon's names left their sides, kept out of the whole square about a greater place that had given way,
-// and about its neighbours in turn, though no greater place's name could have stood there reading as its own.
+// and about its neighbours in turn, though no greater place's name could have stood there reading as its own. The old
+// spot is carried on the side that the part is read on: Vung Tau's row in the Tet Offensive, a hair across its small
+// icon's middle, was once carried across the middle of the icon grown larger, and so seen clear; and Pingxiang's name
+// in 1950 was seen to leave a spot that its own row's leader had come to cross.
 TEST_F(LaidOutMap, BetweenTwoNotchesNamesAndRowsKeepTheirSides) {
     struct Walk {
         QSize Screen;
@@ -546,7 +549,9 @@ TEST_F(LaidOutMap, BetweenTwoNotchesNamesAndRowsKeepTheirSides) {
     for (const auto& [screen, opening, notch] : {Walk{{1920, 1080}, {"DMZSandbox", 8}, 0.5},
                                                  {{1920, 1080}, {"FrenchIndochinaSandbox", 4}, 0.5},
                                                  {{1280, 720}, {"KoreaSandbox", 0}, 0.5},
-                                                 {{720, 1280}, {"EastAsia1950", 0}, -0.5}}) {
+                                                 {{720, 1280}, {"EastAsia1950", 0}, -0.5},
+                                                 {{720, 1280}, {"TetOffensive", 8}, 0.5},
+                                                 {{1080, 1920}, {"EastAsia1950", 8}, -0.5}}) {
         Resize(screen.width(), screen.height());
         Show(PlayedGame(opening));
         Wheel("map", notch > 0 ? -40 : 40);

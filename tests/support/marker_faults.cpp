@@ -631,18 +631,21 @@ std::string SideName(std::pair<int, int> side) {
 }
 
 // The spot on the same side of an icon as `was` stood by `before`'s, for a part of `size` by `after`'s: its edge
-// toward the icon as far from the rim, or, across the icon's middle, as far along its own width.
-QRectF SameSpot(const QRectF& was, const DrawnMarker& before, QSizeF size, const DrawnMarker& after) {
-    const auto along = [](double low, double high, double centre, double radius, double length, double newCentre,
-                          double newRadius) {
-        if (low > centre) return newCentre + newRadius + (low - centre - radius);
-        if (high < centre) return newCentre - newRadius - (centre - radius - high) - length;
+// toward the icon as far from the rim, or, across the icon's middle, as far along its own width. `side` is the side
+// that the part is read on, as `SideOf` tells it: an edge a hair across the middle leaves the part beside the icon.
+QRectF SameSpot(const QRectF& was, const DrawnMarker& before, std::pair<int, int> side, QSizeF size,
+                const DrawnMarker& after) {
+    const auto along = [](int on, double low, double high, double centre, double radius, double length,
+                          double newCentre, double newRadius) {
+        if (on > 0) return newCentre + newRadius + (low - centre - radius);
+        if (on < 0) return newCentre - newRadius - (centre - radius - high) - length;
         return newCentre + ((low + high) / 2 - centre) * length / std::max(high - low, 1e-9) - length / 2;
     };
-    return {
-        along(was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(), after.Radius),
-        along(was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(), after.Centre.y(), after.Radius),
-        size.width(), size.height()};
+    return {along(side.first, was.left(), was.right(), before.Centre.x(), before.Radius, size.width(), after.Centre.x(),
+                  after.Radius),
+            along(side.second, was.top(), was.bottom(), before.Centre.y(), before.Radius, size.height(),
+                  after.Centre.y(), after.Radius),
+            size.width(), size.height()};
 }
 
 // The places once the view has zoomed in by as much as it may before the markers are laid out again, seen from `own`'s
@@ -718,8 +721,10 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, Scen
             const std::pair<int, int> to = SideOf(is, after[i].Centre, tolerance);
             // The old spot, carried along with its icon and held at the part's new size as far from the icon's new
             // rim, is taken where it reaches another painted part or icon, or would no longer read as its own: here,
-            // or before the markers are laid out again, as the part moves out with the places away from its icon.
-            const QRectF spot = SameSpot(was, before[i], is.size(), after[i]);
+            // or before the markers are laid out again, as the part moves out with the places away from its icon. A
+            // name's spot is also taken where its own counters' leader now crosses it; a row may lie over its own
+            // name's.
+            const QRectF spot = SameSpot(was, before[i], from, is.size(), after[i]);
             const QRectF room = Padded(spot, clearance);
             bool taken =
                 MisreadAs(after, i, spot, name, reading).has_value() ||
@@ -732,7 +737,7 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, Scen
                         (!other.Counters.isNull() && &other.Counters != &is &&
                          Padded(spot, Spacing(name, false) * unit).intersects(other.Counters)) ||
                         (j != i && !other.NameLeader.isNull() && Crosses(other.NameLeader, room)) ||
-                        (j != i && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
+                        ((j != i || name) && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
             }
             if (taken) continue;
             faults.push_back(fmt::format("{}'s {} from {} its icon to {} it at {}, though its old spot stands clear",
