@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -166,12 +167,39 @@ void TakenRoom::AddArrow(const QLineF& arrow) {
 int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     const int number = Count(parts_);
     parts_.push_back({part, leader, false, Edges{part.Box}});
-    ForSquaresUnder(part.Box, [&](QPoint square) { Filed(square).Parts.push_back(number); });
-    if (!leader.isNull()) {
-        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
-                        [&](QPoint square) { Filed(square).Leaders.push_back(number); });
-    }
+    const auto note = [&](QPoint square) {
+        const Square& filed = Filed(square);
+        filings_.push_back(int(&filed - squares_.data()));
+    };
+    filedFrom_.push_back({Count(filings_), 0});
+    ForSquaresUnder(part.Box, note);
+    filedFrom_.back()[1] = Count(filings_);
+    if (!leader.isNull()) ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), note);
+    File(number, true);
     return number;
+}
+
+void TakenRoom::File(int part, bool in) {
+    // In order of their numbers: a part taken back goes before those taken after it.
+    const auto file = [&](auto& numbers) {
+        const qsizetype at = std::ranges::lower_bound(numbers, part) - numbers.begin();
+        if (in) {
+            numbers.append(part);
+            std::rotate(numbers.begin() + at, numbers.end() - 1, numbers.end());
+        } else if (at < numbers.size() && numbers[at] == part) {
+            std::move(numbers.begin() + at + 1, numbers.end(), numbers.begin() + at);
+            numbers.removeLast();
+        }
+    };
+    const auto [from, leaderFrom] = filedFrom_[size_t(part)];
+    const int to = part + 1 < Count(filedFrom_) ? filedFrom_[size_t(part) + 1][0] : Count(filings_);
+    for (int i = from; i < to; ++i) {
+        Square& square = squares_[size_t(filings_[size_t(i)])];
+        if (i < leaderFrom)
+            file(square.Parts);
+        else
+            file(square.Leaders);
+    }
 }
 
 size_t TakenRoom::SlotFor(QPoint square) const {
@@ -201,11 +229,13 @@ TakenRoom::Square& TakenRoom::Filed(QPoint square) {
 }
 
 void TakenRoom::Give(int part) {
-    parts_[size_t(part)].Given = true;
+    if (std::exchange(parts_[size_t(part)].Given, true)) return;
+    File(part, false);
 }
 
 int TakenRoom::TakeBack(int part) {
-    parts_[size_t(part)].Given = false;
+    if (!std::exchange(parts_[size_t(part)].Given, false)) return part;
+    File(part, true);
     return part;
 }
 
