@@ -143,6 +143,23 @@ private:
         return at < choices.Footings.size() && choices.Footings[at].Asked && !choices.Footings[at].Clear;
     }
 
+    // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
+    // stand there (see `PriceInFull`). Most spots that a part tries again were refused by the icons, or by a part that
+    // still stands where it stood: those are told here, where the searches that go down the spots see it.
+    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
+        if (IconsRefused(choices, at)) return {};
+        if (at < choices.Blockers.size() && StillInTheWay(claim, *choices.Spots.At(at), choices.Blockers[at], anew))
+            return {};
+        return PriceInFull(claim, choices, at, anew);
+    }
+
+    // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
+    // spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
+    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
+        return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
+               (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
+    }
+
     // How far below its letters a name is painted at the spot's scale.
     double DescentOf(const Claim& claim, const Spot& spot) const {
         return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.DescentAt(spot.Scale) : 0;
@@ -326,7 +343,7 @@ private:
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool ReadsAsOwnAt(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool StandsIn(const TakenRoom& room, const Claim& claim, const Spot& spot) const;
-    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const;
+    std::optional<double> PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew) const;
     std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const;
     std::optional<double> CostOf(const Claim& claim, const Spot& spot, const QRectF& ink, const Footing& footing) const;
     Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
@@ -334,7 +351,6 @@ private:
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     QRectF KeptFromLeaders(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
-    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const;
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at, bool costed = false) const;
     Footing FootingAt(const Claim& claim, const Spot& spot, bool costed = true) const;
     void Cost(const Claim& claim, const Spot& spot, Footing& footing) const;

@@ -49,18 +49,15 @@ bool Planner::StandsIn(const TakenRoom& room, const Claim& claim, const Spot& sp
            ReadsAsOwnAt(room, claim, spot, onMap);
 }
 
-// What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
-// stand there.
+// The same of a spot that neither the icons nor a part still held were seen to refuse (see `Price`).
 // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
 // A part standing over the spot is asked of before the icons, which take far longer to tell of a spot set off:
 // most spots that a part tries are held by others, and of those the icons need never be asked. A leader crossing
 // a part, which takes about as long to tell, is asked of last.
-std::optional<double> Planner::Price(const Claim& claim, Choices& choices, size_t at, bool anew) const {
-    if (IconsRefused(choices, at)) return {};
+std::optional<double> Planner::PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew) const {
     const Spot& spot = *choices.Spots.At(at);
     if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
     Blocker& blocker = choices.Blockers[at];
-    if (StillInTheWay(claim, spot, blocker, anew)) return {};
     const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
     if (const int part = PartInTheWay(claim, spot, ink, anew); part >= 0) {
         blocker = {part, anew};
@@ -139,13 +136,6 @@ int Planner::PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& in
         case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false, passed);
     }
     return -1;
-}
-
-// Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
-// spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
-bool Planner::StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
-    return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
-           (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
 }
 
 // `costed`: with what the spot costs where it is clear.
