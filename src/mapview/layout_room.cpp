@@ -388,18 +388,20 @@ TakenRoom::Parts TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& me
 template <class Visit>
 bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) const {
     bool found = false;
+    // Where the part stands at either end of the step, which every leader near it is asked of.
+    const std::array<double, 2> ends = Ends();
+    const std::array<QRectF, 2> kept = {Padded(BoxAt(part, part.From, ends[0]), SEPARATION),
+                                        Padded(BoxAt(part, part.From, ends[1]), SEPARATION)};
     ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
         const Square* filed = found ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
         found = std::ranges::any_of(filed->Leaders, [&](int number) {
             const Held& held = parts_[size_t(number)];
+            const auto crosses = [&](size_t end) {
+                return Crosses(LeaderAt(held.Leader, held.Part, part.From, ends[end]), kept[end]);
+            };
             return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
-                   std::ranges::any_of(Ends(),
-                                       [&](double by) {
-                                           return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
-                                                          Padded(BoxAt(part, part.From, by), SEPARATION));
-                                       }) &&
-                   visit(number);
+                   (crosses(0) || crosses(1)) && visit(number);
         });
     });
     return found;
@@ -409,11 +411,16 @@ template <class Visit>
 bool TakenRoom::AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except,
                                const Visit& visit) const {
     bool found = false;
+    // The leader at either end of the step, which every part and leader near it is asked of.
+    const std::array<double, 2> ends = Ends();
+    const std::array<QLineF, 2> along = {LeaderAt(leader, part, part.From, ends[0]),
+                                         LeaderAt(leader, part, part.From, ends[1])};
     ForSquaresUnder(AboutLeader(leader), [&](QPoint square) {
         const Square* filed = found ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
-        found = std::ranges::any_of(Ends(), [&](double by) {
-            const QLineF moved = LeaderAt(leader, part, part.From, by);
+        found = std::ranges::any_of(std::array<size_t, 2>{0, 1}, [&](size_t end) {
+            const QLineF& moved = along[end];
+            const double by = ends[end];
             return std::ranges::any_of(filed->Parts,
                                        [&](int number) {
                                            return LeaderMeetsPart(moved, part, parts_[size_t(number)], by, except) &&
