@@ -146,11 +146,19 @@ private:
     // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
     // stand there (see `PriceInFull`). Most spots that a part tries again were refused by the icons, or by a part that
     // still stands where it stood: those are told here, where the searches that go down the spots see it.
-    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const {
+    // `cleared`: the parts that `InTheWayOf` found in the way of the spot have been lifted, as they make way for the
+    // part. The room kept about the spot, and the leaders that cross it, are not searched again: it found every part
+    // held there, each the one part that its claim holds. What the spot's own leader meets is, as it is asked there
+    // of the letters alone.
+    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false,
+                                bool cleared = false) const {
         if (IconsRefused(choices, at)) return {};
         if (at < choices.Blockers.size() && StillInTheWay(claim, *choices.Spots.At(at), choices.Blockers[at], anew))
             return {};
-        return PriceInFull(claim, choices, at, anew);
+        return PriceInFull(claim, choices, at, anew, cleared);
+    }
+    std::optional<double> PriceCleared(const Claim& claim, Choices& choices, size_t at) const {
+        return Price(claim, choices, at, false, true);
     }
 
     // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
@@ -343,11 +351,12 @@ private:
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool ReadsAsOwnAt(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool StandsIn(const TakenRoom& room, const Claim& claim, const Spot& spot) const;
-    std::optional<double> PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew) const;
+    std::optional<double> PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew, bool cleared) const;
     std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const;
     std::optional<double> CostOf(const Claim& claim, const Spot& spot, const QRectF& ink, const Footing& footing) const;
     Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
-    Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
+    Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew,
+                           bool cleared = false) const;
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     QRectF KeptFromLeaders(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
