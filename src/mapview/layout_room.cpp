@@ -441,8 +441,9 @@ QRectF TakenRoom::AboutLeader(const QLineF& leader) const {
 
 bool TakenRoom::LeaderMeetsPart(const QLineF& moved, const HeldPart& part, const Held& held, double by,
                                 const QRectF& except) const {
-    return !held.Given && !except.contains(held.Part.Box) &&
-           Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
+    // Most parts that a leader passes near lie off it, which is told before whether the part is one it may pass.
+    return !held.Given && Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) &&
+           !except.contains(held.Part.Box);
 }
 
 bool TakenRoom::LeaderCrossesLeader(const QLineF& moved, const HeldPart& part, const Held& held, double by) const {
