@@ -241,7 +241,8 @@ private:
     // also those not yet asked of them, which the visit asks in its turn (see `Price`). As neither the icons nor the
     // arrows move within a layout, a spot that they refuse is asked of them once: a part that finds no room tries its
     // spots again and again as others move. Passing over the refused changes no search, for the same reason; and so
-    // those found refused since they were walked leave the open spots as the walk passes them.
+    // those found refused since they were walked leave the open spots as the walk passes them, and those refused
+    // before, as most are that the judges asked of the icons (see `JudgeFirstSpots`), never join them.
     template <class Past, class Visit>
     void ForOpenSpots(const Claim& claim, Choices& choices, bool askIcons, const Past& past, const Visit& visit) const {
         auto& open = choices.Open;
@@ -263,7 +264,7 @@ private:
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
             if (past(*spot)) return;
             const size_t at = choices.Walked++;
-            if (askIcons && !FootingOf(claim, choices, at).Clear) continue;
+            if (IconsRefused(choices, at) || (askIcons && !FootingOf(claim, choices, at).Clear)) continue;
             choices.Open.push_back(at);
             if (!visit(at, *spot)) return;
         }
