@@ -153,8 +153,12 @@ private:
     std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false,
                                 bool cleared = false) const {
         if (IconsRefused(choices, at)) return {};
-        if (at < choices.Blockers.size() && StillInTheWay(claim, *choices.Spots.At(at), choices.Blockers[at], anew))
-            return {};
+        return PriceOpen(claim, choices, at, *choices.Spots.At(at), anew, cleared);
+    }
+    // The same of an open spot, `spot`, which the icons were not seen to refuse (see `ForOpenSpots`).
+    std::optional<double> PriceOpen(const Claim& claim, Choices& choices, size_t at, const Spot& spot, bool anew,
+                                    bool cleared = false) const {
+        if (at < choices.Blockers.size() && StillInTheWay(claim, spot, choices.Blockers[at], anew)) return {};
         return PriceInFull(claim, choices, at, anew, cleared);
     }
     std::optional<double> PriceCleared(const Claim& claim, Choices& choices, size_t at) const {
