@@ -96,7 +96,7 @@ bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, Movers mo
         return std::ranges::any_of(LadderOf(mover, claim, settled),
                                    [&](Rung rung) { return GoesDown(claim, mover, *spots, was, rung, lifted); });
     };
-    if (Price(claim, choices, at)) {
+    if (PriceCleared(claim, choices, at)) {
         Take(claim, *choices.Spots.At(at));
         bool moved = true;
         // Those that make way for a greater part join the lifted as it moves, and move in their turn.
@@ -116,7 +116,7 @@ bool Planner::MoveAmongLesser(const Claim& claim, const Claim& greater, Choices&
     return MadeWayAtASpot(greater, spots, after, [&](size_t at, const Movers& lesser) {
         const qsizetype from = lifted.size();
         for (const Claim* part : lesser) LiftInto(lifted, *part);
-        if (Price(greater, spots, at)) {
+        if (PriceCleared(greater, spots, at)) {
             Take(greater, *spots.Spots.At(at));
             return true;
         }

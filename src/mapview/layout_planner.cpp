@@ -325,7 +325,7 @@ std::optional<size_t> Planner::Cheapest(const Claim& claim, Choices& choices, co
     };
     ForOpenSpots(claim, choices, false, past, [&](size_t at, const Spot& spot) {
         if (!search.Turns && !KeepsSide(spot)) return true;
-        const std::optional<double> cost = Price(claim, choices, at, search.Anew);
+        const std::optional<double> cost = PriceOpen(claim, choices, at, spot, search.Anew);
         if (cost && (!best || *cost < best->first)) best = {*cost, at};
         return true;
     });

@@ -143,6 +143,35 @@ private:
         return at < choices.Footings.size() && choices.Footings[at].Asked && !choices.Footings[at].Clear;
     }
 
+    // What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
+    // stand there (see `PriceInFull`). Most spots that a part tries again were refused by the icons, or by a part that
+    // still stands where it stood: those are told here, where the searches that go down the spots see it.
+    // `cleared`: the parts that `InTheWayOf` found in the way of the spot have been lifted, as they make way for the
+    // part. The room kept about the spot, and the leaders that cross it, are not searched again: it found every part
+    // held there, each the one part that its claim holds. What the spot's own leader meets is, as it is asked there
+    // of the letters alone.
+    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false,
+                                bool cleared = false) const {
+        if (IconsRefused(choices, at)) return {};
+        return PriceOpen(claim, choices, at, *choices.Spots.At(at), anew, cleared);
+    }
+    // The same of an open spot, `spot`, which the icons were not seen to refuse (see `ForOpenSpots`).
+    std::optional<double> PriceOpen(const Claim& claim, Choices& choices, size_t at, const Spot& spot, bool anew,
+                                    bool cleared = false) const {
+        if (at < choices.Blockers.size() && StillInTheWay(claim, spot, choices.Blockers[at], anew)) return {};
+        return PriceInFull(claim, choices, at, anew, cleared);
+    }
+    std::optional<double> PriceCleared(const Claim& claim, Choices& choices, size_t at) const {
+        return Price(claim, choices, at, false, true);
+    }
+
+    // Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
+    // spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
+    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
+        return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
+               (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
+    }
+
     // How far below its letters a name is painted at the spot's scale.
     double DescentOf(const Claim& claim, const Spot& spot) const {
         return claim.Kind == PartKind::NAME ? PlaceOf(claim).Name.DescentAt(spot.Scale) : 0;
@@ -216,7 +245,8 @@ private:
     // also those not yet asked of them, which the visit asks in its turn (see `Price`). As neither the icons nor the
     // arrows move within a layout, a spot that they refuse is asked of them once: a part that finds no room tries its
     // spots again and again as others move. Passing over the refused changes no search, for the same reason; and so
-    // those found refused since they were walked leave the open spots as the walk passes them.
+    // those found refused since they were walked leave the open spots as the walk passes them, and those refused
+    // before, as most are that the judges asked of the icons (see `JudgeFirstSpots`), never join them.
     template <class Past, class Visit>
     void ForOpenSpots(const Claim& claim, Choices& choices, bool askIcons, const Past& past, const Visit& visit) const {
         auto& open = choices.Open;
@@ -238,7 +268,7 @@ private:
         while (const Spot* spot = choices.Spots.At(choices.Walked)) {
             if (past(*spot)) return;
             const size_t at = choices.Walked++;
-            if (askIcons && !FootingOf(claim, choices, at).Clear) continue;
+            if (IconsRefused(choices, at) || (askIcons && !FootingOf(claim, choices, at).Clear)) continue;
             choices.Open.push_back(at);
             if (!visit(at, *spot)) return;
         }
@@ -326,15 +356,15 @@ private:
     bool ReadsAsOwnAt(const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool ReadsAsOwnAt(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& onMap) const;
     bool StandsIn(const TakenRoom& room, const Claim& claim, const Spot& spot) const;
-    std::optional<double> Price(const Claim& claim, Choices& choices, size_t at, bool anew = false) const;
+    std::optional<double> PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew, bool cleared) const;
     std::optional<double> PriceOf(const Claim& claim, const Spot& spot, const Footing& footing, bool anew) const;
     std::optional<double> CostOf(const Claim& claim, const Spot& spot, const QRectF& ink, const Footing& footing) const;
     Blocker InTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
-    Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
+    Blocker LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew,
+                           bool cleared = false) const;
     QRectF KeptApart(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     QRectF KeptFromLeaders(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
     int PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const;
-    bool StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const;
     Footing FootingOf(const Claim& claim, Choices& choices, size_t at, bool costed = false) const;
     Footing FootingAt(const Claim& claim, const Spot& spot, bool costed = true) const;
     void Cost(const Claim& claim, const Spot& spot, Footing& footing) const;

@@ -49,25 +49,26 @@ bool Planner::StandsIn(const TakenRoom& room, const Claim& claim, const Spot& sp
            ReadsAsOwnAt(room, claim, spot, onMap);
 }
 
-// What the spot `at` down the order of the part's `choices` costs the reader, or nothing where the part may not
-// stand there.
+// The same of a spot that neither the icons nor a part still held were seen to refuse (see `Price`).
 // `anew`: judged as a part coming to the spot, though it be the part's kept spot.
 // A part standing over the spot is asked of before the icons, which take far longer to tell of a spot set off:
 // most spots that a part tries are held by others, and of those the icons need never be asked. A leader crossing
 // a part, which takes about as long to tell, is asked of last.
-std::optional<double> Planner::Price(const Claim& claim, Choices& choices, size_t at, bool anew) const {
-    if (IconsRefused(choices, at)) return {};
+// `cleared`, as for `Price`. A row among or over other rows is asked only for its ink, which `InTheWayOf` does not ask
+// of, and so is asked again.
+std::optional<double> Planner::PriceInFull(const Claim& claim, Choices& choices, size_t at, bool anew,
+                                           bool cleared) const {
     const Spot& spot = *choices.Spots.At(at);
     if (choices.Blockers.size() <= at) choices.Blockers.resize(choices.Spots.Made());
     Blocker& blocker = choices.Blockers[at];
-    if (StillInTheWay(claim, spot, blocker, anew)) return {};
     const QRectF ink = Ink(claim, spot, OnMap(claim, spot));
-    if (const int part = PartInTheWay(claim, spot, ink, anew); part >= 0) {
+    const bool amongCounters = spot.How == Stand::AMONG_COUNTERS || spot.How == Stand::OVER_COUNTERS;
+    if (const int part = cleared && !amongCounters ? -1 : PartInTheWay(claim, spot, ink, anew); part >= 0) {
         blocker = {part, anew};
         return {};
     }
     if (!FootingOf(claim, choices, at).Clear) return {};
-    blocker = LeaderInTheWay(claim, spot, ink, anew);
+    blocker = LeaderInTheWay(claim, spot, ink, anew, cleared);
     if (blocker.Part >= 0) return {};
     return CostOf(claim, spot, ink, FootingOf(claim, choices, at, true));
 }
@@ -99,10 +100,13 @@ Planner::Blocker Planner::InTheWay(const Claim& claim, const Spot& spot, const Q
 }
 
 // A part whose leader crosses the part at the spot, or that the spot's own leader meets, or none.
-Planner::Blocker Planner::LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew) const {
+// `cleared`, as for `Price`: no leader crosses the part now.
+Planner::Blocker Planner::LeaderInTheWay(const Claim& claim, const Spot& spot, const QRectF& ink, bool anew,
+                                         bool cleared) const {
     // A leader may pass under a name's letters no more than through them: what holds room below them is its
     // descenders.
-    if (const int leader = room_.LeaderCovered(PartAt(claim, KeptFromLeaders(claim, spot, ink, anew))); leader >= 0)
+    if (const int leader = cleared ? -1 : room_.LeaderCovered(PartAt(claim, KeptFromLeaders(claim, spot, ink, anew)));
+        leader >= 0)
         return {leader, anew};
     if (!IsLed(spot)) return {};
     return {room_.PartMetByLeader(LeaderTo(claim, spot), PartAt(claim, ink), OwnRow(claim.Place),
@@ -139,13 +143,6 @@ int Planner::PartInTheWay(const Claim& claim, const Spot& spot, const QRectF& in
         case Stand::OVER_COUNTERS: return room_.PartMeeting(ink, claim.Kind, true, false, passed);
     }
     return -1;
-}
-
-// Whether the part that stood in the way of the spot when it was last priced still does: it is held still, the
-// spot is asked for the same room, and where the spot's leader met it, it is not the place's own row now.
-bool Planner::StillInTheWay(const Claim& claim, const Spot& spot, const Blocker& blocker, bool anew) const {
-    return blocker.Part >= 0 && room_.IsHeld(blocker.Part) && (blocker.Anew == anew || !spot.Kept) &&
-           (!blocker.ByLeader || !OwnRow(claim.Place).contains(room_.Part(blocker.Part).Box));
 }
 
 // `costed`: with what the spot costs where it is clear.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "base/numbers.h"
 #include "mapview/map_look.h"
@@ -166,12 +167,39 @@ void TakenRoom::AddArrow(const QLineF& arrow) {
 int TakenRoom::Take(const HeldPart& part, const QLineF& leader) {
     const int number = Count(parts_);
     parts_.push_back({part, leader, false, Edges{part.Box}});
-    ForSquaresUnder(part.Box, [&](QPoint square) { Filed(square).Parts.push_back(number); });
-    if (!leader.isNull()) {
-        ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(),
-                        [&](QPoint square) { Filed(square).Leaders.push_back(number); });
-    }
+    const auto note = [&](QPoint square) {
+        const Square& filed = Filed(square);
+        filings_.push_back(int(&filed - squares_.data()));
+    };
+    filedFrom_.push_back({Count(filings_), 0});
+    ForSquaresUnder(part.Box, note);
+    filedFrom_.back()[1] = Count(filings_);
+    if (!leader.isNull()) ForSquaresUnder(QRectF{leader.p1(), leader.p2()}.normalized(), note);
+    File(number, true);
     return number;
+}
+
+void TakenRoom::File(int part, bool in) {
+    // In order of their numbers: a part taken back goes before those taken after it.
+    const auto file = [&](auto& numbers) {
+        const qsizetype at = std::ranges::lower_bound(numbers, part) - numbers.begin();
+        if (in) {
+            numbers.append(part);
+            std::rotate(numbers.begin() + at, numbers.end() - 1, numbers.end());
+        } else if (at < numbers.size() && numbers[at] == part) {
+            std::move(numbers.begin() + at + 1, numbers.end(), numbers.begin() + at);
+            numbers.removeLast();
+        }
+    };
+    const auto [from, leaderFrom] = filedFrom_[size_t(part)];
+    const int to = part + 1 < Count(filedFrom_) ? filedFrom_[size_t(part) + 1][0] : Count(filings_);
+    for (int i = from; i < to; ++i) {
+        Square& square = squares_[size_t(filings_[size_t(i)])];
+        if (i < leaderFrom)
+            file(square.Parts);
+        else
+            file(square.Leaders);
+    }
 }
 
 size_t TakenRoom::SlotFor(QPoint square) const {
@@ -201,11 +229,13 @@ TakenRoom::Square& TakenRoom::Filed(QPoint square) {
 }
 
 void TakenRoom::Give(int part) {
-    parts_[size_t(part)].Given = true;
+    if (std::exchange(parts_[size_t(part)].Given, true)) return;
+    File(part, false);
 }
 
 int TakenRoom::TakeBack(int part) {
-    parts_[size_t(part)].Given = false;
+    if (!std::exchange(parts_[size_t(part)].Given, false)) return part;
+    File(part, true);
     return part;
 }
 
@@ -358,18 +388,20 @@ TakenRoom::Parts TakenRoom::PartsInTheWay(const HeldPart& part, const QRectF& me
 template <class Visit>
 bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) const {
     bool found = false;
+    // Where the part stands at either end of the step, which every leader near it is asked of.
+    const std::array<double, 2> ends = Ends();
+    const std::array<QRectF, 2> kept = {Padded(BoxAt(part, part.From, ends[0]), SEPARATION),
+                                        Padded(BoxAt(part, part.From, ends[1]), SEPARATION)};
     ForSquaresUnder(Padded(part.Box, SEPARATION + largestRadius_ + DriftNear(part.Box)), [&](QPoint square) {
         const Square* filed = found ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
         found = std::ranges::any_of(filed->Leaders, [&](int number) {
             const Held& held = parts_[size_t(number)];
+            const auto crosses = [&](size_t end) {
+                return Crosses(LeaderAt(held.Leader, held.Part, part.From, ends[end]), kept[end]);
+            };
             return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
-                   std::ranges::any_of(Ends(),
-                                       [&](double by) {
-                                           return Crosses(LeaderAt(held.Leader, held.Part, part.From, by),
-                                                          Padded(BoxAt(part, part.From, by), SEPARATION));
-                                       }) &&
-                   visit(number);
+                   (crosses(0) || crosses(1)) && visit(number);
         });
     });
     return found;
@@ -379,11 +411,16 @@ template <class Visit>
 bool TakenRoom::AnyMetByLeader(const QLineF& leader, const HeldPart& part, const QRectF& except,
                                const Visit& visit) const {
     bool found = false;
+    // The leader at either end of the step, which every part and leader near it is asked of.
+    const std::array<double, 2> ends = Ends();
+    const std::array<QLineF, 2> along = {LeaderAt(leader, part, part.From, ends[0]),
+                                         LeaderAt(leader, part, part.From, ends[1])};
     ForSquaresUnder(AboutLeader(leader), [&](QPoint square) {
         const Square* filed = found ? nullptr : SquareAt(square);
         if (filed == nullptr) return;
-        found = std::ranges::any_of(Ends(), [&](double by) {
-            const QLineF moved = LeaderAt(leader, part, part.From, by);
+        found = std::ranges::any_of(std::array<size_t, 2>{0, 1}, [&](size_t end) {
+            const QLineF& moved = along[end];
+            const double by = ends[end];
             return std::ranges::any_of(filed->Parts,
                                        [&](int number) {
                                            return LeaderMeetsPart(moved, part, parts_[size_t(number)], by, except) &&
@@ -404,8 +441,9 @@ QRectF TakenRoom::AboutLeader(const QLineF& leader) const {
 
 bool TakenRoom::LeaderMeetsPart(const QLineF& moved, const HeldPart& part, const Held& held, double by,
                                 const QRectF& except) const {
-    return !held.Given && !except.contains(held.Part.Box) &&
-           Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION));
+    // Most parts that a leader passes near lie off it, which is told before whether the part is one it may pass.
+    return !held.Given && Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) &&
+           !except.contains(held.Part.Box);
 }
 
 bool TakenRoom::LeaderCrossesLeader(const QLineF& moved, const HeldPart& part, const Held& held, double by) const {

@@ -107,8 +107,11 @@ public:
 
     // Hands out a part's box and, where it is set off, its leader. Returns its number, by which it is given back.
     int Take(const HeldPart& part, const QLineF& leader = {});
+    // A part given back leaves the squares' files, where most of those that a search would meet would else be parts
+    // lifted to make way: far off, a part that finds no room lifts its neighbours again and again.
     void Give(int part);
-    // Holds again a part given back, as it stood.
+    // Holds again a part given back, as it stood: filed again in its place by its number, as a part taken later
+    // comes after it, so that every search meets the parts held in the order that it always did.
     int TakeBack(int part);
     const HeldPart& Part(int part) const { return parts_[size_t(part)].Part; }
 
@@ -229,6 +232,9 @@ private:
         QVarLengthArray<int, 2> Leaders;
     };
 
+    // Files the part's number, or takes it out of the files, in the squares under its box and its leader.
+    void File(int part, bool in);
+
     // The squares under a box, from its left and top to its right and bottom.
     struct Range {
         int Left = 0;
@@ -321,6 +327,11 @@ private:
     }
 
     std::vector<Held> parts_;
+    // Where each part is filed, by the squares' places in `squares_`, so that one given back and taken again is
+    // filed without looking its squares up: those under its box from `filings_[filedFrom_[part][0]]` on, those under
+    // its leader from `filings_[filedFrom_[part][1]]` on, up to where the next part's begin.
+    std::vector<int> filings_;
+    std::vector<std::array<int, 2>> filedFrom_;
     // The squares filed, in the order first filed; and where each is in `squares_`, by a hash of where it is: a
     // layout looks its squares up many times as often as it files parts in them, and so in an open table, a power of
     // two long and at most half full, where the compiler sees it. -1 where no square is.
