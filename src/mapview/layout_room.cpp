@@ -250,8 +250,7 @@ TakenRoom::Parts TakenRoom::PartsMeeting(const QRectF& box, PartKind kind) const
         if (filed == nullptr) return;
         for (const int number : filed->Parts) {
             const Held& held = parts_[size_t(number)];
-            if (!held.Given && kept.Meets(held) && std::ranges::find(meeting, number) == meeting.end())
-                meeting.push_back(number);
+            if (kept.Meets(held) && std::ranges::find(meeting, number) == meeting.end()) meeting.push_back(number);
         }
     });
     return meeting;
@@ -262,7 +261,7 @@ int TakenRoom::PartMeeting(const QRectF& box, PartKind kind, bool names, bool ro
     const auto meets = [&](int number) {
         const Held& held = parts_[size_t(number)];
         const bool counted = held.Part.Kind == PartKind::ROW ? rows : names;
-        return counted && !held.Given && kept.Meets(held);
+        return counted && kept.Meets(held);
     };
     // The spots that a part tries one after another often meet the same neighbour's part, which is asked first: it is
     // filed in a square under the box wherever it meets it, and any part that meets the box refuses it as well as
@@ -400,8 +399,8 @@ bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) cons
             const auto crosses = [&](size_t end) {
                 return Crosses(LeaderAt(held.Leader, held.Part, part.From, ends[end]), kept[end]);
             };
-            return !held.Given && (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) &&
-                   (crosses(0) || crosses(1)) && visit(number);
+            return (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) && (crosses(0) || crosses(1)) &&
+                   visit(number);
         });
     });
     return found;
@@ -442,12 +441,11 @@ QRectF TakenRoom::AboutLeader(const QLineF& leader) const {
 bool TakenRoom::LeaderMeetsPart(const QLineF& moved, const HeldPart& part, const Held& held, double by,
                                 const QRectF& except) const {
     // Most parts that a leader passes near lie off it, which is told before whether the part is one it may pass.
-    return !held.Given && Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) &&
-           !except.contains(held.Part.Box);
+    return Crosses(moved, Padded(BoxAt(held.Part, part.From, by), SEPARATION)) && !except.contains(held.Part.Box);
 }
 
 bool TakenRoom::LeaderCrossesLeader(const QLineF& moved, const HeldPart& part, const Held& held, double by) const {
-    return !held.Given && LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
+    return LinesCross(moved, LeaderAt(held.Leader, held.Part, part.From, by));
 }
 
 }  // namespace varnholt

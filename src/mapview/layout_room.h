@@ -197,8 +197,8 @@ private:
     struct Held {
         HeldPart Part;
         QLineF Leader;
-        bool Given = false;
-        Edges Ink;  // Of its box, as every search near it asks whether it meets the room kept about a spot.
+        bool Given = false;  // Given back, and so in no square's files.
+        Edges Ink;           // Of its box, as every search near it asks whether it meets the room kept about a spot.
     };
     // The room that a part of the kind keeps about its box from a name and from a row, asked of every part near it.
     struct KeptRoom {
@@ -321,9 +321,11 @@ private:
     const FiledIcon* Remembered(const int* passed) const {
         return passed && *passed >= 0 && size_t(*passed) < icons_.size() ? &icons_[size_t(*passed)] : nullptr;
     }
-    // The same of a part, by its number.
+    // The same of a part, by its number, where it is held still: a part given back is in no square's files, and so in
+    // the way of nothing.
     int RememberedPart(const int* passed) const {
-        return passed && *passed >= 0 && size_t(*passed) < parts_.size() ? *passed : -1;
+        if (!passed || *passed < 0 || size_t(*passed) >= parts_.size()) return -1;
+        return parts_[size_t(*passed)].Given ? -1 : *passed;
     }
 
     std::vector<Held> parts_;
