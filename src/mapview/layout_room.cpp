@@ -70,6 +70,25 @@ bool LinesCross(const QLineF& a, const QLineF& b) {
     return a.intersects(b, nullptr) == QLineF::BoundedIntersection;
 }
 
+// More than the rounding of where a line or a box is worked out may move it.
+constexpr double ROUNDING = 1e-6;
+
+// Whether the span from `a` to `b` keeps off the span from `low` to `high` by more than a rounding.
+bool KeepsOff(double a, double b, double low, double high) {
+    return std::max(a, b) < std::min(low, high) - ROUNDING || std::min(a, b) > std::max(low, high) + ROUNDING;
+}
+
+// Whether a part's leader, as `LeaderAt` moves it, may cross the box: it runs from its icon's rim toward its end and
+// so never leaves the span from its icon's middle to its end, which is told without the square roots of where its
+// start turns to. Most leaders about a part keep off it so, by more than `Crosses` asks of them.
+bool LeaderMayCross(const QLineF& leader, const HeldPart& part, QPointF about, double by, const QRectF& box) {
+    const QPointF centre = Drifted(part.From, part.From, about, by);
+    const QPointF end = Drifted(leader.p2(), part.Box.center(), about, by);
+    const QRectF near = Padded(box, ROUNDING);
+    return !KeepsOff(centre.x(), end.x(), near.left(), near.right()) &&
+           !KeepsOff(centre.y(), end.y(), near.top(), near.bottom());
+}
+
 }  // namespace
 
 QRectF KeptFromNames(const QRectF& name) {
@@ -79,11 +98,8 @@ QRectF KeptFromNames(const QRectF& name) {
 bool Crosses(const QLineF& line, const QRectF& box) {
     // A line that keeps off the box along either axis, by more than a rounding, meets none of its edges: most of
     // those asked of do, which tells them without working out where it would meet each edge.
-    constexpr double ROUNDING = 1e-6;
-    const auto apart = [](double a, double b, double low, double high) {
-        return std::max(a, b) < std::min(low, high) - ROUNDING || std::min(a, b) > std::max(low, high) + ROUNDING;
-    };
-    if (apart(line.x1(), line.x2(), box.left(), box.right()) || apart(line.y1(), line.y2(), box.top(), box.bottom()))
+    if (KeepsOff(line.x1(), line.x2(), box.left(), box.right()) ||
+        KeepsOff(line.y1(), line.y2(), box.top(), box.bottom()))
         return false;
     if (box.contains(line.p1()) || box.contains(line.p2())) return true;
     const QLineF edges[] = {{box.topLeft(), box.topRight()},
@@ -397,7 +413,8 @@ bool TakenRoom::AnyLeaderCrossing(const HeldPart& part, const Visit& visit) cons
         found = std::ranges::any_of(filed->Leaders, [&](int number) {
             const Held& held = parts_[size_t(number)];
             const auto crosses = [&](size_t end) {
-                return Crosses(LeaderAt(held.Leader, held.Part, part.From, ends[end]), kept[end]);
+                return LeaderMayCross(held.Leader, held.Part, part.From, ends[end], kept[end]) &&
+                       Crosses(LeaderAt(held.Leader, held.Part, part.From, ends[end]), kept[end]);
             };
             return (held.Part.Owner != part.Owner || part.Kind != PartKind::ROW) && (crosses(0) || crosses(1)) &&
                    visit(number);
