@@ -92,7 +92,7 @@ double Planner::BetterBelow(const Spot& now) {
 // that came after it have taken the room that it needed. Tells whether the part moved.
 bool Planner::Improve(const Claim& claim) {
     const std::shared_ptr<Choices> choices = ChoicesOf(claim);
-    if (!IsPlaced(claim)) return Place(claim, *choices) || MakeWay(claim, *choices, true);
+    if (!IsPlaced(claim)) return Place(claim, *choices) || MakeWayOnceSettled(claim, *choices);
     const Spot now = HeldAt(claim);
     const double better = BetterBelow(now);
     if (better == 0 && now.Last) return false;
@@ -111,6 +111,14 @@ bool Planner::Improve(const Claim& claim) {
     else
         Take(claim, now, room);
     return back;
+}
+
+// A part left out asked the greater parts in its way to move for it in its turn. Once all have their spots, only the
+// lesser parts that came after it are asked again: a greater part that moved for it then would turn about its icon
+// for a lesser part, and the room that it left would come too late for the greater parts refused it in their turns.
+// A name that the map names at every zoom asks them all again, as they may find other spots now that all stand.
+bool Planner::MakeWayOnceSettled(const Claim& claim, Choices& choices) {
+    return NamedAtEveryZoom(claim) ? MakeWay(claim, choices) : LesserMakeWay(claim, choices);
 }
 
 // Whether the part stands at the spot, at its scale.

@@ -12,12 +12,18 @@ namespace varnholt::planning {
 // Where a part found no free spot, the parts that stand in one of its spots make way: a lesser part finds another
 // spot, or is left out where it may be; a greater part must find another spot; the focus never moves but for its
 // own place's row. Else all stays as it was.
-// `settled`: the parts before it have had their last turn to come back to their spots (see `Improve`).
-bool Planner::MakeWay(const Claim& claim, Choices& choices, bool settled) {
+bool Planner::MakeWay(const Claim& claim, Choices& choices) {
     const auto mayMove = [&](const Claim* mover) { return mover->Rank != Tier::FOCUS || mover->Place == claim.Place; };
-    return MadeWayAtASpot(claim, choices, mayMove, [&](size_t at, const Movers& movers) {
-        return MoveFor(claim, choices, at, movers, settled);
-    });
+    return MadeWayAtASpot(claim, choices, mayMove,
+                          [&](size_t at, const Movers& movers) { return MoveFor(claim, choices, at, movers); });
+}
+
+// The same where only parts that come after it stand in the way of a spot, and cost less than `below`: the lesser
+// parts make way for it, and no greater part moves.
+bool Planner::LesserMakeWay(const Claim& claim, Choices& choices, double below) {
+    const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim) && mover->Rank != Tier::FOCUS; };
+    const auto made = [&](size_t at, const Movers& movers) { return MoveFor(claim, choices, at, movers); };
+    return MadeWayAtASpot(claim, choices, lesser, made, below);
 }
 
 // The parts that stand in the way of the part at the spot, which would make way for it there: those that keep it
@@ -46,28 +52,25 @@ void Planner::PutBack(Lifted& lifted, qsizetype from) {
     lifted.resize(from);
 }
 
-// The rungs that the `mover`, lifted to make way for the `claim`, may go down; `settled`, as in `MakeWay`.
+// The rungs that the `mover`, lifted to make way for the `claim`, may go down.
 // - A greater part moves to a spot as good as its own (see `AsGoodAs`). Only where the lesser part must be drawn
 //   does it go farther, to any other spot, as a part that may be left out is not worth turning a greater one about
 //   its icon; and where the lesser part is the name of the focus or of a place that a side must take, to a spot
 //   that only parts coming after it hold (see `MoveAmongLesser`).
 // - A place's own name, moving for its row, may go anywhere, and take its last resort; but its row, which came
-//   first, never shrinks for its name. Once the parts before a row have settled, though, a name that came before
-//   its row moves for it only as any greater part does: the room that it would leave could no longer go to the
-//   greater parts that were refused it there, and would stand empty while they stand turned about their icons.
-//   Where it need not be drawn and came after its row, it may be left out, as the armies come before the names of
-//   lesser places.
+//   first, never shrinks for its name. Where it need not be drawn and came after its row, it may be left out, as the
+//   armies come before the names of lesser places.
 // - A lesser part finds another spot, or is left out.
-std::span<const Planner::Rung> Planner::LadderOf(const Claim& mover, const Claim& claim, bool settled) {
+std::span<const Planner::Rung> Planner::LadderOf(const Claim& mover, const Claim& claim) {
     static constexpr Rung OWN_NAME[] = {Rung::ANY, Rung::LAST_RESORT, Rung::LEFT_OUT};
     static constexpr Rung LESSER[] = {Rung::ANY, Rung::LEFT_OUT};
     static constexpr Rung GREATER[] = {Rung::AS_GOOD, Rung::ANY, Rung::AMONG_LESSER};
     const bool before = ComesAfter(claim, mover);
-    if (mover.Place == claim.Place && mover.Kind == PartKind::NAME && !(settled && before))
+    if (mover.Place == claim.Place && mover.Kind == PartKind::NAME)
         return std::span{OWN_NAME}.first(!before && !mover.Wanted ? 3 : 2);
     if (!before) return LESSER;
     if (!claim.Wanted || mover.Place == claim.Place) return std::span{GREATER}.first(1);
-    return std::span{GREATER}.first(claim.Kind == PartKind::NAME && claim.Rank <= Tier::MANDATORY ? 3 : 2);
+    return std::span{GREATER}.first(NamedAtEveryZoom(claim) ? 3 : 2);
 }
 
 // Whether the `mover`, lifted from the spot where it `was` to make way for the `claim`, finds one of its `spots`
@@ -84,16 +87,15 @@ bool Planner::GoesDown(const Claim& claim, const Claim& mover, Choices& spots, c
     return false;
 }
 
-// `at`: the spot that the part takes, down the order of its `choices`; `settled`, as in `MakeWay`. The parts in
-// its way are lifted, and each goes down its ladder (see `LadderOf`) until it finds a spot; where one finds none,
-// all stands as it was.
-bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers, bool settled) {
+// `at`: the spot that the part takes, down the order of its `choices`. The parts in its way are lifted, and each goes
+// down its ladder (see `LadderOf`) until it finds a spot; where one finds none, all stands as it was.
+bool Planner::MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers) {
     std::ranges::sort(movers);
     Lifted lifted;
     for (const Claim* mover : movers) LiftInto(lifted, *mover);
     const auto goes = [&](const Claim& mover, const Spot& was) {
         const std::shared_ptr<Choices> spots = ChoicesOf(mover);
-        return std::ranges::any_of(LadderOf(mover, claim, settled),
+        return std::ranges::any_of(LadderOf(mover, claim),
                                    [&](Rung rung) { return GoesDown(claim, mover, *spots, was, rung, lifted); });
     };
     if (PriceCleared(claim, choices, at)) {

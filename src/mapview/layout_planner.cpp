@@ -343,10 +343,7 @@ bool Planner::TakesItsSpot(const Claim& claim, Choices& choices) {
     const std::optional<size_t> free = Cheapest(claim, choices, {});
     const Spot* freeSpot = free ? choices.Spots.At(*free) : nullptr;
     if (!freeSpot || !KeepsSide(*freeSpot)) {
-        const double below = free ? *Price(claim, choices, *free) : INFINITY;
-        const auto lesser = [&](const Claim* mover) { return ComesAfter(*mover, claim) && mover->Rank != Tier::FOCUS; };
-        const auto made = [&](size_t at, const Movers& movers) { return MoveFor(claim, choices, at, movers); };
-        if (MadeWayAtASpot(claim, choices, lesser, made, below)) return true;
+        if (LesserMakeWay(claim, choices, free ? *Price(claim, choices, *free) : INFINITY)) return true;
     }
     if (freeSpot) Take(claim, *freeSpot);
     return freeSpot != nullptr;

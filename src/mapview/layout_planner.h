@@ -136,6 +136,11 @@ private:
     // Whether the part comes after the claim in the table's order, the order in which the claims are held: a lesser
     // part, which makes way for the claim and never takes the room that the claim needed.
     static bool ComesAfter(const Claim& part, const Claim& claim) { return &part > &claim; }
+    // The name of the focus or of a place that a side must take, which the map names at every zoom: the greater parts
+    // in its way may also move among the lesser ones for it (see `MoveAmongLesser`).
+    static bool NamedAtEveryZoom(const Claim& claim) {
+        return claim.Kind == PartKind::NAME && claim.Wanted && claim.Rank <= Tier::MANDATORY;
+    }
 
     bool IsPlaced(const Claim& claim) const { return held_[size_t(claim.Place)].Room[Slot(claim.Kind)] >= 0; }
 
@@ -285,6 +290,7 @@ private:
     static bool GoesBackTo(const Spot& last, const Spot& now);
     static double BetterBelow(const Spot& now);
     bool Improve(const Claim& claim);
+    bool MakeWayOnceSettled(const Claim& claim, Choices& choices);
     bool IsAt(const Claim& claim, const Spot& spot) const;
     std::vector<Spot> GrownFrom(const Claim& claim, const Spot& now) const;
     std::vector<Spot> GrownFromEitherEdge(const Claim& claim, const Spot& now, const std::vector<Spot>& grown) const;
@@ -292,7 +298,8 @@ private:
 
     // Where a part finds no free spot, the parts in its way make room for it, or all stays as it was.
 
-    bool MakeWay(const Claim& claim, Choices& choices, bool settled = false);
+    bool MakeWay(const Claim& claim, Choices& choices);
+    bool LesserMakeWay(const Claim& claim, Choices& choices, double below = INFINITY);
 
     // Walks the part's spots short of its last resorts, and of those costing `below` or more, that the icons leave
     // free, where parts stand that may all move, and asks `made` of each with those parts, until it makes way at one:
@@ -345,9 +352,9 @@ private:
         LEFT_OUT,      // None: it is left out, and tries again in its own turn.
     };
 
-    static std::span<const Rung> LadderOf(const Claim& mover, const Claim& claim, bool settled);
+    static std::span<const Rung> LadderOf(const Claim& mover, const Claim& claim);
     bool GoesDown(const Claim& claim, const Claim& mover, Choices& spots, const Spot& was, Rung rung, Lifted& lifted);
-    bool MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers, bool settled = false);
+    bool MoveFor(const Claim& claim, Choices& choices, size_t at, Movers movers);
     bool MoveAmongLesser(const Claim& claim, const Claim& greater, Choices& spots, Lifted& lifted);
 
     // Whether a part may stand at a spot, and what the spot costs the reader; a part taking its room and giving it
