@@ -113,10 +113,11 @@ bool Planner::Improve(const Claim& claim) {
     return back;
 }
 
-// A part left out asked the greater parts in its way to move for it in its turn. Once all have their spots, only the
-// lesser parts that came after it are asked again: a greater part that moved for it then would turn about its icon
-// for a lesser part, and the room that it left would come too late for the greater parts refused it in their turns.
-// A name that the map names at every zoom asks them all again, as they may find other spots now that all stand.
+// Once all have their spots, a part left out asks only the lesser parts that came after it to make way: it was left
+// out in its turn, where the greater parts in its way could not move for it, or made way then for a greater part. A
+// greater part that moved for it now would turn about its icon for a lesser part, and the room that it left would
+// come too late for the greater parts refused it in their turns. A name that the map names at every zoom asks the
+// greater parts too, as they may find other spots now that all stand.
 bool Planner::MakeWayOnceSettled(const Claim& claim, Choices& choices) {
     return NamedAtEveryZoom(claim) ? MakeWay(claim, choices) : LesserMakeWay(claim, choices);
 }
