@@ -539,7 +539,10 @@ TEST_F(LaidOutMap, FromFarthestOffTheWarsObjectivesAreNamed) {
 // and about its neighbours in turn, though no greater place's name could have stood there reading as its own. The old
 // spot is carried on the side that the part is read on: Vung Tau's row in the Tet Offensive, a hair across its small
 // icon's middle, was once carried across the middle of the icon grown larger, and so seen clear; and Pingxiang's name
-// in 1950 was seen to leave a spot that its own row's leader had come to cross.
+// in 1950 was seen to leave a spot that its own row's leader had come to cross. Mu Gia Pass's row in the Vietnam
+// sandbox and Cam Pha's in French Indochina after 4 turns left spots that cleared another row or a name by less
+// than a pixel beyond the room between them: a pixel that the screen, stamping each on whole pixels, may take from the
+// gap at another pan.
 TEST_F(LaidOutMap, BetweenTwoNotchesNamesAndRowsKeepTheirSides) {
     struct Walk {
         QSize Screen;
@@ -551,7 +554,9 @@ TEST_F(LaidOutMap, BetweenTwoNotchesNamesAndRowsKeepTheirSides) {
                                                  {{1280, 720}, {"KoreaSandbox", 0}, 0.5},
                                                  {{720, 1280}, {"EastAsia1950", 0}, -0.5},
                                                  {{720, 1280}, {"TetOffensive", 8}, 0.5},
-                                                 {{1080, 1920}, {"EastAsia1950", 8}, -0.5}}) {
+                                                 {{1080, 1920}, {"EastAsia1950", 8}, -0.5},
+                                                 {{1080, 1920}, {"VietnamSandbox", 0}, 0.5},
+                                                 {{1080, 1920}, {"FrenchIndochinaSandbox", 4}, -0.5}}) {
         Resize(screen.width(), screen.height());
         Show(PlayedGame(opening));
         Wheel("map", notch > 0 ? -40 : 40);

@@ -294,6 +294,11 @@ namespace {
 // whatever else is painted.
 constexpr double SPOT_GAP = 2;
 constexpr double SPOT_CLEARANCE = 1;
+// In pixels: the screen stamps each name, row and icon on the whole pixel nearest where it stands, while the ink is
+// read where it stands, so the gap between two of them shows up to a pixel wider or narrower as the view is panned by
+// a fraction of one. A spot is told free only where it keeps its room from them by that much more: else it is free at
+// some pans and not at others.
+constexpr double STAMPING = 1;
 constexpr double SPOT_SLIVER = 3;
 // Two names stand apart by so many pixels of their letters, so as to read as two; a name and a row a little less, and
 // two rows less again: nearer, a spot is taken.
@@ -451,7 +456,7 @@ public:
                          MisreadAs(apart_, own, DrawnApart(box, STRETCH_SINCE_LAID_OUT), name, SPOT_READING * unit_);
         for (size_t i = 0; i < drawn_.size() && !standing.Taken; ++i) {
             const DrawnMarker& other = drawn_[i];
-            if (i != own && IsSeen(other) && RimGap(room, other) == 0) standing.Taken = true;
+            if (i != own && IsSeen(other) && RimGap(room, other) < STAMPING) standing.Taken = true;
             for (const QLineF* leader : {&other.NameLeader, &other.CountersLeader}) {
                 if (!leader->isNull() && Crosses(*leader, room) && !yields(i, leader == &other.NameLeader))
                     standing.Taken = true;
@@ -460,7 +465,7 @@ public:
             // in it by more than a sliver.
             for (const bool isName : {true, false}) {
                 const QRectF& part = isName ? other.NameInk : other.Counters;
-                if (part.isNull() || !Padded(box, Spacing(name, isName) * unit_).intersects(part)) continue;
+                if (part.isNull() || !Padded(box, Spacing(name, isName) * unit_ + STAMPING).intersects(part)) continue;
                 if (!yields(i, isName))
                     standing.Taken = true;
                 else if (Overlaps(box, part))
@@ -731,11 +736,11 @@ std::vector<std::string> SideFaults(const std::vector<DrawnMarker>& before, Scen
                 MisreadAs(DrawnApart(after, i), i, MovedApart(spot, after[i].Centre), name, reading).has_value();
             for (size_t j = 0; j < after.size() && !taken; ++j) {
                 const DrawnMarker& other = after[j];
-                taken = (j != i && IsSeen(other) && RimGap(spot, other) < clearance) ||
+                taken = (j != i && IsSeen(other) && RimGap(spot, other) < clearance + STAMPING) ||
                         (!other.NameInk.isNull() && &other.NameInk != &is &&
-                         Padded(spot, Spacing(name, true) * unit).intersects(other.NameInk)) ||
+                         Padded(spot, Spacing(name, true) * unit + STAMPING).intersects(other.NameInk)) ||
                         (!other.Counters.isNull() && &other.Counters != &is &&
-                         Padded(spot, Spacing(name, false) * unit).intersects(other.Counters)) ||
+                         Padded(spot, Spacing(name, false) * unit + STAMPING).intersects(other.Counters)) ||
                         (j != i && !other.NameLeader.isNull() && Crosses(other.NameLeader, room)) ||
                         ((j != i || name) && !other.CountersLeader.isNull() && Crosses(other.CountersLeader, room));
             }
