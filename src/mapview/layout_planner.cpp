@@ -114,8 +114,9 @@ Planner::Planner(const LayoutRequest& request, const std::vector<bool>& givenWay
     choices_.resize(claims_.size());
     for (int i = 0; i < Count(request.Places); ++i) {
         if (!givenWay[size_t(i)]) continue;
-        for (const QRectF& room : NameRoomsBeside(i)) withheld_.push_back({i, room});
+        for (const NameRoom& room : NameRoomsBeside(i)) withheld_.push_back({i, room.Kept});
     }
+    if (!withheld_.empty()) WithholdInTurn();
 }
 
 LayoutResult Planner::Run() {

@@ -376,7 +376,12 @@ private:
     Footing FootingAt(const Claim& claim, const Spot& spot, bool costed = true) const;
     void Cost(const Claim& claim, const Spot& spot, Footing& footing) const;
     double LeaderNearnessCost(const Claim& claim, const Spot& spot, const QRectF& onMap, const QRectF& ink) const;
-    std::vector<QRectF> NameRoomsBeside(int place) const;
+    struct NameRoom {
+        QRectF Ink;
+        QRectF Kept;  // What of the room about its letters other names keep out of.
+    };
+    std::vector<NameRoom> NameRoomsBeside(int place) const;
+    void WithholdInTurn();
     bool IsWithheld(const Claim& claim, const QRectF& ink) const;
     Reading LedReading(const Claim& claim, const Spot& spot) const;
     bool ReadsAsOwn(const TakenRoom& room, const Claim& claim, const Spot& spot, const QRectF& ink) const;
@@ -397,7 +402,8 @@ private:
     double detail_;
     Distance distance_;
     double stretchShare_;
-    // Where the names of the places that gave way would have stood.
+    // Where the names of the places that gave way would have stood, and the rooms of greater names that these keep
+    // out (see `WithholdInTurn`).
     struct Withheld {
         int Place;
         QRectF Box;

@@ -187,19 +187,36 @@ double Planner::LeaderNearnessCost(const Claim& claim, const Spot& spot, const Q
 
 // Where the name of a place that gave way would have stood: beside its icon at its full size, wherever it would read
 // as its own among the icons drawn; and the room about it that other names keep out of.
-std::vector<QRectF> Planner::NameRoomsBeside(int place) const {
+std::vector<Planner::NameRoom> Planner::NameRoomsBeside(int place) const {
     const Claim claim{.Place = place, .Kind = PartKind::NAME};
     Seeking seeking = SeekingOf(claim);
     seeking.Last = nullptr;
     SpotList spots = NameSpots(PlaceOf(claim).Name, seeking, {});
-    std::vector<QRectF> rooms;
+    std::vector<NameRoom> rooms;
     for (size_t at = 0; const Spot* spot = spots.At(at); ++at) {
         if (BandOf(*spot) > 0) break;
         if (spot->How != Stand::BESIDE) continue;
         const QRectF ink = Ink(claim, *spot, OnMap(claim, *spot));
-        if (ReadsAsOwn(room_, claim, *spot, ink)) rooms.push_back(KeptFromNames(RoomOf(claim, *spot, ink)));
+        if (ReadsAsOwn(room_, claim, *spot, ink)) rooms.push_back({ink, KeptFromNames(RoomOf(claim, *spot, ink))});
     }
     return rooms;
+}
+
+// A name kept out of a room beside its icon by a greater place that gave way keeps the lesser names out of that room
+// in turn, greatest first, as though it had given way there too: else a lesser name could stand where a greater one
+// would have, while that one goes unnamed. Only the places about a room kept so are asked.
+void Planner::WithholdInTurn() {
+    for (const Claim& claim : claims_) {
+        if (claim.Kind != PartKind::NAME) continue;
+        const Icon& icon = icons_[size_t(claim.Place)];
+        const QSizeF name = PlaceOf(claim).Name.Size;
+        const double reach = icon.Radius + name.width() + name.height();
+        const QRectF about{icon.Centre - QPointF{reach, reach}, QSizeF{2 * reach, 2 * reach}};
+        if (std::ranges::none_of(withheld_, [&](const Withheld& room) { return room.Box.intersects(about); })) continue;
+        for (const NameRoom& room : NameRoomsBeside(claim.Place)) {
+            if (IsWithheld(claim, room.Ink)) withheld_.push_back({claim.Place, room.Kept});
+        }
+    }
 }
 
 // A lesser name keeps out of the room that a greater place's name would have stood in, had that place not given
