@@ -294,12 +294,12 @@ namespace {
 // whatever else is painted.
 constexpr double SPOT_GAP = 2;
 constexpr double SPOT_CLEARANCE = 1;
+constexpr double SPOT_SLIVER = 3;
 // In pixels: the screen stamps each name, row and icon on the whole pixel nearest where it stands, while the ink is
 // read where it stands, so the gap between two of them shows up to a pixel wider or narrower as the view is panned by
 // a fraction of one. A spot is told free only where it keeps its room from them by that much more: else it is free at
 // some pans and not at others.
 constexpr double STAMPING = 1;
-constexpr double SPOT_SLIVER = 3;
 // Two names stand apart by so many pixels of their letters, so as to read as two; a name and a row a little less, and
 // two rows less again: nearer, a spot is taken.
 double Spacing(bool name, bool otherName) {
