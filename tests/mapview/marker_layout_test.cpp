@@ -500,19 +500,22 @@ TEST_P(LaidOutMap, AtEveryZoomOnEveryScreenTheObjectivesComeBeforeTheLesserPlace
 // A name kept out of its room by the room of a greater place that gave way keeps the lesser names out of it in turn.
 // In East Asia 1950 after two turns at another seed, wheeled out over Indochina on a wide screen, Lao Cai once went
 // unnamed, as its one free spot beside its icon lay partly where Yen Bai's name would have stood, and Lai Chau's name
-// stood in the rest of it.
+// stood in the rest of it. The same walk is asked on every shape of screen.
 TEST_F(LaidOutMap, ANameKeptOutOfAGreaterOnesRoomKeepsTheLesserOnesOutOfItsOwn) {
-    Resize(1920, 1080);
-    Show(PlayedGame({"EastAsia1950", 2, 9}));
-    Wheel("map", 40);
-    const QPointF middle = QRectF{{}, View().ViewSize()}.center();
-    for (double zoom = 0; zoom != View().CameraSize();) {
-        zoom = View().CameraSize();
-        const std::vector<std::string> faults =
-            RoomFaults(View(), *game, Shared().Settings.ShowLabels, Shared().Layout.Unit());
-        EXPECT_TRUE(faults.empty()) << "at zoom " << zoom << ":" << Listed(faults);
-        emit View().Wheeled(-0.5, middle);
-        StepFrame();
+    for (const QSize screen : SCREEN_SHAPES) {
+        Resize(screen.width(), screen.height());
+        Show(PlayedGame({"EastAsia1950", 2, 9}));
+        Wheel("map", 40);
+        const QPointF middle = QRectF{{}, View().ViewSize()}.center();
+        for (double zoom = 0; zoom != View().CameraSize();) {
+            zoom = View().CameraSize();
+            const std::vector<std::string> faults =
+                RoomFaults(View(), *game, Shared().Settings.ShowLabels, Shared().Layout.Unit());
+            EXPECT_TRUE(faults.empty()) << screen.width() << "x" << screen.height() << " at zoom " << zoom << ":"
+                                        << Listed(faults);
+            emit View().Wheeled(-0.5, middle);
+            StepFrame();
+        }
     }
 }
 
